@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/random.h"
+#include "platform/core/screen.h"
 #include "platform/core/system.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene.h"
@@ -41,6 +42,7 @@ public:
     void frame(double realSeconds);
 
     Time& time() { return time_; }
+    Screen& screen() { return screen_; }
     Random& random() { return random_; }
     Settings& settings() { return settings_; }
     Device& device() { return device_; }
@@ -118,6 +120,7 @@ private:
     Settings& settings_;
     Device& device_;
     Time time_;
+    Screen screen_;
     Random random_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> scene_;

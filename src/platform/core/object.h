@@ -1,6 +1,7 @@
 #pragma once
 // Objects: named, tagged nodes of a scene with a transform and components.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,11 @@ public:
     const Mat4& worldMatrix() const;
     Vec3 toWorld(Vec3 local) const { return Vec3(worldMatrix() * Vec4(local, 1)); }
     Vec3 toLocal(Vec3 world) const;
+
+    // The world matrix to draw this object with, when it differs from its pose:
+    // physics sets it on bodies to blend between steps. Drawing applies it to
+    // everything below the object as well.
+    std::optional<Mat4> drawPose;
 
     // Physics writes poses back without counting as a teleport.
     void setWorldPoseFromPhysics(Vec3 p, Quat q);
