@@ -94,7 +94,7 @@ std::vector<std::string> Settings::keys() const {
 namespace float_array {
 namespace {
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-constexpr unsigned char kFloatType = 2;
+constexpr unsigned char kFloatType = 0;  // the array type code of a float array
 
 int decodeChar(char c) {
     if (c >= 'A' && c <= 'Z') return c - 'A';
@@ -127,14 +127,16 @@ std::string encode(const std::vector<float>& values) {
     return out;
 }
 
-std::optional<std::vector<float>> decode(std::string_view text) {
+namespace {
+// The raw bytes of a Base64 text; empty when it holds a character outside the alphabet.
+std::string rawBytes(std::string_view text) {
     std::string bytes;
     std::uint32_t acc = 0;
     int bits = 0;
     for (char c : text) {
         if (c == '=') break;
         int v = decodeChar(c);
-        if (v < 0) return std::nullopt;
+        if (v < 0) return {};
         acc = (acc << 6) | static_cast<std::uint32_t>(v);
         bits += 6;
         if (bits >= 8) {
@@ -142,8 +144,14 @@ std::optional<std::vector<float>> decode(std::string_view text) {
             bytes.push_back(static_cast<char>((acc >> bits) & 0xFF));
         }
     }
-    if (bytes.empty() || static_cast<unsigned char>(bytes[0]) != kFloatType || (bytes.size() - 1) % 4 != 0)
-        return std::nullopt;
+    return bytes;
+}
+}  // namespace
+
+std::optional<std::vector<float>> decode(std::string_view text) {
+    std::string bytes = rawBytes(text);
+    if (bytes.empty() || (bytes.size() - 1) % 4 != 0) return std::nullopt;
+    if (static_cast<unsigned char>(bytes[0]) != kFloatType) return std::nullopt;
     std::vector<float> out;
     for (size_t i = 1; i + 3 < bytes.size(); i += 4) {
         std::uint32_t u = 0;
@@ -159,11 +167,14 @@ std::vector<float> get(const Settings& settings, std::string_view key) {
     std::string text = settings.getString(key);
     if (text.empty()) return {};
     auto v = decode(text);
-    if (!v) {
-        log::warning("stored array {} does not decode", key);
-        return {};
-    }
-    return *v;
+    if (v) return *v;
+    // A stored text is outside data: a bad one is a warning, not our error.
+    std::string bytes = rawBytes(text);
+    if (!bytes.empty() && static_cast<unsigned char>(bytes[0]) != kFloatType && (bytes.size() - 1) % 4 == 0)
+        log::warning("{} is not a Float array", key);
+    else
+        log::warning("Corrupt preference file for {}", key);
+    return {};
 }
 
 void set(Settings& settings, std::string_view key, const std::vector<float>& values) {
