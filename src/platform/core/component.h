@@ -70,9 +70,10 @@ private:
     bool enabledCalled_ = false;  // onEnable was the last of enable/disable
 };
 
-// Base for concrete components: gives them their copy for templates.
-template <class Derived>
-class ComponentOf : public Component {
+// Base for concrete components: gives them their copy for templates. `Base` is
+// Component or an abstract family of components.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
 public:
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

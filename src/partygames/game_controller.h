@@ -1,0 +1,168 @@
+#pragma once
+// The party frame: runs one local party game from its countdown to its end panel.
+// Start-up and seat layout, the countdown and what the frame shows, the end
+// checks and rounds, and the end sequences each live in a file of their own.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "menu/coin_fly_in.h"
+#include "partygames/seats.h"
+#include "platform/audio/clip.h"
+#include "platform/core/component.h"
+#include "platform/tween/tween.h"
+
+namespace qb {
+class SoundSource;
+}
+namespace qb::menu {
+class inGameCustomization;
+}
+
+namespace qb::party {
+
+class SeatController;
+class SumoController;
+
+class GameController : public ComponentOf<GameController> {
+public:
+    // --- scene values ---
+    bool isAI = false;  // one person against three bot seats; set by the countdown
+    bool testMode = false;
+    bool _321Mode = true;
+    Ref<SoundSource> s;
+    ClipPtr bigWinGoldSound, bigWinGoldSound2, clickSound, gameClickSound, startTimerCd, endGameSound;
+    Curve easeCurveIn = Curve{{0, 0}, {0.6f, 1.08f}, {1, 1}};
+    Curve easeCurveOut = Curve{{0, 0}, {0.35f, -0.08f}, {1, 1}};
+    float timeScale = 1.4f;
+    Ref<Object> MainCam;
+    std::vector<Ref<Object>> backButtons;
+    std::vector<Ref<Object>> controlButtons;
+    std::array<Ref<Object>, 8> failIndicators;  // seat k's sprite at k-1, its label at k+3
+    std::array<Ref<Object>, kSeats> startIndicators;
+    Ref<Object> ingamePanel, endgamePanel;
+    std::array<Vec3, 4> mapCamPositions{};
+    std::array<Vec3, 16> mapObjectPositions{};
+    std::string gameType;
+    std::string gameMap;
+    int playerCount = 0;
+    std::array<Ref<Object>, kSeats> tutorialArrowIcons, tutorialTickIcons;
+    Ref<Object> playerControlButtonsPanel;
+    bool isTutorialOpen = true;
+
+    // Seat layout: seat k's button at 2(k-1), its companion at 2(k-1)+1.
+    // TankObjects (tanks, combat), SumoObjects (sumo, push-cars, reflex, racing)
+    // and RunObjects (run) are the same array under the game's name.
+    std::array<Ref<Object>, 2 * kSeats> SumoObjects;
+    std::array<Ref<Object>, kSeats> Tank_;  // Tank_1 .. Tank_4, placed per map
+    std::array<Ref<Object>, kSeats> sumoScoreUIObects;
+    std::array<Ref<Object>, kSeats> pushCarObjs;
+    // The four seats of the scene's game, seat 1 first (Sumo_1C .. Sumo_4C in
+    // the sumo scene, Tank_1C .. Tank_4C in the tank scene, and so on).
+    std::array<Ref<SeatController>, kSeats> seats;
+
+    bool tankGameOver = false, sumoGameOver = false, combatGameOver = false, reflexGameOver = false,
+         runGameOver = false;
+    int sumoRoundCount = 1;
+    std::array<int, kSeats> sumoScore{};  // sumo1_Score .. sumo4_Score
+    std::array<int, kSeats> reflexScore{};  // reflex1_Score .. reflex4_Score
+    bool runGameInstaWin = false;
+    std::string runGameInstaWinName;
+    bool GAMESTARTED_ = false;
+    bool gameTrickOpen = true;
+    // The seat colours, set at creation.
+    Color colorBlue, colorRed, colorYellow, colorGreen;
+    Ref<Object> StarterTimer, StarterTimer_, StarterTimer__, StarterTimerGO, StarterShadow;
+    Ref<Object> scoredInfoLabel;
+    Ref<menu::inGameCustomization> IGCustomization;
+    Ref<Object> coinPrefab1;
+    std::vector<Ref<Object>> goldTextObjects;
+    std::array<std::string, kSeats> hudTextChildName{"HudText", "HudText", "HudText", "HudText"};
+
+    static constexpr int kSumoWinsToEnd = 3;
+    static constexpr int kMaxSumoRounds = 99;
+    static constexpr int kGameGold = 25;
+    static constexpr int kPushCarsGold = 15;
+    static constexpr int kVideoBonusGold = 50;
+    static constexpr int kAdvertEveryGames = 4;
+
+    // --- start-up and layout ---
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onFrame() override;
+    void startInit();
+    Routine startInit2();
+
+    // --- countdown, marks, banners, pause ---
+    Routine StartGame();
+    void createHudTexts(std::string name_1, std::string name_2, std::string name_3, std::string name_4);
+    void createHudTextsHumiliate(const std::string& Winner, const std::string& humiliateText);
+    void _scoredInfoUpdate(const std::string& scoredName);
+    Routine _scoredInfoUpdateNum(std::string scoredName);
+    void clickTutorialDone(const std::string& playerColor);
+    void clickTutorialDead(const std::string& playerColor);
+    void startIndicatorPlayer();
+    void failIndicatorPlayer(const std::string& playerColor);
+    void resetFailIndicatorPlayer(const std::string& playerColor);
+    void playClick();
+    void playEndGame();
+    void playGameClick();
+    void playGameClick2(const std::string& Color);
+    void ShakeCam();
+    void ShakeCamDirek();
+    void stopFunction();
+    void contiuneFunction();
+    void RestartRound();
+    void ReturnMenuFunction();
+    void backButtonOutFunction();
+    void backButtonInFunction();
+    void playerControlButtonsOut();
+    void playerControlButtonsIn();
+    Routine panelDeaktif(Ref<Object> g);
+    Routine gameTrickRoutin();
+    void PlayStartDc();
+
+    // --- end checks and rounds ---
+    void sumoGameRoundEnd(const std::string& Winner);
+    void tankGameEnd(const std::string& Winner);
+    void combatGameEnd(const std::string& Winner);
+    void sumoGameEnd(const std::string& Winner);
+    void runGameEnd(const std::string& Winner);
+    void pushCarsGameEnd(const std::string& Winner);
+    void reflexGameEnd(const std::string& Winner);
+    void setWinnerName(const std::string& Winner);
+    void scorePop(Object& label, Color flash);
+
+    // --- end sequences, gold and adverts ---
+    Routine gameEndNum(std::string routine, std::string Winner);
+    void GoldVer(int AltinMiktari, Vec3 ilkPozisyon, Vec3 sonPozisyon, int animasyondakiAltinGorselSayisi,
+                 int effectType);
+    void checkAdAvailable();
+    void watchVideo3xGainGold();
+    void PlayGoldBigWin();
+    void PlayGoldBigWin_3x();
+
+    // --- helpers shared by the files of the frame ---
+    Color seatColor(int seat) const;
+    std::string seatName(int seat) const;
+    SeatController* seat(int k) const { return seats[k - 1].get(); }
+    std::array<bool, kSeats> aliveFlags() const;
+    bool effectsOff() const;
+    void play(const ClipPtr& clip, float volume = 1) const;
+    Vec3 goldTarget() const;
+
+private:
+    void seatLayout(bool hideBots, float dimAlpha);
+    void placeForMap();
+    void applySeatSettings();
+    void runEndCheck();
+    void endGame(const char* routine, const std::string& Winner);
+    void startCoins(int amount, Vec3 end, int coins, int effectType);
+
+    bool scoredRightSide = false;
+    float lastPlayerClick = -1;
+    std::array<bool, kSeats> lastAlive_{true, true, true, true};
+    menu::CoinFlyIn coins_;
+};
+
+}  // namespace qb::party

@@ -1,0 +1,186 @@
+#include "partygames/sumo_controller.h"
+
+#include "partygames/game_controller.h"
+#include "platform/audio/sound_source.h"
+#include "platform/core/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/animator.h"
+#include "platform/settings/settings.h"
+#include "platform/ui/widget.h"
+
+namespace qb::party {
+namespace {
+constexpr float kWalkSpeedParameter = 0.6f;
+constexpr double kStepGap = 0.1;
+constexpr double kBotStepGap = 0.25;
+constexpr double kBumpGap = 0.15;
+constexpr float kBumpVolume = 0.35f;
+constexpr Color kOutButton{1, 1, 1, 0.35f};
+}  // namespace
+
+bool SumoController::online() const { return settings().getInt("isMultiplayer_") == 1; }
+
+bool SumoController::isBotSeat() const {
+    return tankName == "Sumo_2" || tankName == "Sumo_3" || tankName == "Sumo_4";
+}
+
+void SumoController::setSpeedParameter(float v) {
+    if (a) a->setFloat("Speed_f", v);
+}
+
+void SumoController::setButtonPressable(Object* button, bool on) {
+    if (!button) return;
+    ui::setHitArea(*button, on);
+    ui::setTint(*button, on ? Color(1, 1, 1, 1) : kOutButton);
+}
+
+void SumoController::onFirstFrame() {
+    SumoStartPosition = object().position();
+    SumoStartRotation = object().rotation();
+    buildFigure();
+}
+
+void SumoController::onPhysicsStep() {
+    if (!sumoActive || !m_Rigidbody || online()) return;
+    RigidBody& body = *m_Rigidbody;
+    if (rotateAvailable) {
+        Quat q = eulerDegrees(SumoRotationSpeed * Time::kPhysicsStep);
+        body.moveRotation(body.rotation() * (rotateDirection ? q : glm::inverse(q)));
+        setSpeedParameter(0);
+    } else {
+        body.addForce(object().forward() * SumoForwardSpeed, ForceMode::Force);
+        setSpeedParameter(kWalkSpeedParameter);
+    }
+}
+
+void SumoController::moveTank() {
+    if (!sumoActive || online()) return;
+    GameController* gm = GM.get();
+    if (gm && gm->isTutorialOpen && (!gm->isAI || thisPlayerColor == "Blue")) gm->clickTutorialDone(thisPlayerColor);
+    rotateAvailable = false;
+    rotateDirection = !rotateDirection;
+    if (gm) gm->playGameClick2(thisPlayerColor);
+    startRoutine("TankMoveSound", TankMoveSound());
+}
+
+void SumoController::stopTank() {
+    if (!sumoActive) return;
+    rotateAvailable = true;
+    if (m_Rigidbody) {
+        m_Rigidbody->setVelocity(Vec3(0));
+        m_Rigidbody->setAngularVelocity(Vec3(0));
+    }
+    if (!online()) stopRoutine("TankMoveSound");
+}
+
+Routine SumoController::TankMoveSound() {
+    if (time().time - lastButtonClick2 < kStepGap || !sumoActive || rotateAvailable) co_return;
+    GameController* gm = GM.get();
+    if (!effectsOff()) {
+        bool person = !gm || !gm->isAI || thisPlayerColor == "Blue";
+        if (person) {
+            playEffect(sumoWalkSound, 5);
+        } else if (time().time - lastButtonClick3 >= kBotStepGap) {
+            playEffect(sumoWalkSound, 2);
+            lastButtonClick3 = static_cast<float>(time().time);
+        }
+    }
+    co_await waitSeconds(sumoWalkSound ? sumoWalkSound->seconds() : kStepGap);
+    startRoutine("TankMoveSound", TankMoveSound());
+    lastButtonClick2 = static_cast<float>(time().time);
+    co_await nextFrame();
+}
+
+void SumoController::onContactBegin(const Contact& c) {
+    if (!c.otherObject) return;
+    const std::string& n = c.otherObject->name();
+    if (!online() && (n == "Sumo_1" || n == "Sumo_2" || n == "Sumo_3" || n == "Sumo_4")) sumoHitObjectPlay();
+}
+
+void SumoController::sumoHitObjectPlay() {
+    if (time().time - lastButtonClick < kBumpGap || effectsOff()) return;
+    playEffect(sumoHitSumo, 1, kBumpVolume);
+    lastButtonClick = static_cast<float>(time().time);
+}
+
+void SumoController::onTriggerLeave(Collider& other) {
+    if (online() || other.object().name() != kRingTrigger) return;
+    DestroyTank();
+    if (GM) GM->clickTutorialDead(thisPlayerColor);
+}
+
+void SumoController::DestroyTank() {
+    if (online() || !sumoActive) return;
+    sumoActive = false;
+    if (a) a->setBool("Death_b", true);
+    if (auto* box = object().get<BoxCollider>()) box->setEnabled(false);
+    if (m_Rigidbody) m_Rigidbody->setKinematic(true);
+    playEffect(hitHurtSound, 2);
+    if (deathParticleFX) deathParticleFX->setActive(true);
+    if (arrowIndicatorObj) arrowIndicatorObj->setActive(false);
+    if (Object* button = tankControlButton.get()) {
+        ui::setHitArea(*button, false);
+        ui::setTint(*button, kOutButton);
+    }
+    if (GM) {
+        GM->failIndicatorPlayer(thisPlayerColor);
+        GM->ShakeCam();
+    }
+}
+
+void SumoController::resetSumoPlayer() {
+    if (online()) return;
+    if (Object* old = lastCreatedDummySumo.get()) old->scene().destroy(*old);
+    buildFigure();
+    if (deathParticleFX) deathParticleFX->setActive(false);
+    if (arrowIndicatorObj) arrowIndicatorObj->setActive(true);
+    if (auto* box = object().get<BoxCollider>()) box->setEnabled(true);
+    if (m_Rigidbody) {
+        m_Rigidbody->setKinematic(false);
+        m_Rigidbody->setVelocity(Vec3(0));
+        m_Rigidbody->setAngularVelocity(Vec3(0));
+    }
+    object().setPosition(SumoStartPosition);
+    object().setRotation(SumoStartRotation);
+    GameController* gm = GM.get();
+    if (gm) {
+        if (gm->playerCount == 1 && tankName == "Sumo_1")
+            setButtonPressable(gm->SumoObjects[0].get(), true);
+        else if (gm->playerCount >= 2 && gm->playerCount <= 4)
+            setButtonPressable(tankControlButton.get(), true);
+        gm->resetFailIndicatorPlayer(thisPlayerColor);
+    }
+    sumoActive = true;
+    rotateAvailable = true;
+    if (gm && gm->isAI && isBotSeat()) startAI();
+}
+
+void SumoController::scoreSumo() { playEffect(scoreSumoSound); }
+
+void SumoController::startAI() {
+    stopRoutine("AI_");
+    startRoutine("AI_", AI_());
+}
+
+Routine SumoController::AI_() {
+    GameController* gm = GM.get();
+    if (sumoActive && gm && gm->isAI && isBotSeat() && gm->GAMESTARTED_ && !gm->sumoGameOver) {
+        co_await waitSeconds(random().range(0.6f, 1.25f));
+        if (!sumoActive) co_return;
+        moveTank();
+        co_await waitSeconds(random().range(0.1f, 0.4f));
+    } else {
+        co_await waitSeconds(random().range(0.1f, 0.4f));
+    }
+}
+
+void SumoController::onTriggerEnter(Collider& other) {
+    GameController* gm = GM.get();
+    if (online() || !sumoActive || !gm || !gm->isAI || !isBotSeat()) return;
+    if (other.object().name() != kBotStopTrigger) return;
+    stopTank();
+    startAI();
+}
+
+}  // namespace qb::party

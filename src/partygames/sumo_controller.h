@@ -1,0 +1,56 @@
+#pragma once
+// The sumo seat: a wrestler that spins while its button is up and walks ahead
+// while it is held. Every press reverses the next spin.
+#include "partygames/seat_controller.h"
+
+namespace qb {
+class RigidBody;
+}
+
+namespace qb::party {
+
+class SumoController : public ComponentOf<SumoController, SeatController> {
+public:
+    bool isSyncOpen = true;
+    bool sumoActive = true;       // alive: on the ring
+    bool rotateAvailable = true;  // spinning (button up)
+    bool rotateDirection = true;  // spin by plus the spin angle
+    Ref<RigidBody> m_Rigidbody;
+    Ref<Object> deathParticleFX;
+    Ref<Object> arrowIndicatorObj;
+    Vec3 SumoStartPosition{0};
+    Quat SumoStartRotation{kIdentity};
+    float SumoForwardSpeed = 10;
+    Vec3 SumoRotationSpeed{0, 75, 0};  // degrees a second
+    ClipPtr sumoHitSumo, sumoWalkSound, scoreSumoSound, hitHurtSound;
+    float lastButtonClick = 0, lastButtonClick2 = 0, lastButtonClick3 = 0;
+
+    static constexpr const char* kRingTrigger = "ColSphere";
+    static constexpr const char* kBotStopTrigger = "SumoAIStopFlag";
+
+    void onFirstFrame() override;
+    void onPhysicsStep() override;
+    void onContactBegin(const Contact& c) override;
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerLeave(Collider& other) override;
+
+    bool alive() const override { return sumoActive; }
+    void moveTank() override;
+    void stopTank() override;
+    void DestroyTank() override;
+    void scoreSumo() override;
+    void resetSumoPlayer() override;
+    void startAI() override;
+    void sumoHitObjectPlay();
+
+    Routine AI_();
+    Routine TankMoveSound();
+
+private:
+    bool online() const;
+    bool isBotSeat() const;
+    void setSpeedParameter(float v);
+    void setButtonPressable(Object* button, bool on);
+};
+
+}  // namespace qb::party

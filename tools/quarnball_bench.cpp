@@ -1,0 +1,161 @@
+// quarnball-bench: the game's speed and memory, each beside its floor measured
+// in the same run on the same machine, at 1280x720 in software rendering.
+//
+// Each measurement runs in a child process of its own, so that launch time and
+// resident memory are those of a fresh program.
+#include <SDL.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/host.h"
+#include "content/game.h"
+#include "platform/core/engine.h"
+#include "platform/render/window.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kWarmFrames = 30;
+constexpr int kTimedFrames = 120;
+constexpr double kSimFrame = 1.0 / 60;
+constexpr double kSimSeconds = 60;
+
+double residentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+// A bare window: what any program pays to show one frame.
+void probeBare(Clock::time_point start) {
+    SDL_Init(SDL_INIT_VIDEO);
+    qb::WindowConfig wc;
+    wc.vsync = false;
+    qb::Window window(wc);
+    window.swap();
+    double launch = since(start);
+    for (int i = 0; i < kWarmFrames; ++i) window.swap();
+    auto t = Clock::now();
+    for (int i = 0; i < kTimedFrames; ++i) window.swap();
+    double frame = since(t) / kTimedFrames;
+    std::printf("%.6f %.6f %.3f 0\n", launch, frame, residentMiB());
+}
+
+// The game at a scene: launch, a frame in play, memory, and play without drawing.
+void probeGame(Clock::time_point start, const std::string& scene) {
+    auto dir = std::filesystem::temp_directory_path() / ("quarnball-bench-" + std::to_string(getpid()));
+    qb::app::HostOptions o;
+    o.dataDir = dir.string();
+    o.scene = scene;
+    o.uncapped = true;
+    o.seed = 7;
+    double launch, frame, memory, speed;
+    {
+        qb::app::Host host(o, qb::app::HostMode::Simulated);
+        host.start();
+        host.frame(kSimFrame, true);
+        launch = since(start);
+        for (int i = 0; i < kWarmFrames; ++i) host.frame(kSimFrame, true);
+        auto t = Clock::now();
+        for (int i = 0; i < kTimedFrames; ++i) host.frame(kSimFrame, true);
+        frame = since(t) / kTimedFrames;
+        memory = residentMiB();
+        int frames = static_cast<int>(kSimSeconds / kSimFrame);
+        t = Clock::now();
+        for (int i = 0; i < frames; ++i) host.frame(kSimFrame, false);
+        speed = kSimSeconds / since(t);
+    }
+    std::filesystem::remove_all(dir);
+    std::printf("%.6f %.6f %.3f %.1f\n", launch, frame, memory, speed);
+}
+
+struct Probe {
+    double launch = 0, frame = 0, memory = 0, speed = 0;
+};
+
+Probe runChild(const std::string& self, const std::string& args) {
+    std::string cmd = "\"" + self + "\" --probe " + args;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
+    Probe p;
+    if (!pipe || std::fscanf(pipe.get(), "%lf %lf %lf %lf", &p.launch, &p.frame, &p.memory, &p.speed) != 4)
+        throw std::runtime_error("probe failed: " + args);
+    return p;
+}
+
+void row(const char* what, double value, const char* unit, double floor, double ratio, double limit, bool atMost) {
+    bool ok = atMost ? ratio <= limit : ratio >= limit;
+    std::printf("  %-28s %10.3f %-4s floor %10.3f  ratio %7.2f  (%s %g) %s\n", what, value, unit, floor, ratio,
+                atMost ? "at most" : "at least", limit, ok ? "ok" : "OVER");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto start = Clock::now();
+    setenv("SDL_VIDEODRIVER", getenv("SDL_VIDEODRIVER") ? getenv("SDL_VIDEODRIVER") : "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    std::string probe;
+    std::vector<std::string> scenes;
+    int repeats = 3;
+    CLI::App cli{"Measures the game against floors from the same run"};
+    cli.add_option("--probe", probe)->group("");
+    cli.add_option("--scene", scenes, "Scenes to measure (default: every playable scene)");
+    cli.add_option("--repeats", repeats, "Runs of each probe; the best counts");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    try {
+        if (probe == "bare") {
+            probeBare(start);
+            return 0;
+        }
+        if (!probe.empty()) {
+            probeGame(start, probe);
+            return 0;
+        }
+        std::string self = std::filesystem::canonical("/proc/self/exe").string();
+        if (scenes.empty()) scenes = content::benchScenes();
+        auto best = [&](const std::string& args) {
+            Probe b = runChild(self, args);
+            for (int i = 1; i < repeats; ++i) {
+                Probe p = runChild(self, args);
+                b.launch = std::min(b.launch, p.launch);
+                b.frame = std::min(b.frame, p.frame);
+                b.memory = std::min(b.memory, p.memory);
+                b.speed = std::max(b.speed, p.speed);
+            }
+            return b;
+        };
+        Probe bare = best("bare");
+        std::printf("bare window: launch %.3f s, clear and swap %.3f ms, resident %.1f MiB\n", bare.launch,
+                    bare.frame * 1000, bare.memory);
+        for (const std::string& scene : scenes) {
+            Probe g = best(scene);
+            std::printf("%s\n", scene.c_str());
+            row("launch to first frame", g.launch, "s", bare.launch, g.launch / bare.launch, 3, true);
+            row("frame in play", g.frame * 1000, "ms", bare.frame * 1000, g.frame / bare.frame, 16, true);
+            row("resident memory", g.memory, "MiB", bare.memory, g.memory / bare.memory, 2, true);
+            row("play without drawing", g.speed, "x", 1, g.speed, 100, false);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quarnball-bench: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

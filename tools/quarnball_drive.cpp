@@ -1,0 +1,294 @@
+// quarnball-drive: plays the real game from a script on a simulated 60 Hz clock.
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "app/host.h"
+#include "content/game.h"
+#include "drive_script.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/input/input.h"
+#include "platform/render/window.h"
+#include "platform/settings/settings.h"
+#include "platform/ui/widgets.h"
+
+namespace qb::drive {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+class Driver {
+public:
+    Driver(app::Host& host, bool realTime) : host_(host), realTime_(realTime) {}
+
+    bool run(const std::vector<Step>& steps) {
+        for (const Step& s : steps) {
+            if (!runStep(s)) {
+                std::fprintf(stderr, "line %d: %s failed: %s\n", s.line, s.words[0].c_str(), why_.c_str());
+                return false;
+            }
+        }
+        frames(1);  // commits what was set last
+        return true;
+    }
+
+private:
+    Engine& engine() { return host_.engine(); }
+    Widgets& widgets() { return engine().system<Widgets>(); }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            auto start = std::chrono::steady_clock::now();
+            if (!engine().hasScene()) return;
+            host_.frame(kFrame, false);
+            if (engine().quitRequested()) quitSeen_ = true;
+            if (realTime_) std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+        }
+    }
+    void seconds(double s) { frames(static_cast<int>(s / kFrame + 0.5)); }
+
+    bool fail(std::string why) {
+        why_ = std::move(why);
+        return false;
+    }
+
+    bool needs(const Step& s, size_t n) {
+        if (s.words.size() < n + 1) return fail("needs " + std::to_string(n) + " argument(s)");
+        return true;
+    }
+
+    static double number(const std::string& w) { return std::stod(w); }
+
+    bool runStep(const Step& s) {
+        const std::string& op = s.words[0];
+        try {
+            if (op == "scene") return needs(s, 1) && loadScene(s.words[1]);
+            if (op == "wait") return needs(s, 1) && (seconds(number(s.words[1])), true);
+            if (op == "tap" || op == "press" || op == "release") return needs(s, 1) && point(op, s.words[1]);
+            if (op == "key") return needs(s, 1) && key(s);
+            if (op == "type") return needs(s, 1) && type(s.words[1]);
+            if (op == "set") return needs(s, 2) && set(s);
+            if (op == "get") return needs(s, 1) && get(s.words[1]);
+            if (op == "until") return needs(s, 3) && until(s);
+            if (op == "see") return needs(s, 2) && see(s.words[1], number(s.words[2]));
+            if (op == "ui") return ui();
+            if (op == "shot") return needs(s, 1) && shot(s.words[1]);
+            if (op == "monkey") return needs(s, 1) && monkey(number(s.words[1]));
+        } catch (const std::exception& e) {
+            return fail(e.what());
+        }
+        return fail("no such step");
+    }
+
+    bool loadScene(const std::string& name) {
+        if (!app::knownScene(name)) return fail("no scene named " + name);
+        content::prepareScene(host_.settings(), name, host_.options().testMarket);
+        engine().loadSceneNow(name);
+        return true;
+    }
+
+    bool point(const std::string& op, const std::string& name) {
+        if (!engine().hasScene()) return fail("no scene is loaded");
+        auto action = op == "tap" ? Widgets::PointerAction::Tap
+                      : op == "press" ? Widgets::PointerAction::Press
+                                      : Widgets::PointerAction::Release;
+        widgets().refresh();
+        std::string why = widgets().pointAt(name, action);
+        if (!why.empty()) return fail(why);
+        frames(action == Widgets::PointerAction::Tap ? 2 : 1);
+        return true;
+    }
+
+    bool key(const Step& s) {
+        Input& in = engine().system<Input>();
+        std::string dir = s.words.size() > 2 ? s.words[2] : "";
+        if (dir == "down" || dir.empty()) in.keyDown(s.words[1]);
+        if (dir.empty()) frames(1);
+        if (dir == "up" || dir.empty()) in.keyUp(s.words[1]);
+        if (!dir.empty() && dir != "down" && dir != "up") return fail("say down or up");
+        frames(1);
+        return true;
+    }
+
+    bool type(const std::string& text) {
+        engine().system<Input>().typeText(text);
+        frames(1);
+        return true;
+    }
+
+    bool set(const Step& s) {
+        const std::string& k = s.words[1];
+        const std::string& v = s.words[2];
+        Settings& st = host_.settings();
+        if (s.quoted[2]) {
+            st.setString(k, v);
+        } else if (v.find_first_not_of("-0123456789") == std::string::npos && !v.empty()) {
+            st.setInt(k, std::stoi(v));
+        } else if (v.find_first_not_of("-0123456789.") == std::string::npos && !v.empty()) {
+            st.setFloat(k, std::stof(v));
+        } else {
+            st.setString(k, v);
+        }
+        return true;
+    }
+
+    std::string valueOf(const std::string& k) {
+        auto v = host_.settings().value(k);
+        if (!v) return "";
+        if (auto* i = std::get_if<int>(&*v)) return std::to_string(*i);
+        if (auto* f = std::get_if<float>(&*v)) return fmt::format("{}", *f);
+        return std::get<std::string>(*v);
+    }
+
+    bool get(const std::string& k) {
+        std::printf("%s=%s\n", k.c_str(), valueOf(k).c_str());
+        std::fflush(stdout);
+        return true;
+    }
+
+    bool until(const Step& s) {
+        double limit = number(s.words[3]);
+        for (double t = 0; t <= limit; t += kFrame) {
+            if (valueOf(s.words[1]) == s.words[2]) return true;
+            frames(1);
+        }
+        return fail(s.words[1] + " is " + valueOf(s.words[1]) + ", not " + s.words[2]);
+    }
+
+    bool seeNow(const std::string& text) {
+        widgets().refresh();
+        for (auto& v : widgets().visibleTexts())
+            if (v.text.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    bool see(const std::string& text, double limit) {
+        for (double t = 0; t <= limit; t += kFrame) {
+            if (seeNow(text)) return true;
+            frames(1);
+        }
+        return fail("no visible text holds \"" + text + "\"");
+    }
+
+    bool ui() {
+        widgets().refresh();
+        std::printf("scene %s\n", engine().hasScene() ? engine().scene().name().c_str() : "(none)");
+        for (auto& p : widgets().pressable())
+            std::printf("press %s [%.0f %.0f %.0f %.0f]\n", p.name.c_str(), p.box.min.x, p.box.min.y, p.box.max.x,
+                        p.box.max.y);
+        for (auto& v : widgets().visibleTexts())
+            std::printf("text \"%s\" [%.0f %.0f %.0f %.0f]\n", v.text.c_str(), v.box.min.x, v.box.min.y, v.box.max.x,
+                        v.box.max.y);
+        std::fflush(stdout);
+        return true;
+    }
+
+    bool shot(const std::string& file) {
+        if (!engine().hasScene()) return fail("no scene is loaded");
+        host_.frame(kFrame, true);
+        host_.window()->savePng(file);
+        return true;
+    }
+
+    bool monkey(double limit) {
+        std::mt19937 rng(static_cast<unsigned>(engine().config().seed));
+        static const char* kKeys[] = {"Q", "P", "Z", "M", "Space", "Escape"};
+        for (double t = 0; t < limit;) {
+            if (quitSeen_ || !engine().hasScene()) {
+                quitSeen_ = false;
+                loadScene(content::kMenuScene);
+            }
+            widgets().refresh();
+            auto targets = widgets().pressable();
+            int pick = std::uniform_int_distribution<int>(0, 9)(rng);
+            if (pick < 7 && !targets.empty()) {
+                auto& p = targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(rng)];
+                widgets().pointAt(p.name, Widgets::PointerAction::Tap);
+            } else if (pick < 9) {
+                Input& in = engine().system<Input>();
+                const char* k = kKeys[std::uniform_int_distribution<int>(0, 5)(rng)];
+                in.keyDown(k);
+                frames(3);
+                in.keyUp(k);
+            } else {
+                Input& in = engine().system<Input>();
+                Vec2 a(std::uniform_real_distribution<float>(0, 1280)(rng), std::uniform_real_distribution<float>(0, 720)(rng));
+                in.pointerDown(Input::kMousePointer, a);
+                frames(4);
+                in.pointerMove(Input::kMousePointer, a + Vec2(80, 0));
+                frames(4);
+                in.pointerUp(Input::kMousePointer, a + Vec2(80, 0));
+            }
+            int n = std::uniform_int_distribution<int>(6, 40)(rng);
+            frames(n);
+            t += n * kFrame;
+        }
+        return true;
+    }
+
+    app::Host& host_;
+    bool realTime_;
+    bool quitSeen_ = false;
+    std::string why_;
+};
+
+}  // namespace
+}  // namespace qb::drive
+
+int main(int argc, char** argv) {
+    qb::app::HostOptions options;
+    std::string script;
+    bool realTime = false;
+    CLI::App cli{"Plays Quarnball from a script"};
+    qb::app::addHostOptions(&cli, options);
+    cli.add_flag("--real-time", realTime, "Pace the simulated clock to the wall clock");
+    cli.add_option("SCRIPT", script, "The script; standard input when absent");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    std::filesystem::path throwaway;
+    if (options.dataDir.empty()) {
+        throwaway = std::filesystem::temp_directory_path() /
+                    ("quarnball-drive-" + std::to_string(std::random_device{}()));
+        options.dataDir = throwaway.string();
+    }
+    int errors = 0;
+    qb::log::setSink([&errors](qb::log::Level l, std::string_view t) {
+        static constexpr const char* kPrefix[] = {"debug", "info", "warning", "error"};
+        if (l == qb::log::Level::Error) ++errors;
+        std::fprintf(stderr, "[%s] %.*s\n", kPrefix[static_cast<int>(l)], static_cast<int>(t.size()), t.data());
+    });
+    int rc = 0;
+    try {
+        std::vector<qb::drive::Step> steps;
+        std::string error;
+        if (script.empty()) {
+            steps = qb::drive::readScript(std::cin, error);
+        } else {
+            std::ifstream in(script);
+            if (!in) throw std::runtime_error("cannot read " + script);
+            steps = qb::drive::readScript(in, error);
+        }
+        if (!error.empty()) throw std::runtime_error(error);
+        qb::app::Host host(options, qb::app::HostMode::Simulated);
+        qb::drive::Driver driver(host, realTime);
+        rc = driver.run(steps) ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quarnball-drive: %s\n", e.what());
+        rc = 2;
+    }
+    if (!throwaway.empty()) std::filesystem::remove_all(throwaway);
+    if (rc == 0 && errors > 0) {
+        std::fprintf(stderr, "quarnball-drive: %d error(s) were logged\n", errors);
+        rc = 1;
+    }
+    return rc;
+}
