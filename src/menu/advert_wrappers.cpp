@@ -5,7 +5,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/settings/settings.h"
-#include "platform/ui/widget.h"
+#include "platform/ui/widget_access.h"
+#include "platform/ui/widget_tweens.h"
 
 namespace qb::menu {
 namespace {

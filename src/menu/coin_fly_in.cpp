@@ -6,7 +6,8 @@
 #include "platform/core/engine.h"
 #include "platform/settings/settings.h"
 #include "platform/tween/tween.h"
-#include "platform/ui/widget.h"
+#include "platform/ui/widget_access.h"
+#include "platform/ui/widget_tweens.h"
 
 namespace qb::menu {
 namespace {
@@ -84,7 +85,7 @@ void CoinFlyIn::launchCoin(Component& holder, Vec3 end) {
     Scene& scene = holder.object().scene();
     Object& coin = scene.instantiate(*tmpl, parent);
     coin.setActive(true);
-    ui::fadeTo(coin, 1, 0.25f);
+    ui::fade(coin, 1, 0.25f);
     coin.setLocalPosition(Vec3(0));
     coin.setLocalScale(Vec3(1));
     scene.destroy(coin, kFlightSeconds);

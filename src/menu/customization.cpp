@@ -2,7 +2,8 @@
 
 #include "menu/figure_skin.h"
 #include "platform/settings/settings.h"
-#include "platform/ui/widget.h"
+#include "platform/ui/widget_access.h"
+#include "platform/ui/widget_tweens.h"
 
 namespace qb::menu {
 namespace {

@@ -11,9 +11,9 @@ effectController* effectController::find(Engine& engine) {
     return o ? o->get<effectController>() : nullptr;
 }
 
-void effectController::play(const ClipPtr& clip, int times) {
+void effectController::play(const Clip& clip, int times) {
     auto* source = object().get<SoundSource>();
-    if (!source || !clip) return;
+    if (!source || clip.empty()) return;
     for (int i = 0; i < times; ++i) source->playOneShot(clip, 1);
 }
 

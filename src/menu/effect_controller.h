@@ -11,9 +11,9 @@ namespace qb::menu {
 
 class effectController : public ComponentOf<effectController> {
 public:
-    ClipPtr Click, Jump, potayaCarpma, bigwin, cspend, kafaPunch, hakemDudukKisa, hakemDudukMacSonu, multiClick,
+    Clip Click, Jump, potayaCarpma, bigwin, cspend, kafaPunch, hakemDudukKisa, hakemDudukMacSonu, multiClick,
         popInst, popTake, jumpDownSound, swooshBacak1;
-    std::vector<ClipPtr> punchs;
+    std::vector<Clip> punchs;
     bool isAvailableJump = true;
     static constexpr double kJumpLockSeconds = 0.01;
 
@@ -37,7 +37,7 @@ public:
     void PlayJump();
 
 private:
-    void play(const ClipPtr& clip, int times = 1);
+    void play(const Clip& clip, int times = 1);
     Routine jumpLock();
 };
 

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "platform/settings/settings.h"
-#include "platform/ui/widget.h"
+#include "platform/ui/widget_access.h"
+#include "platform/ui/widget_tweens.h"
 
 namespace qb::menu {
 
@@ -33,7 +34,7 @@ void GoldAnimation::GoldTextRegularUpdate() {
     std::string balance = std::to_string(settings().getInt("currentGold_"));
     if (ui::textOf(*label) != balance) {
         label->setLocalScale(Vec3(kPopScale));
-        ui::scaleTo(*label, Vec3(1), kPopSeconds);
+        ui::scale(*label, Vec3(1), kPopSeconds);
     }
     ui::setText(*label, balance);
 }

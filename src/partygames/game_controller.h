@@ -31,9 +31,9 @@ public:
     bool testMode = false;
     bool _321Mode = true;
     Ref<SoundSource> s;
-    ClipPtr bigWinGoldSound, bigWinGoldSound2, clickSound, gameClickSound, startTimerCd, endGameSound;
-    Curve easeCurveIn = Curve{{0, 0}, {0.6f, 1.08f}, {1, 1}};
-    Curve easeCurveOut = Curve{{0, 0}, {0.35f, -0.08f}, {1, 1}};
+    Clip bigWinGoldSound, bigWinGoldSound2, clickSound, gameClickSound, startTimerCd, endGameSound;
+    Ease easeCurveIn = Ease::OutBack;  // panel and banner slides in
+    Ease easeCurveOut = Ease::InBack;  // and out
     float timeScale = 1.4f;
     Ref<Object> MainCam;
     std::vector<Ref<Object>> backButtons;
@@ -148,7 +148,7 @@ public:
     SeatController* seat(int k) const { return seats[k - 1].get(); }
     std::array<bool, kSeats> aliveFlags() const;
     bool effectsOff() const;
-    void play(const ClipPtr& clip, float volume = 1) const;
+    void play(const Clip& clip, float volume = 1) const;
     Vec3 goldTarget() const;
 
 private:

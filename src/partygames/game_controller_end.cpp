@@ -6,7 +6,8 @@
 #include "platform/core/engine.h"
 #include "platform/scene/animator.h"
 #include "platform/settings/settings.h"
-#include "platform/ui/widget.h"
+#include "platform/ui/widget_access.h"
+#include "platform/ui/widget_tweens.h"
 
 namespace qb::party {
 namespace {
@@ -33,11 +34,11 @@ Routine GameController::gameEndNum(std::string routine, std::string Winner) {
 
     time().timeScale = timeScale;
     if (endgamePanel) endgamePanel->setActive(true);
-    if (Object* panel = find("EndGamePanel")) ui::fadeTo(*panel, 1, 0.7f);
+    if (Object* panel = find("EndGamePanel")) ui::fade(*panel, 1, 0.7f);
     setWinnerName(Winner);
     if (seatOf(Winner) || (routine == "runGameEndNum" && Winner == kDraw)) {
         std::string label = seatOf(Winner) ? Winner + "Wins" : std::string("DrawWins");
-        if (Object* l = find(label)) ui::slideTo(*l, {0, 224, 0}, 1, easeCurveIn);
+        if (Object* l = find(label)) ui::slide(*l, {0, 224, 0}, 1, easeCurveIn);
     }
     if (routine == "pushCarsGameEndNum")
         for (int k = 1; k <= kSeats; ++k)
@@ -45,7 +46,7 @@ Routine GameController::gameEndNum(std::string routine, std::string Winner) {
     static const std::pair<const char*, Vec3> kSlides[] = {
         {"menuButtonEndGame", {0, -20, 0}}, {"rematchButtonEndGame", {0, -120, 0}}, {"goldEndGame", {77, -232, 0}}};
     for (auto& [name, at] : kSlides)
-        if (Object* o = find(name)) ui::slideTo(*o, at, 0.9f, easeCurveIn);
+        if (Object* o = find(name)) ui::slide(*o, at, 0.9f, easeCurveIn);
     int gold = routine == "pushCarsGameEndNum" ? kPushCarsGold : kGameGold;
     GoldVer(gold, Vec3(0), goldTarget(), kEndCoins, 0);
     settings().setInt("playedGameCount", settings().getInt("playedGameCount") + 1);

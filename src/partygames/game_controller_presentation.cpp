@@ -10,7 +10,8 @@
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/settings/settings.h"
-#include "platform/ui/widget.h"
+#include "platform/ui/widget_access.h"
+#include "platform/ui/widget_tweens.h"
 
 namespace qb::party {
 namespace {
@@ -24,13 +25,13 @@ constexpr float kBannerOffX = 1500;
 
 void fadeIn(Object* o) {
     if (!o) return;
-    ui::fadeTo(*o, 1, kFadeSeconds);
-    ui::scaleTo(*o, kShownScale, kFadeSeconds);
+    ui::fade(*o, 1, kFadeSeconds);
+    ui::scale(*o, kShownScale, kFadeSeconds);
 }
 void fadeOut(Object* o) {
     if (!o) return;
-    ui::fadeTo(*o, 0, kFadeSeconds);
-    ui::scaleTo(*o, Vec3(0), kFadeSeconds);
+    ui::fade(*o, 0, kFadeSeconds);
+    ui::scale(*o, Vec3(0), kFadeSeconds);
 }
 
 // The figure a seat wears its kit on: "SumoGuy" / "SC_Character_WeightLifter",
@@ -83,7 +84,7 @@ Routine GameController::StartGame() {
         if (isTutorialOpen)
             for (int k = 0; k < (isAI ? 1 : kSeats); ++k)
                 if (tutorialArrowIcons[k]) tutorialArrowIcons[k]->setActive(true);
-        if (playerControlButtonsPanel) ui::fadeTo(*playerControlButtonsPanel, 1, 0.25f);
+        if (playerControlButtonsPanel) ui::fade(*playerControlButtonsPanel, 1, 0.25f);
         fadeOut(StarterTimer_.get());
         fadeIn(StarterTimer__.get());
         PlayStartDc();
@@ -93,7 +94,7 @@ Routine GameController::StartGame() {
         co_await waitSeconds(0.2);
 
         fadeIn(StarterTimerGO.get());
-        if (StarterShadow) ui::fadeTo(*StarterShadow, 0, kFadeSeconds);
+        if (StarterShadow) ui::fade(*StarterShadow, 0, kFadeSeconds);
         static constexpr const char* kKnown[] = {"Tanks", "Combat", "Sumos", "Run", "PushCars", "Reflex", "Racing"};
         bool known = std::find(std::begin(kKnown), std::end(kKnown), gameType) != std::end(kKnown);
         if (known) {
@@ -160,12 +161,12 @@ void GameController::_scoredInfoUpdate(const std::string& scoredName) {
 
 Routine GameController::_scoredInfoUpdateNum(std::string) {
     bool offline = settings().getInt("isMultiplayer_") == 0;
-    if (offline && scoredInfoLabel) ui::slideTo(*scoredInfoLabel, {0, kBannerY, 0}, 0.6f, easeCurveIn);
+    if (offline && scoredInfoLabel) ui::slide(*scoredInfoLabel, {0, kBannerY, 0}, 0.6f, easeCurveIn);
     co_await waitSeconds(1.25);
     if (offline && scoredInfoLabel) {
         float x = scoredRightSide ? kBannerOffX : -kBannerOffX;
         scoredRightSide = !scoredRightSide;
-        ui::slideTo(*scoredInfoLabel, {x, kBannerY, 0}, 0.6f, easeCurveOut);
+        ui::slide(*scoredInfoLabel, {x, kBannerY, 0}, 0.6f, easeCurveOut);
     }
 }
 
@@ -198,7 +199,7 @@ void GameController::failIndicatorPlayer(const std::string& playerColor) {
     for (Object* o : {failIndicators[*k - 1].get(), failIndicators[*k + 3].get()}) {
         if (!o) continue;
         ui::setVisible(*o, true);
-        ui::fadeTo(*o, 0, kFailFadeSeconds);
+        ui::fade(*o, 0, kFailFadeSeconds);
     }
 }
 
@@ -208,12 +209,12 @@ void GameController::resetFailIndicatorPlayer(const std::string& playerColor) {
     for (Object* o : {failIndicators[*k - 1].get(), failIndicators[*k + 3].get()}) {
         if (!o) continue;
         ui::setVisible(*o, false);
-        ui::fadeTo(*o, 1, 0.05f);
+        ui::fade(*o, 1, 0.05f);
     }
 }
 
-void GameController::play(const ClipPtr& clip, float volume) const {
-    if (effectsOff() || !s || !clip) return;
+void GameController::play(const Clip& clip, float volume) const {
+    if (effectsOff() || !s || clip.empty()) return;
     s->playOneShot(clip, volume);
 }
 
@@ -246,24 +247,24 @@ void GameController::stopFunction() {
     if (!ingamePanel) return;
     ingamePanel->setActive(true);
     if (settings().getInt("isMultiplayer_") != 0) return;
-    if (Object* p = find("InGamePanel")) ui::fadeTo(*p, 1, 0.4f);
+    if (Object* p = find("InGamePanel")) ui::fade(*p, 1, 0.4f);
     backButtonOutFunction();
     playerControlButtonsOut();
     static const std::pair<const char*, Vec3> kShown[] = {
         {"resumeButton", {0, 97, 0}}, {"rematchButton", {0, 0, 0}}, {"menuButton", {0, -100, 0}}};
     for (auto& [name, at] : kShown)
-        if (Object* b = find(name)) ui::slideTo(*b, at, 0.4f, easeCurveIn);
+        if (Object* b = find(name)) ui::slide(*b, at, 0.4f, easeCurveIn);
 }
 
 void GameController::contiuneFunction() {
     if (ingamePanel) startRoutine("panelDeaktif", panelDeaktif(ingamePanel));
     time().timeScale = timeScale;
-    if (Object* p = find("InGamePanel")) ui::fadeTo(*p, 0, 0.3f);
+    if (Object* p = find("InGamePanel")) ui::fade(*p, 0, 0.3f);
     backButtonInFunction();
     static const std::pair<const char*, Vec3> kHidden[] = {
         {"resumeButton", {0, 537, 0}}, {"rematchButton", {0, 638, 0}}, {"menuButton", {0, 740, 0}}};
     for (auto& [name, at] : kHidden)
-        if (Object* b = find(name)) ui::slideTo(*b, at, 0.4f, easeCurveOut);
+        if (Object* b = find(name)) ui::slide(*b, at, 0.4f, easeCurveOut);
     playerControlButtonsIn();
 }
 
@@ -277,7 +278,7 @@ void GameController::ReturnMenuFunction() {
 void GameController::backButtonOutFunction() {
     for (auto& b : backButtons)
         if (b) {
-            ui::fadeTo(*b, 0, 0.2f);
+            ui::fade(*b, 0, 0.2f);
             ui::setHitArea(*b, false);
         }
 }
@@ -285,19 +286,19 @@ void GameController::backButtonOutFunction() {
 void GameController::backButtonInFunction() {
     for (auto& b : backButtons)
         if (b) {
-            ui::fadeTo(*b, 1, 0.2f);
+            ui::fade(*b, 1, 0.2f);
             ui::setHitArea(*b, true);
         }
 }
 
 void GameController::playerControlButtonsOut() {
     if (!controlButtons.empty() && controlButtons[0]) controlButtons[0]->setActive(true);
-    if (Object* p = find("playerControlButtons")) ui::fadeTo(*p, 0, 0.1f);
+    if (Object* p = find("playerControlButtons")) ui::fade(*p, 0, 0.1f);
 }
 
 void GameController::playerControlButtonsIn() {
     if (!controlButtons.empty() && controlButtons[0]) controlButtons[0]->setActive(true);
-    if (Object* p = find("playerControlButtons")) ui::fadeTo(*p, 1, 0.1f);
+    if (Object* p = find("playerControlButtons")) ui::fade(*p, 1, 0.1f);
 }
 
 Routine GameController::panelDeaktif(Ref<Object> g) {
@@ -319,9 +320,9 @@ Routine GameController::gameTrickRoutin() {
     else
         co_return;
     Ref<Object> tipRef(tip);
-    ui::slideTo(*tip, {tip->localPosition().x, height, 0}, 2, easeCurveIn);
+    ui::slide(*tip, {tip->localPosition().x, height, 0}, 2, easeCurveIn);
     co_await waitSeconds(5);
-    if (tipRef) ui::slideTo(*tipRef, {tipRef->localPosition().x, -700, 0}, 2, easeCurveOut);
+    if (tipRef) ui::slide(*tipRef, {tipRef->localPosition().x, -700, 0}, 2, easeCurveOut);
 }
 
 }  // namespace qb::party

@@ -5,7 +5,8 @@
 #include "partygames/seat_controller.h"
 #include "platform/core/engine.h"
 #include "platform/settings/settings.h"
-#include "platform/ui/widget.h"
+#include "platform/ui/widget_access.h"
+#include "platform/ui/widget_tweens.h"
 
 namespace qb::party {
 namespace {
@@ -65,7 +66,7 @@ void GameController::sumoGameRoundEnd(const std::string& Winner) {
 void GameController::scorePop(Object& label, Color flash) {
     Color labelColor = ui::tintOf(label);
     label.setLocalScale(Vec3(kPopScale * kPopGrowth));
-    ui::scaleTo(label, Vec3(kPopScale), 0.15f);
+    ui::scale(label, Vec3(kPopScale), 0.15f);
     ui::setTint(label, flash);
     ui::tintTo(label, labelColor, 0.25f);
     if (Object* parent = label.parent()) {

@@ -6,7 +6,8 @@
 #include "partygames/sumo_controller.h"
 #include "platform/core/engine.h"
 #include "platform/settings/settings.h"
-#include "platform/ui/widget.h"
+#include "platform/ui/widget_access.h"
+#include "platform/ui/widget_tweens.h"
 
 namespace qb::party {
 namespace {

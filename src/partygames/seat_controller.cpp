@@ -23,8 +23,8 @@ void SeatController::buildFigure() {
 
 bool SeatController::effectsOff() const { return settings().getInt("effectToggleStatus") != 0; }
 
-void SeatController::playEffect(const ClipPtr& clip, int times, float volume) const {
-    if (effectsOff() || !st || !clip) return;
+void SeatController::playEffect(const Clip& clip, int times, float volume) const {
+    if (effectsOff() || !st || clip.empty()) return;
     for (int i = 0; i < times; ++i) st->playOneShot(clip, volume);
 }
 

@@ -47,7 +47,7 @@ protected:
     // Copies the figure template into a fresh child "SumoGuy" at the seat.
     void buildFigure();
     // Plays `clip` `times` at once on the seat's source, unless effects are off.
-    void playEffect(const ClipPtr& clip, int times = 1, float volume = 1) const;
+    void playEffect(const Clip& clip, int times = 1, float volume = 1) const;
     bool effectsOff() const;
 };
 

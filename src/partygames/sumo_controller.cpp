@@ -7,7 +7,8 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/animator.h"
 #include "platform/settings/settings.h"
-#include "platform/ui/widget.h"
+#include "platform/ui/widget_access.h"
+#include "platform/ui/widget_tweens.h"
 
 namespace qb::party {
 namespace {
@@ -86,7 +87,7 @@ Routine SumoController::TankMoveSound() {
             lastButtonClick3 = static_cast<float>(time().time);
         }
     }
-    co_await waitSeconds(sumoWalkSound ? sumoWalkSound->seconds() : kStepGap);
+    co_await waitSeconds(sumoWalkSound.empty() ? kStepGap : sumoWalkSound.seconds());
     startRoutine("TankMoveSound", TankMoveSound());
     lastButtonClick2 = static_cast<float>(time().time);
     co_await nextFrame();

@@ -22,7 +22,7 @@ public:
     Quat SumoStartRotation{kIdentity};
     float SumoForwardSpeed = 10;
     Vec3 SumoRotationSpeed{0, 75, 0};  // degrees a second
-    ClipPtr sumoHitSumo, sumoWalkSound, scoreSumoSound, hitHurtSound;
+    Clip sumoHitSumo, sumoWalkSound, scoreSumoSound, hitHurtSound;
     float lastButtonClick = 0, lastButtonClick2 = 0, lastButtonClick3 = 0;
 
     static constexpr const char* kRingTrigger = "ColSphere";

@@ -1,0 +1,28 @@
+#pragma once
+// The game's sounds, made by the synthesiser when first needed.
+#include "platform/audio/clip.h"
+
+namespace qb::sounds {
+
+Clip click();         // a menu button
+Clip seatClick();     // a seat button
+Clip countdownTick();
+Clip startHorn();     // GO, and a round won
+Clip endGame();       // the slow-motion sting at a game's end
+Clip bigWinGold();    // coins arriving
+Clip bigWinGold3x();  // the video bonus's coins
+Clip bump();          // two wrestlers colliding
+Clip footstep();
+Clip hurt();          // a seat put out
+Clip coinSpend();
+Clip pop();
+Clip whoosh();
+Clip jump();
+Clip punch(int variant);
+Clip whistleShort();
+Clip whistleLong();
+Clip postHit();
+Clip unlock();
+Clip partyMusic();  // a looping cheerful bed
+
+}  // namespace qb::sounds
