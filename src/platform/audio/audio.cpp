@@ -60,6 +60,7 @@ struct Audio::Impl {
     void release(Voice& v);
     void apply(Voice& v) const;
     bool sounding(const Voice& v) const;
+    void refresh();
 };
 
 // --- the device ---
@@ -101,6 +102,7 @@ bool Audio::Impl::openDevice(const AudioConfig& config) {
 }
 
 void Audio::Impl::makeVoices(int count) {
+    alGetError();
     for (int i = 0; i < count; ++i) {
         Voice v;
         alGenSources(1, &v.source);
@@ -149,10 +151,11 @@ float Audio::masterVolume() const { return impl_->master; }
 
 void Audio::setMasterVolume(float volume) {
     impl_->master = std::max(volume, 0.0f);
-    endFrame();
+    if (available()) impl_->refresh();
 }
 
 int Audio::voicesInUse() const {
+    impl_->bind();
     return static_cast<int>(std::count_if(impl_->voices.begin(), impl_->voices.end(),
                                           [this](const Voice& v) { return v.busy && impl_->sounding(v); }));
 }
@@ -175,6 +178,7 @@ ALuint Audio::Impl::bufferFor(const Clip& clip) {
         alDeleteBuffers(1, &it->second.buffer);
         uploads.erase(it);
     }
+    alGetError();  // so that the check below sees this upload's errors only
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     const std::vector<float>& samples = clip.samples();
@@ -285,19 +289,22 @@ bool Audio::playing(const SoundSource& owner) const {
     return false;
 }
 
-void Audio::endFrame() {
-    if (!available()) return;
-    impl_->bind();
-    for (Voice& v : impl_->voices) {
+void Audio::Impl::refresh() {
+    bind();
+    for (Voice& v : voices) {
         if (!v.busy) continue;
         const SoundSource* s = v.owner.get();
-        if (!s || !s->activeAndEnabled() || !impl_->sounding(v)) {
-            impl_->release(v);
+        if (!s || !s->activeAndEnabled() || !sounding(v)) {
+            release(v);
         } else {
-            impl_->apply(v);
+            apply(v);
         }
     }
-    impl_->dropUnusedUploads();
+    dropUnusedUploads();
+}
+
+void Audio::endFrame() {
+    if (available()) impl_->refresh();
 }
 
 }  // namespace qb
