@@ -132,7 +132,7 @@ void Host::installSystems() {
 }
 
 void Host::start() {
-    std::string first = options_.scene.empty() ? content::kMenuScene : options_.scene;
+    std::string first = options_.scene.empty() ? content::firstScene(*scenes_) : options_.scene;
     if (!options_.scene.empty()) content::prepareScene(*settings_, first, options_.testMarket);
     engine_->loadSceneNow(first);
     if (!storeNotice_.empty()) content::showNotice(*engine_, storeNotice_);

@@ -94,8 +94,7 @@ Routine SumoController::TankMoveSound() {
 }
 
 void SumoController::onContactBegin(const Contact& c) {
-    if (!c.otherObject) return;
-    const std::string& n = c.otherObject->name();
+    const std::string& n = c.object.name();
     if (!online() && (n == "Sumo_1" || n == "Sumo_2" || n == "Sumo_3" || n == "Sumo_4")) sumoHitObjectPlay();
 }
 

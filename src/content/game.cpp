@@ -1,0 +1,45 @@
+#include "content/game.h"
+
+#include "content/scenes/notice.h"
+#include "content/scenes/sumo/sumos.h"
+#include "menu/party_defaults.h"
+#include "platform/core/engine.h"
+#include "platform/device/device.h"
+#include "platform/input/debug_keys.h"
+#include "platform/settings/settings.h"
+
+namespace qb::content {
+namespace {
+// Build indices: the menu is 0 and the soccer scene 1; the party games follow.
+constexpr int kSumosIndex = 2;
+const char* const kPartyGames[] = {"Sumos", "Run", "Combat", "PushCars", "Tanks", "Reflex", "Racing"};
+}  // namespace
+
+void registerScenes(SceneRegistry& r) { r.add("Sumos", kSumosIndex, buildSumos); }
+
+std::string firstScene(const SceneRegistry& r) { return r.find(kMenuScene) ? kMenuScene : "Sumos"; }
+
+void prepareScene(Settings& s, const std::string& scene, bool testMarket) {
+    if (scene == kMenuScene) return;
+    menu::repairMissingDefaults(s, testMarket, Platform::Desktop);
+    for (const char* game : kPartyGames)
+        if (scene == game) {
+            s.setString("gameType", scene);
+            s.setInt("isMultiplayer_", 0);
+        }
+}
+
+void applyHostSettings(Settings& s, const std::string& privacyPage, const std::string& storePage,
+                       const std::string& advertProductId) {
+    if (!privacyPage.empty()) s.setString("privacyPageAddress", privacyPage);
+    if (!storePage.empty()) s.setString("storePageAddress", storePage);
+    if (!advertProductId.empty()) s.setString("advertProductId", advertProductId);
+}
+
+void setDebugKeys(Engine& engine, bool on) { engine.shared<DebugKeys>().enabled = on; }
+
+void showNotice(Engine& engine, const std::string& text) { addNotice(engine, text); }
+
+std::vector<std::string> benchScenes() { return {"Sumos"}; }
+
+}  // namespace qb::content

@@ -1,0 +1,33 @@
+#include "content/scenes/party/party_frame.h"
+
+#include "content/art/kits.h"
+#include "content/sounds/sounds.h"
+#include "menu/advert_wrappers.h"
+#include "menu/in_game_customization.h"
+#include "partygames/game_controller.h"
+#include "platform/audio/sound_source.h"
+#include "platform/scene/scene.h"
+
+namespace qb::content {
+
+PartyFrame addPartyFrame(Scene& s, const std::string&) {
+    Object& o = s.create("GameController");
+    auto& gm = o.add<party::GameController>();
+    gm.s = o.add<SoundSource>();
+    gm.bigWinGoldSound = sounds::bigWinGold();
+    gm.bigWinGoldSound2 = sounds::bigWinGold3x();
+    gm.clickSound = sounds::click();
+    gm.gameClickSound = sounds::seatClick();
+    gm.startTimerCd = sounds::countdownTick();
+    gm.endGameSound = sounds::endGame();
+    o.add<menu::AdManager_RewardedVideo>();
+    o.add<menu::AdManager_Video>();
+    auto& dressing = o.add<menu::inGameCustomization>();
+    dressing.kits = art::kitLists();
+    dressing.Red_forma1 = art::kitTexture(1, 0);
+    dressing.Green_forma1 = art::kitTexture(2, 0);
+    dressing.Yellow_forma1 = art::kitTexture(3, 0);
+    return {&gm};
+}
+
+}  // namespace qb::content

@@ -1,0 +1,226 @@
+#include "content/scenes/party/party_hud.h"
+
+#include "content/art/icons.h"
+#include "content/art/palette.h"
+#include "content/scenes/party/self_removal.h"
+#include "content/widgets/widget_kit.h"
+#include "menu/advert_wrappers.h"
+#include "partygames/collider_display_text.h"
+#include "partygames/game_controller.h"
+#include "partygames/seat_controller.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/floating_text.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+
+namespace qb::content {
+namespace {
+
+using kit::Place;
+constexpr float kSeatButton = 150;
+constexpr Vec2 kCornerInset{110, 110};
+constexpr float kOffTop = 700;
+
+const std::array<SeatCorner, 4> kCorners = {{{"M", 3}, {"Z", 2}, {"Q", 0}, {"P", 1}}};
+
+Anchor anchorOf(int corner) {
+    static constexpr Anchor kA[] = {Anchor::TopLeft, Anchor::TopRight, Anchor::BottomLeft, Anchor::BottomRight};
+    return kA[corner];
+}
+// Which way from the corner the inner side lies.
+Vec2 inward(int corner) {
+    static constexpr Vec2 kD[] = {{1, -1}, {-1, -1}, {1, 1}, {-1, 1}};
+    return kD[corner];
+}
+
+Object& hidden(Object& o) {
+    o.setActive(false);
+    return o;
+}
+
+void faded(Object& o, float alpha = 0) {
+    if (auto* w = o.get<Widget>()) w->alpha = alpha;
+}
+
+// A big countdown word, hidden until its turn.
+Object& countdownWord(Scene& s, Object& parent, const char* name, const char* text, Color color) {
+    Object& o = kit::label(s, parent, name, text, 230, {{0, 30}, {700, 300}}, color);
+    o.get<Label>()->outline = 10;
+    o.setLocalScale(Vec3(0));
+    faded(o);
+    return o;
+}
+
+void seatButtons(Scene& s, Object& ui, party::GameController& gm, const PartyHudSpec& spec) {
+    Object& panel = kit::group(s, ui, "playerControlButtons", {{0, 0}, {1280, 720}});
+    faded(panel);
+    gm.playerControlButtonsPanel = panel;
+    for (int k = 1; k <= party::kSeats; ++k) {
+        const SeatCorner& c = kCorners[k - 1];
+        Vec2 d = inward(c.anchorCorner);
+        Place at{kCornerInset * d, {kSeatButton, kSeatButton}, anchorOf(c.anchorCorner)};
+        auto b = kit::roundButton(s, panel, "SeatButton" + std::to_string(k), art::kSeatColors[k - 1], "", at, c.key);
+        kit::sprite(s, *b.root, "Hand", art::icon(art::Icon::Touch, Color(1, 1, 1)), {{0, 4}, {80, 80}});
+        gm.SumoObjects[2 * (k - 1)] = b.root;
+        Object* scoreLabel = nullptr;
+        Place box{kCornerInset * d + Vec2(d.x * 140, 0), {74, 62}, at.anchor};
+        Object& companion = kit::scoreBox(s, panel, "Score" + std::to_string(k), box, &scoreLabel);
+        if (!spec.scores) companion.get<Widget>()->alpha = 0;
+        gm.SumoObjects[2 * (k - 1) + 1] = companion;
+        gm.sumoScoreUIObects[k - 1] = scoreLabel;
+
+        Place arrowAt{kCornerInset * d + Vec2(0, -d.y * 125), {90, 90}, at.anchor};
+        Object& arrow = kit::sprite(s, ui, "TutorialArrow" + std::to_string(k), art::tutorialArrow(art::kGold), arrowAt);
+        if (d.y > 0) arrow.setLocalEuler({0, 0, 180});
+        gm.tutorialArrowIcons[k - 1] = hidden(arrow);
+        Object& tick = kit::sprite(s, ui, "TutorialTick" + std::to_string(k), art::tickMark(), {arrowAt.at, {80, 80}, at.anchor});
+        gm.tutorialTickIcons[k - 1] = hidden(tick);
+
+        Object& cross = kit::sprite(s, ui, "FailMark" + std::to_string(k), art::icon(art::Icon::Close, art::kStop),
+                                    {at.at, {150, 150}, at.anchor});
+        cross.get<Widget>()->setEnabled(false);
+        gm.failIndicators[k - 1] = cross;
+        Object& out = kit::label(s, ui, "FailLabel" + std::to_string(k), "OUT!", 54,
+                                 {kCornerInset * d + Vec2(d.x * 150, d.y * 70), {200, 70}, at.anchor}, art::kStop);
+        out.get<Widget>()->setEnabled(false);
+        gm.failIndicators[k + 3] = out;
+
+        Object& go = kit::label(s, ui, "StartMark" + std::to_string(k), "GO!", 60,
+                                {kCornerInset * d + Vec2(d.x * 150, d.y * 80), {200, 80}, at.anchor}, art::kSeatColors[k - 1]);
+        go.add<SelfRemoval>().seconds = 1.4f;
+        gm.startIndicators[k - 1] = hidden(go);
+    }
+}
+
+void countdown(Scene& s, Object& ui, party::GameController& gm) {
+    Object& shadow = kit::veil(s, ui, "StarterShadow", 0.35f);
+    shadow.get<Widget>()->collider = false;
+    gm.StarterShadow = hidden(shadow);
+    gm.StarterTimer = countdownWord(s, ui, "StarterTimer", "3", art::kGold);
+    gm.StarterTimer_ = countdownWord(s, ui, "StarterTimer_", "2", art::kGold);
+    gm.StarterTimer__ = countdownWord(s, ui, "StarterTimer__", "1", art::kGold);
+    gm.StarterTimerGO = countdownWord(s, ui, "StarterTimerGO", "GO!", art::kGo);
+}
+
+void banner(Scene& s, Object& ui, party::GameController& gm) {
+    Object& name = kit::label(s, ui, "scoredInfoLabel", "", 76, {{-1500, 70}, {700, 100}});
+    name.get<Label>()->outline = 7;
+    Object& scored = kit::label(s, name, "scoredInfoLabelScoredText", "TAKES THE ROUND!", 40, {{0, -70}, {700, 60}});
+    (void)scored;
+    gm.scoredInfoLabel = name;
+}
+
+void tips(Scene& s, Object& ui, const PartyHudSpec& spec) {
+    Object& tip = kit::group(s, ui, "infoGameTrick", {{0, -700}, {760, 150}});
+    Object& back = kit::sprite(s, tip, "Sprite", {}, {{0, 0}, {760, 150}}, art::kInk);
+    back.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().panel);
+    back.get<Sprite>()->color = art::kInk.withAlpha(1);
+    kit::sprite(s, tip, "Icon", art::icon(art::Icon::Info, art::kGold), {{-320, 0}, {80, 80}});
+    kit::label(s, tip, "TipTitle", spec.tipTitle, 38, {{40, 34}, {620, 50}}, art::kGold);
+    Object& text = kit::label(s, tip, "TipText", spec.tipText, 28, {{40, -22}, {620, 70}});
+    text.get<Label>()->outline = 2;
+}
+
+void pausePanel(Scene& s, Object& ui, party::GameController& gm) {
+    auto pause = kit::button(s, ui, "pauseButton", art::kPanel, "", {{0, -60}, {96, 96}, Anchor::Top}, art::Icon::Pause);
+    pause.button->key = "Escape";
+    pause.button->onClick(gm, &party::GameController::stopFunction);
+    gm.backButtons.push_back(pause.root);
+
+    Object& panel = kit::veil(s, ui, "InGamePanel", 0.55f);
+    faded(panel);
+    gm.ingamePanel = hidden(panel);
+    kit::label(s, panel, "PausedTitle", "PAUSED", 90, {{0, 230}, {600, 120}}, art::kGold);
+    auto resume = kit::button(s, panel, "resumeButton", art::kGo, "RESUME", {{0, 537}, {380, 96}}, art::Icon::Play);
+    resume.button->onClick(gm, &party::GameController::contiuneFunction);
+    auto rematch = kit::button(s, panel, "rematchButton", art::kOnline, "RESTART", {{0, 638}, {380, 96}}, art::Icon::Replay);
+    rematch.button->onClick(gm, &party::GameController::RestartRound);
+    auto menu = kit::button(s, panel, "menuButton", art::kStop, "MENU", {{0, 740}, {380, 96}}, art::Icon::Home);
+    menu.button->onClick(gm, &party::GameController::ReturnMenuFunction);
+}
+
+void endPanel(Scene& s, Object& ui, party::GameController& gm, menu::AdManager_RewardedVideo& ads) {
+    Object& panel = kit::veil(s, ui, "EndGamePanel", 0.6f);
+    faded(panel);
+    gm.endgamePanel = hidden(panel);
+    static constexpr const char* kWins[] = {"BlueWins", "RedWins", "GreenWins", "YellowWins"};
+    static constexpr const char* kTitles[] = {"BLUE WINS!", "RED WINS!", "GREEN WINS!", "YELLOW WINS!"};
+    for (int k = 0; k < party::kSeats; ++k) {
+        Object& w = kit::label(s, panel, kWins[k], kTitles[k], 96, {{0, kOffTop}, {900, 120}}, art::kSeatColors[k]);
+        w.get<Label>()->outline = 9;
+        std::string base = party::colorOf(k + 1);
+        Object& shad = kit::label(s, w, base + "WinsTextShad_", "", 50, {{3, -93}, {800, 70}}, art::kInk);
+        shad.get<Label>()->outline = 0;
+        kit::label(s, w, base + "WinsText_", "", 50, {{0, -90}, {800, 70}});
+    }
+    Object& draw = kit::label(s, panel, "DrawWins", "DRAW!", 96, {{0, kOffTop}, {900, 120}}, art::kPaper);
+    draw.get<Label>()->outline = 9;
+    auto menu = kit::button(s, panel, "menuButtonEndGame", art::kStop, "MENU", {{0, -900}, {380, 92}}, art::Icon::Home);
+    menu.button->onClick(gm, &party::GameController::ReturnMenuFunction);
+    auto rematch = kit::button(s, panel, "rematchButtonEndGame", art::kGo, "REMATCH", {{0, -1000}, {380, 92}},
+                               art::Icon::Replay);
+    rematch.button->onClick(gm, &party::GameController::RestartRound);
+    Object& gold = kit::group(s, panel, "goldEndGame", {{77, -1100}, {520, 100}});
+    kit::sprite(s, gold, "Coin", art::coinFrame(1), {{-230, 0}, {80, 80}});
+    kit::label(s, gold, "Amount", "+25", 60, {{-120, 0}, {150, 80}}, art::kGold);
+    auto video = kit::button(s, gold, "watchVideoButton", art::kGold, "+50", {{120, 0}, {220, 86}}, art::Icon::Video, 38);
+    video.button->onClick([adsRef = Ref<menu::AdManager_RewardedVideo>(ads)] {
+        if (adsRef) adsRef->ShowRewardedAd("rewardedVideo");
+    });
+    ads._3xButton = video.root;
+}
+
+void goldAndCoins(Scene& s, Object& ui, party::GameController& gm) {
+    Object& coin = kit::goldBar(s, ui, "GoldBar", {{-150, -60}, {220, 70}, Anchor::TopRight});
+    gm.goldTextObjects.push_back(coin);
+    Object& tmpl = kit::sprite(s, ui, "CoinTemplate", art::coinFrame(1), {{0, 0}, {54, 54}});
+    faded(tmpl, 0.2f);
+    gm.coinPrefab1 = hidden(tmpl);
+}
+
+void floatingNames(Scene& s, Object& ui) {
+    Object& layer = kit::group(s, ui, party::ColliderDisplayText::kLayerName, {{0, 0}, {1280, 720}});
+    auto& texts = layer.add<FloatingTexts>();
+    texts.motion.worldOffset = {0, 3.4f, 0};
+    texts.motion.fontSize = 30;
+    Engine* engine = &Engine::current();
+    texts.projector = [engine](Vec3 world) -> std::optional<Vec2> {
+        if (!engine->hasScene()) return std::nullopt;
+        auto* cam = engine->scene().findComponent<Camera>();
+        if (!cam) return std::nullopt;
+        Vec3 c = cam->worldToCanvas(world);
+        if (c.z <= 0) return std::nullopt;
+        return Vec2(c);
+    };
+}
+
+}  // namespace
+
+const SeatCorner& seatCorner(int seat) { return kCorners[seat - 1]; }
+
+void bindSeatButton(Object& button, party::GameController& gm, int seat) {
+    auto* b = button.get<Button>();
+    party::SeatController* sc = gm.seats[seat - 1].get();
+    if (!b || !sc) return;
+    b->onPress(*sc, &party::SeatController::moveTank);
+    b->onRelease(*sc, &party::SeatController::stopTank);
+}
+
+Object& buildPartyHud(Scene& s, party::GameController& gm, const PartyHudSpec& spec) {
+    Object& ui = kit::canvas(s, "UI Root");
+    auto* ads = gm.object().get<menu::AdManager_RewardedVideo>();
+    floatingNames(s, ui);
+    seatButtons(s, ui, gm, spec);
+    tips(s, ui, spec);
+    banner(s, ui, gm);
+    goldAndCoins(s, ui, gm);
+    pausePanel(s, ui, gm);
+    countdown(s, ui, gm);
+    if (ads) endPanel(s, ui, gm, *ads);
+    return ui;
+}
+
+}  // namespace qb::content

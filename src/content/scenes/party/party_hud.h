@@ -1,0 +1,40 @@
+#pragma once
+// The widgets every local party game shares: seat buttons with their scores,
+// the countdown, tutorial, start and fail marks, the scored-by banner, the tips
+// panel, the pause and end panels, the gold bar and the floating names.
+#include <array>
+#include <string>
+
+#include "partygames/seats.h"
+
+namespace qb {
+class Scene;
+class Object;
+}  // namespace qb
+namespace qb::party {
+class GameController;
+}
+
+namespace qb::content {
+
+struct PartyHudSpec {
+    std::string tipTitle;
+    std::string tipText;
+    bool scores = true;  // score boxes beside the seat buttons
+};
+
+// Where seat k's button sits: the corner whose key it carries.
+struct SeatCorner {
+    const char* key;
+    int anchorCorner;  // 0 top left, 1 top right, 2 bottom left, 3 bottom right
+};
+const SeatCorner& seatCorner(int seat);
+
+// Builds the widgets under a fresh canvas "UI Root" and wires the frame's fields.
+// Returns the canvas.
+Object& buildPartyHud(Scene& s, party::GameController& gm, const PartyHudSpec& spec);
+
+// Binds seat k's button to its seat controller (press moves, release stops).
+void bindSeatButton(Object& button, party::GameController& gm, int seat);
+
+}  // namespace qb::content

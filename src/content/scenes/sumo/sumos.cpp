@@ -1,0 +1,194 @@
+// The sumo arena: a sand ring on a lagoon, four wrestlers, and the party frame.
+#include "content/scenes/sumo/sumos.h"
+
+#include <cmath>
+
+#include "content/art/block_figure.h"
+#include "content/art/kits.h"
+#include "content/art/palette.h"
+#include "content/scenes/party/arena_dressing.h"
+#include "content/scenes/party/party_frame.h"
+#include "content/scenes/party/party_hud.h"
+#include "content/sounds/sounds.h"
+#include "partygames/collider_display_text.h"
+#include "partygames/game_controller.h"
+#include "partygames/sumo_controller.h"
+#include "platform/audio/sound_source.h"
+#include "platform/physics/colliders.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/animator.h"
+#include "platform/scene/scene.h"
+
+namespace qb::content {
+namespace {
+
+constexpr float kRingRadius = 7.5f;
+constexpr float kRingHeight = 1.2f;
+constexpr float kStartRadius = 4.6f;
+// The ring trigger sits inside the edge so that a wrestler is out once his
+// middle passes the edge.
+constexpr float kOutRadius = kRingRadius - 0.45f;
+// Two rings of stop pads for the bots: a charge outwards meets one before the edge.
+constexpr float kStopPadRadii[] = {kRingRadius - 2.1f, kRingRadius - 1.25f};
+constexpr int kStopPads = 28;
+constexpr float kWrestlerMass = 4;
+constexpr float kWrestlerDrag = 1.6f;  // per second: a held button reaches about 7 m/s
+constexpr Vec3 kWrestlerBox{1.05f, 2.3f, 0.8f};
+
+Material mat(Color c, bool lit = true) {
+    Material m;
+    m.color = c;
+    m.lit = lit;
+    return m;
+}
+
+Object& solid(Scene& s, Object* parent, const char* name, MeshPtr mesh, Color c, Vec3 at, bool isStatic = true) {
+    Object& o = s.create(name, parent);
+    o.setLocalPosition(at);
+    auto& r = o.add<MeshRenderer>(std::move(mesh), mat(c));
+    r.isStatic = isStatic;
+    return o;
+}
+
+void ring(Scene& s, Object& arena) {
+    // The raised sand ring with its clay rim and a white line near the edge.
+    Object& base = solid(s, &arena, "RingBase", Mesh::cylinder(kRingRadius + 0.45f, kRingHeight), Color::hex(0xB5743E),
+                         {0, -kRingHeight / 2 - 0.08f, 0});
+    (void)base;
+    Object& top = solid(s, &arena, "Ring", Mesh::cylinder(kRingRadius, kRingHeight), Color::hex(0xF5D9A0),
+                        {0, -kRingHeight / 2, 0});
+    auto& floor = top.add<CylinderCollider>();
+    floor.setRadius(kRingRadius);
+    floor.setHeight(kRingHeight);
+    floor.setMaterial(PhysicMaterial{0.15f, 0});
+    solid(s, &arena, "RingLine", Mesh::ring(kRingRadius - 0.75f, kRingRadius - 0.45f, 64), Color::hex(0xFFFBF0),
+          {0, 0.012f, 0});
+    solid(s, &arena, "RingCentre", Mesh::ring(0.9f, 1.15f, 48), Color::hex(0xE9C07E), {0, 0.012f, 0});
+    for (float x : {-1.5f, 1.5f})
+        solid(s, &arena, "StartLine", Mesh::box({0.25f, 0.02f, 1.2f}), Color::hex(0xFFFBF0), {x, 0.012f, 0});
+
+    Object& out = s.create(party::SumoController::kRingTrigger, &arena);
+    out.setLocalPosition({0, 1.5f, 0});
+    auto& zone = out.add<CylinderCollider>();
+    zone.setRadius(kOutRadius);
+    zone.setHeight(4);
+    zone.setTrigger(true);
+
+    for (float r : kStopPadRadii)
+        for (int i = 0; i < kStopPads; ++i) {
+            float a = i * 2 * kPi / kStopPads;
+            Object& pad = s.create(party::SumoController::kBotStopTrigger, &arena);
+            pad.setLocalPosition({std::sin(a) * r, 1, std::cos(a) * r});
+            pad.setLocalEuler({0, a * kRadToDeg, 0});
+            auto& box = pad.add<BoxCollider>();
+            box.setSize({2 * kPi * r / kStopPads, 2, 0.25f});
+            box.setTrigger(true);
+        }
+}
+
+Object& deathPuff(Scene& s, Object& parent) {
+    Object& fx = s.create("DeathFX", &parent);
+    fx.setLocalPosition({0, 1.2f, 0});
+    auto& p = fx.add<ParticleSystem>();
+    p.duration = 0.6f;
+    p.looping = false;
+    p.emissionRate = 0;
+    p.bursts = {{0, 28}};
+    p.startSpeed = {3, 7};
+    p.startSize = {0.35f, 0.7f};
+    p.lifetime = {0.5f, 0.9f};
+    p.gravity = 0.6f;
+    p.spreadDegrees = 80;
+    p.startColorA = Color::hex(0xFFF6E0);
+    p.startColorB = Color::hex(0xFFC531);
+    fx.setActive(false);
+    return fx;
+}
+
+Object& wrestler(Scene& s, party::GameController& gm, int k) {
+    std::string name = "Sumo_" + std::to_string(k);
+    Object& seat = s.create(name);
+    float a = (45 + 90 * static_cast<float>(std::array<int, 4>{3, 2, 1, 0}[k - 1])) * kDegToRad;
+    // Seats stand near their button's corner: Blue near, right; Red near, left; Green far, left; Yellow far, right.
+    static constexpr Vec2 kDir[] = {{1, -1}, {-1, -1}, {-1, 1}, {1, 1}};
+    (void)a;
+    Vec2 d = glm::normalize(kDir[k - 1]);
+    seat.setPosition({d.x * kStartRadius, kWrestlerBox.y / 2, d.y * kStartRadius});
+    seat.setRotation(lookRotation({-d.x, 0, -d.y}));
+    auto& body = seat.add<RigidBody>();
+    body.setMass(kWrestlerMass);
+    body.setDrag(kWrestlerDrag);
+    body.setAngularDrag(5);
+    body.setAngularFactor({0, 1, 0});
+    body.setSleepingAllowed(false);
+    body.setInterpolate(true);
+    auto& box = seat.add<BoxCollider>();
+    box.setSize(kWrestlerBox);
+    box.setMaterial(PhysicMaterial{0.1f, 0.35f});
+
+    auto& sumo = seat.add<party::SumoController>();
+    sumo.GM = gm;
+    sumo.thisPlayerColor = party::colorOf(k);
+    sumo.tankName = name;
+    sumo.m_Rigidbody = body;
+    sumo.sumoGuyScale = Vec3(2.5f);
+    sumo.st = seat.add<SoundSource>();
+    sumo.sumoHitSumo = sounds::bump();
+    sumo.sumoWalkSound = sounds::footstep();
+    sumo.scoreSumoSound = sounds::startHorn();
+    sumo.hitHurtSound = sounds::hurt();
+    sumo.tankControlButton = gm.SumoObjects[2 * (k - 1)];
+
+    // The figure template: an inactive child, copied at every reset.
+    Object& tmpl = s.create("DummySumo", &seat);
+    tmpl.setLocalPosition({0, -kWrestlerBox.y / 2, 0});
+    Object& holder = s.create("Figure", &tmpl);
+    art::addBlockFigure(s, holder, {art::kSkin, art::kHair, art::kitTexture(k - 1, 0)}, false);
+    tmpl.setActive(false);
+    sumo.DummySumoObject = tmpl;
+    sumo.deathParticleFX = deathPuff(s, seat);
+    sumo.arrowIndicatorObj = seatMarker(s, seat, art::kSeatColors[k - 1], kWrestlerBox.y / 2 + 0.9f);
+    Object& hud = s.create("HudText", &seat);
+    hud.add<party::ColliderDisplayText>().target = seat;
+    gm.seats[k - 1] = sumo;
+    return seat;
+}
+
+}  // namespace
+
+void buildSumos(Scene& s) {
+    s.engine().system<Physics>().setGravity({0, -9.81f, 0});
+    auto& frame = addPartyFrame(s, "Sumos");
+    auto& gm = *frame.controller;
+
+    Object& cam = s.create("Main Camera");
+    cam.setPosition({0, 17.5f, -14.5f});
+    cam.setRotation(lookRotation(Vec3(0, -0.25f, 0.9f) - cam.position()));
+    auto& c = cam.add<Camera>();
+    c.fieldOfView = 40;
+    gm.MainCam = cam;
+
+    Object& sun = s.create("Sun");
+    sun.setRotation(lookRotation({0.45f, -1, 0.6f}));
+    auto& light = sun.add<Light>();
+    light.shadowCenter = {0, 0, 0};
+    light.shadowExtent = 11;
+
+    Object& arena = s.create("Arena");
+    lagoon(s, arena, kRingRadius);
+    ring(s, arena);
+
+    PartyHudSpec hud;
+    hud.tipTitle = "SUMOS";
+    hud.tipText = "Let go to turn, hold to charge. Push everyone else out of the ring!";
+    buildPartyHud(s, gm, hud);
+    for (int k = 1; k <= party::kSeats; ++k) wrestler(s, gm, k);
+    for (int k = 1; k <= party::kSeats; ++k) bindSeatButton(*gm.SumoObjects[2 * (k - 1)], gm, k);
+}
+
+}  // namespace qb::content

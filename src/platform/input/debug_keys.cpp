@@ -1,0 +1,14 @@
+#include "platform/input/debug_keys.h"
+
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+
+namespace qb {
+
+bool debugKeyPressed(Engine& engine, std::string_view key) {
+    if (!engine.shared<DebugKeys>().enabled) return false;
+    Input* input = engine.findSystem<Input>();
+    return input && input->pressed(key);
+}
+
+}  // namespace qb
