@@ -24,6 +24,7 @@ public:
     ~Component() override;
 
     Object& object() const { return *object_; }
+    bool hasObject() const { return object_ != nullptr; }  // false until added to an object
     const std::string& name() const { return object_->name(); }
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
