@@ -66,8 +66,8 @@ private:
     friend class Scene;
     Object* object_ = nullptr;
     bool enabled_ = true;
-    bool created_ = false;       // onCreate has run
-    bool started_ = false;       // onFirstFrame has run
+    bool created_ = false;        // onCreate has run
+    bool started_ = false;        // onFirstFrame has run
     bool enabledCalled_ = false;  // onEnable was the last of enable/disable
 };
 

@@ -22,9 +22,13 @@ void Input::queue(InputEvent event) { queued_.push_back(std::move(event)); }
 void Input::pointerDown(int pointer, Vec2 pixels) { queue({InputEventKind::PointerDown, pointer, pixels}); }
 void Input::pointerMove(int pointer, Vec2 pixels) { queue({InputEventKind::PointerMove, pointer, pixels}); }
 void Input::pointerUp(int pointer, Vec2 pixels) { queue({InputEventKind::PointerUp, pointer, pixels}); }
-void Input::keyDown(std::string_view name) { queue({InputEventKind::KeyDown, 0, {}, false, std::string(name)}); }
+void Input::keyDown(std::string_view name) {
+    queue({InputEventKind::KeyDown, 0, {}, false, std::string(name)});
+}
 void Input::keyUp(std::string_view name) { queue({InputEventKind::KeyUp, 0, {}, false, std::string(name)}); }
-void Input::typeText(std::string_view text) { queue({InputEventKind::Text, 0, {}, false, std::string(text)}); }
+void Input::typeText(std::string_view text) {
+    queue({InputEventKind::Text, 0, {}, false, std::string(text)});
+}
 void Input::focusLost() { queue({InputEventKind::FocusLost}); }
 
 int Input::pointerForFinger(long long fingerId) {
@@ -69,11 +73,19 @@ void Input::beginFrame() {
         switch (e.kind) {
             case InputEventKind::PointerDown:
             case InputEventKind::PointerMove:
-            case InputEventKind::PointerUp: applyPointer(e); break;
+            case InputEventKind::PointerUp:
+                applyPointer(e);
+                break;
             case InputEventKind::KeyDown:
-            case InputEventKind::KeyUp: applyKey(e); break;
-            case InputEventKind::Text: text_ += e.key; break;
-            case InputEventKind::FocusLost: releaseEverything(); break;
+            case InputEventKind::KeyUp:
+                applyKey(e);
+                break;
+            case InputEventKind::Text:
+                text_ += e.key;
+                break;
+            case InputEventKind::FocusLost:
+                releaseEverything();
+                break;
         }
     }
 }
@@ -87,7 +99,8 @@ void Input::applyPointer(const InputEvent& e) {
         p.position = p.pressPosition = at;
         touchSeen_ = true;
     } else {
-        auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == e.pointer; });
+        auto it = std::find_if(pointers_.begin(), pointers_.end(),
+                               [&](const Pointer& p) { return p.id == e.pointer; });
         if (it == pointers_.end()) return;  // moves of a mouse with no button held
         it->position = at;
         if (e.kind == InputEventKind::PointerUp) pointers_.erase(it);
@@ -110,7 +123,8 @@ void Input::applyKey(const InputEvent& e) {
 }
 
 void Input::releaseEverything() {
-    for (const Pointer& p : pointers_) pointerEvents_.push_back({InputEventKind::PointerUp, p.id, p.position});
+    for (const Pointer& p : pointers_)
+        pointerEvents_.push_back({InputEventKind::PointerUp, p.id, p.position});
     pointers_.clear();
     for (const std::string& key : held_) {
         released_.insert(key);
@@ -120,18 +134,21 @@ void Input::releaseEverything() {
 }
 
 bool Input::pointerPressedThisFrame(int id) const {
-    return std::any_of(pointerEvents_.begin(), pointerEvents_.end(),
-                       [&](const PointerEvent& e) { return e.pointer == id && e.kind == InputEventKind::PointerDown; });
+    return std::any_of(pointerEvents_.begin(), pointerEvents_.end(), [&](const PointerEvent& e) {
+        return e.pointer == id && e.kind == InputEventKind::PointerDown;
+    });
 }
 
 bool Input::pointerReleasedThisFrame(int id) const {
-    return std::any_of(pointerEvents_.begin(), pointerEvents_.end(),
-                       [&](const PointerEvent& e) { return e.pointer == id && e.kind == InputEventKind::PointerUp; });
+    return std::any_of(pointerEvents_.begin(), pointerEvents_.end(), [&](const PointerEvent& e) {
+        return e.pointer == id && e.kind == InputEventKind::PointerUp;
+    });
 }
 
 bool Input::anyPressThisFrame() const {
-    bool pointerPress = std::any_of(pointerEvents_.begin(), pointerEvents_.end(),
-                                    [](const PointerEvent& e) { return e.kind == InputEventKind::PointerDown; });
+    bool pointerPress = std::any_of(pointerEvents_.begin(), pointerEvents_.end(), [](const PointerEvent& e) {
+        return e.kind == InputEventKind::PointerDown;
+    });
     return pointerPress || pressed(kSpaceKey);
 }
 

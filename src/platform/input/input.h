@@ -20,9 +20,9 @@ enum class InputEventKind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp,
 struct InputEvent {
     InputEventKind kind = InputEventKind::PointerDown;
     int pointer = 0;
-    Vec2 position{0};         // window pixels, or canvas units when `inCanvasUnits`
+    Vec2 position{0};  // window pixels, or canvas units when `inCanvasUnits`
     bool inCanvasUnits = false;
-    std::string key;          // a key's name, or the typed text
+    std::string key;  // a key's name, or the typed text
 };
 
 // A pointer's change within the frame, in the order it happened, in canvas units.

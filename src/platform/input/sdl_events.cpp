@@ -17,8 +17,10 @@ Vec2 fingerPixels(const Input& input, float nx, float ny) {
 bool feedFinger(Input& input, const SDL_TouchFingerEvent& f, Uint32 type) {
     Vec2 at = fingerPixels(input, f.x, f.y);
     int id = input.pointerForFinger(static_cast<long long>(f.fingerId));
-    if (type == SDL_FINGERDOWN) input.pointerDown(id, at);
-    else if (type == SDL_FINGERMOTION) input.pointerMove(id, at);
+    if (type == SDL_FINGERDOWN)
+        input.pointerDown(id, at);
+    else if (type == SDL_FINGERMOTION)
+        input.pointerMove(id, at);
     else {
         input.pointerUp(id, at);
         input.forgetFinger(static_cast<long long>(f.fingerId));
@@ -35,29 +37,38 @@ bool feedSdlEvent(Input& input, const void* raw) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
             if (e.type == SDL_MOUSEBUTTONDOWN)
-                input.pointerDown(Input::kMousePointer, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                input.pointerDown(Input::kMousePointer,
+                                  {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             else
-                input.pointerUp(Input::kMousePointer, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                input.pointerUp(Input::kMousePointer,
+                                {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             return true;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
-            input.pointerMove(Input::kMousePointer, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            input.pointerMove(Input::kMousePointer,
+                              {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: return feedFinger(input, e.tfinger, e.type);
+        case SDL_FINGERUP:
+            return feedFinger(input, e.tfinger, e.type);
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) return true;
-            if (e.type == SDL_KEYDOWN) input.keyDown(SDL_GetKeyName(e.key.keysym.sym));
-            else input.keyUp(SDL_GetKeyName(e.key.keysym.sym));
+            if (e.type == SDL_KEYDOWN)
+                input.keyDown(SDL_GetKeyName(e.key.keysym.sym));
+            else
+                input.keyUp(SDL_GetKeyName(e.key.keysym.sym));
             return true;
-        case SDL_TEXTINPUT: input.typeText(e.text.text); return true;
+        case SDL_TEXTINPUT:
+            input.typeText(e.text.text);
+            return true;
         case SDL_WINDOWEVENT:
             if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return false;
             input.focusLost();
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

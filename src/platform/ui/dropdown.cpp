@@ -44,7 +44,8 @@ void Dropdown::setValue(int index, bool quietly) {
 }
 
 void Dropdown::tick(float) {
-    if (Label* l = captionLabel.get()) l->setText(options.empty() ? std::string() : options[static_cast<size_t>(value_)]);
+    if (Label* l = captionLabel.get())
+        l->setText(options.empty() ? std::string() : options[static_cast<size_t>(value_)]);
 }
 
 void Dropdown::pointerUp(const PointerInfo&, bool over) {

@@ -11,7 +11,8 @@ Label& FloatingTexts::add(Object& target, std::string text, Color color, float s
     return add(target, std::move(text), color, seconds, motion);
 }
 
-Label& FloatingTexts::add(Object& target, std::string text, Color color, float seconds, const FloatingTextMotion& how) {
+Label& FloatingTexts::add(Object& target, std::string text, Color color, float seconds,
+                          const FloatingTextMotion& how) {
     Object& element = object().scene().create("Floating " + text, &object());
     Label& label = element.add<Label>();
     label.plain = true;

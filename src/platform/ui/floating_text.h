@@ -17,7 +17,7 @@ using CanvasProjector = std::function<std::optional<Vec2>(Vec3)>;
 struct FloatingTextMotion {
     Vec3 worldOffset{0, 2, 0};  // above the followed object's origin
     float riseUnitsPerSecond = 60;
-    float fadeSeconds = 0.4f;   // at the end of its life
+    float fadeSeconds = 0.4f;  // at the end of its life
     float fontSize = 34;
 };
 

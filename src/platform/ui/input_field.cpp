@@ -79,9 +79,7 @@ void InputField::erase() {
     setText(std::move(next));
 }
 
-void InputField::submit() {
-    submit_.invoke(*this, "submit");
-}
+void InputField::submit() { submit_.invoke(*this, "submit"); }
 
 void InputField::setFocused(bool on) {
     focused_ = on;

@@ -99,7 +99,9 @@ void Label::emit(DrawContext& ctx) {
     }
     Vec2 units = Vec2(image_->width, image_->height) / imageScale_;
     Box b = box();
-    float x = align == TextAlign::Left ? b.min.x : align == TextAlign::Right ? b.max.x - units.x : b.center().x - units.x / 2;
+    float x = align == TextAlign::Left    ? b.min.x
+              : align == TextAlign::Right ? b.max.x - units.x
+                                          : b.center().x - units.x / 2;
     float y = verticalAlign == VerticalAlign::Bottom ? b.min.y
               : verticalAlign == VerticalAlign::Top  ? b.max.y - units.y
                                                      : b.center().y - units.y / 2;

@@ -23,11 +23,12 @@ public:
     }
     template <class T>
     void add(T& target, void (T::*method)(Args...)) {
-        entries_.push_back({Ref<Tracked>(static_cast<Tracked*>(&target)), true, [method](Tracked* t, Args... a) {
-                                (static_cast<T*>(dynamic_cast<T*>(t))->*method)(a...);
-                            }});
+        entries_.push_back(
+            {Ref<Tracked>(static_cast<Tracked*>(&target)), true,
+             [method](Tracked* t, Args... a) { (static_cast<T*>(dynamic_cast<T*>(t))->*method)(a...); }});
     }
-    // A member function with its argument fixed at binding: onClick(menu, &Menu::selectCount, std::string("2")).
+    // A member function with its argument fixed at binding: onClick(menu, &Menu::selectCount,
+    // std::string("2")).
     template <class T, class P, class V>
     void addBound(T& target, void (T::*method)(P), V value) {
         entries_.push_back({Ref<Tracked>(static_cast<Tracked*>(&target)), true,

@@ -29,9 +29,12 @@ std::string_view Localization::nameOf(Language language) {
 }
 
 bool Localization::parse(std::string_view name, Language& out) {
-    if (name == "English") out = Language::English;
-    else if (name == "Turkish") out = Language::Turkish;
-    else return false;
+    if (name == "English")
+        out = Language::English;
+    else if (name == "Turkish")
+        out = Language::Turkish;
+    else
+        return false;
     return true;
 }
 

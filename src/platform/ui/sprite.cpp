@@ -47,7 +47,9 @@ void Sprite::emit(DrawContext& ctx) {
     Box b = box();
     float amount = clamp01(fillAmount);
     switch (fill) {
-        case FillKind::Whole: emitSliced(ctx, b, color); break;
+        case FillKind::Whole:
+            emitSliced(ctx, b, color);
+            break;
         case FillKind::Horizontal: {
             Box part{b.min, {b.min.x + b.size().x * amount, b.max.y}};
             ctx.quad(part, color, image, {0, 0, amount, 1});
@@ -58,7 +60,9 @@ void Sprite::emit(DrawContext& ctx) {
             ctx.quad(part, color, image, {0, 1 - amount, 1, 1});
             break;
         }
-        case FillKind::Radial: ctx.quad(b, color, radialImage()); break;
+        case FillKind::Radial:
+            ctx.quad(b, color, radialImage());
+            break;
     }
 }
 
@@ -67,7 +71,8 @@ ImagePtr Sprite::radialImage() {
     int step = static_cast<int>(std::lround(clamp01(fillAmount) * kRadialSteps));
     const Image* src = image.get();
     unsigned version = src ? src->version : 0;
-    if (radialCache_ && step == radialStep_ && src == radialSource_ && version == radialVersion_) return radialCache_;
+    if (radialCache_ && step == radialStep_ && src == radialSource_ && version == radialVersion_)
+        return radialCache_;
     constexpr int kFlatSize = 128;
     Image out = src ? *src : Image(kFlatSize, kFlatSize);
     if (!src) std::fill(out.pixels.begin(), out.pixels.end(), std::uint8_t{255});

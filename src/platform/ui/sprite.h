@@ -12,10 +12,10 @@ enum class FillKind { Whole, Horizontal, Vertical, Radial };
 class Sprite : public WidgetOf<Sprite> {
 public:
     ImagePtr image;
-    Vec4 border{0};             // pixels kept whole at the left, bottom, right and top
-    float unitsPerPixel = 1;    // canvas units one border pixel spans
+    Vec4 border{0};           // pixels kept whole at the left, bottom, right and top
+    float unitsPerPixel = 1;  // canvas units one border pixel spans
     FillKind fill = FillKind::Whole;
-    float fillAmount = 1;       // 0..1; a radial fill runs clockwise from the top
+    float fillAmount = 1;  // 0..1; a radial fill runs clockwise from the top
 
     void setArt(const style::SlicedArt& art);
     void emit(DrawContext& ctx) override;

@@ -28,13 +28,13 @@ struct SlicedArt {
 };
 
 struct Art {
-    SlicedArt button;  // raised, with a lip below
-    SlicedArt panel;   // flat, rounded
-    SlicedArt pill;    // fully rounded ends: slider tracks and bars
+    SlicedArt button;    // raised, with a lip below
+    SlicedArt panel;     // flat, rounded
+    SlicedArt pill;      // fully rounded ends: slider tracks and bars
     SlicedArt flatPill;  // no outline: fills inside tracks
-    ImagePtr disc;     // a round button
-    ImagePtr knob;     // a slider's handle
-    ImagePtr caret;    // a drop-down's arrow
+    ImagePtr disc;       // a round button
+    ImagePtr knob;       // a slider's handle
+    ImagePtr caret;      // a drop-down's arrow
 };
 
 Art makeArt();

@@ -11,7 +11,7 @@ namespace {
 
 // Art is drawn at twice the canvas units, so one pixel spans half a unit.
 constexpr float kUnitsPerPixel = 0.5f;
-constexpr double kOutlinePx = 8;     // four units of ink
+constexpr double kOutlinePx = 10;    // five units of ink
 constexpr double kLipPx = 10;        // the darker band under a raised shape
 constexpr double kLipShade = 0.72;   // of the body's brightness
 constexpr double kGlossShade = 1.0;  // the body, before a tint
@@ -52,17 +52,19 @@ ImagePtr drawn(int w, int h, F&& paint) {
 void raised(cairo_t* cr, double w, double h, double r) {
     double o = kOutlinePx / 2;
     roundedRect(cr, o, o, w - 2 * o, h - 2 * o, r);
-    ink(cr);
-    cairo_set_line_width(cr, kOutlinePx);
-    cairo_stroke_preserve(cr);
     grey(cr, kLipShade);
     cairo_fill(cr);
-    roundedRect(cr, kOutlinePx, kOutlinePx, w - 2 * kOutlinePx, h - 2 * kOutlinePx - kLipPx, r - o);
+    roundedRect(cr, o, o, w - 2 * o, h - 2 * o - kLipPx, r);
     grey(cr, kBodyShade);
     cairo_fill(cr);
     roundedRect(cr, kOutlinePx, kOutlinePx, w - 2 * kOutlinePx, (h - 2 * kOutlinePx - kLipPx) * 0.5, r - o);
     grey(cr, kGlossShade);
     cairo_fill(cr);
+    // The outline goes on last, so that no fill eats into it.
+    roundedRect(cr, o, o, w - 2 * o, h - 2 * o, r);
+    ink(cr);
+    cairo_set_line_width(cr, kOutlinePx);
+    cairo_stroke(cr);
 }
 
 SlicedArt sliced(ImagePtr img, float borderPx) { return {std::move(img), Vec4(borderPx), kUnitsPerPixel}; }
@@ -73,16 +75,17 @@ Art makeArt() {
     constexpr int kSlice = 96;
     constexpr double kCorner = 28;
     Art art;
-    art.button = sliced(drawn(kSlice, kSlice, [&](cairo_t* cr, double w, double h) { raised(cr, w, h, kCorner); }), 40);
+    art.button = sliced(
+        drawn(kSlice, kSlice, [&](cairo_t* cr, double w, double h) { raised(cr, w, h, kCorner); }), 40);
     art.panel = sliced(drawn(kSlice, kSlice,
                              [&](cairo_t* cr, double w, double h) {
                                  double o = kOutlinePx / 2;
                                  roundedRect(cr, o, o, w - 2 * o, h - 2 * o, kCorner);
+                                 grey(cr, 1);
+                                 cairo_fill_preserve(cr);
                                  ink(cr);
                                  cairo_set_line_width(cr, kOutlinePx);
-                                 cairo_stroke_preserve(cr);
-                                 grey(cr, 1);
-                                 cairo_fill(cr);
+                                 cairo_stroke(cr);
                              }),
                        40);
     constexpr int kPill = 48;
@@ -98,24 +101,25 @@ Art makeArt() {
     art.disc = drawn(kDisc, kDisc, [&](cairo_t* cr, double w, double h) {
         double o = kOutlinePx / 2;
         cairo_arc(cr, w / 2, h / 2, w / 2 - o, 0, 2 * M_PI);
-        ink(cr);
-        cairo_set_line_width(cr, kOutlinePx);
-        cairo_stroke_preserve(cr);
         grey(cr, kLipShade);
         cairo_fill(cr);
-        cairo_arc(cr, w / 2, h / 2 - kLipPx / 2, w / 2 - kOutlinePx - kLipPx / 2, 0, 2 * M_PI);
+        cairo_arc(cr, w / 2, h / 2 - kLipPx / 2, w / 2 - o - kLipPx / 2, 0, 2 * M_PI);
         grey(cr, kGlossShade);
         cairo_fill(cr);
+        cairo_arc(cr, w / 2, h / 2, w / 2 - o, 0, 2 * M_PI);
+        ink(cr);
+        cairo_set_line_width(cr, kOutlinePx);
+        cairo_stroke(cr);
     });
     constexpr int kKnob = 64;
     art.knob = drawn(kKnob, kKnob, [&](cairo_t* cr, double w, double h) {
         double o = kOutlinePx * 0.75;
         cairo_arc(cr, w / 2, h / 2, w / 2 - o, 0, 2 * M_PI);
-        ink(cr);
-        cairo_set_line_width(cr, 2 * o);
-        cairo_stroke_preserve(cr);
         grey(cr, 1);
-        cairo_fill(cr);
+        cairo_fill_preserve(cr);
+        ink(cr);
+        cairo_set_line_width(cr, o);
+        cairo_stroke(cr);
     });
     constexpr int kArrow = 32;
     art.caret = drawn(kArrow, kArrow, [&](cairo_t* cr, double w, double h) {

@@ -13,10 +13,14 @@ std::optional<unsigned> hexValue(std::string_view digits) {
     unsigned v = 0;
     for (char c : digits) {
         v <<= 4;
-        if (c >= '0' && c <= '9') v |= static_cast<unsigned>(c - '0');
-        else if (c >= 'a' && c <= 'f') v |= static_cast<unsigned>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') v |= static_cast<unsigned>(c - 'A' + 10);
-        else return std::nullopt;
+        if (c >= '0' && c <= '9')
+            v |= static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            v |= static_cast<unsigned>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            v |= static_cast<unsigned>(c - 'A' + 10);
+        else
+            return std::nullopt;
     }
     return v;
 }
@@ -49,8 +53,10 @@ std::vector<TextRun> parseMarkup(std::string_view text, Color base) {
     std::string current;
     auto flush = [&] {
         if (current.empty()) return;
-        if (!runs.empty() && runs.back().color == stack.back()) runs.back().text += current;
-        else runs.push_back({current, stack.back()});
+        if (!runs.empty() && runs.back().color == stack.back())
+            runs.back().text += current;
+        else
+            runs.push_back({current, stack.back()});
         current.clear();
     };
     for (size_t i = 0; i < text.size();) {

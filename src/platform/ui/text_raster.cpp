@@ -24,7 +24,8 @@ std::vector<Line> splitLines(const std::vector<TextRun>& runs) {
         size_t start = 0;
         while (true) {
             size_t nl = r.text.find('\n', start);
-            std::string piece = r.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+            std::string piece =
+                r.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
             if (!piece.empty()) lines.back().push_back({piece, r.color});
             if (nl == std::string::npos) break;
             lines.emplace_back();
@@ -72,7 +73,8 @@ struct TextRaster::Impl {
 };
 
 TextRaster::TextRaster(const std::string& fontFile) : impl_(std::make_unique<Impl>()) {
-    if (FT_Init_FreeType(&impl_->library) != 0 || FT_New_Face(impl_->library, fontFile.c_str(), 0, &impl_->face) != 0) {
+    if (FT_Init_FreeType(&impl_->library) != 0 ||
+        FT_New_Face(impl_->library, fontFile.c_str(), 0, &impl_->face) != 0) {
         log::warning("font {} could not be opened; labels draw nothing", fontFile);
         impl_->face = nullptr;
         return;
@@ -95,7 +97,8 @@ Vec2 TextRaster::measure(const std::vector<TextRun>& runs, const TextLook& look)
     }
     float pad = 2 * look.outline;
     Vec2 shadow = look.shadow ? glm::abs(look.shadowOffset) : Vec2(0);
-    return {width + pad + shadow.x, look.size * kLineHeight * static_cast<float>(lines.size()) + pad + shadow.y};
+    return {width + pad + shadow.x,
+            look.size * kLineHeight * static_cast<float>(lines.size()) + pad + shadow.y};
 }
 
 namespace {
@@ -128,7 +131,9 @@ ImagePtr TextRaster::render(const std::vector<TextRun>& runs, const TextLook& lo
         for (size_t i = 0; i < lines.size(); ++i) {
             float lw = impl_->lineWidth(cr, lines[i]);
             float slack = blockWidth - lw;
-            float x = originX + (look.align == TextAlign::Left ? 0 : look.align == TextAlign::Center ? slack / 2 : slack);
+            float x = originX + (look.align == TextAlign::Left     ? 0
+                                 : look.align == TextAlign::Center ? slack / 2
+                                                                   : slack);
             float y = originY + lineH * static_cast<float>(i) + lineH * kAscentShare;
             for (const TextRun& r : lines[i]) {
                 cairo_new_path(cr);

@@ -14,8 +14,8 @@ namespace qb {
 enum class TextAlign { Left, Center, Right };
 
 struct TextLook {
-    float size = 36;     // units from one line to the next
-    float outline = 0;   // units of outline round each glyph
+    float size = 36;    // units from one line to the next
+    float outline = 0;  // units of outline round each glyph
     Color outlineColor;
     bool shadow = false;
     Vec2 shadowOffset{0, -3};  // units, y up

@@ -10,15 +10,24 @@ namespace qb {
 
 Vec2 anchorFactor(Anchor a) {
     switch (a) {
-        case Anchor::Center: return {0.5f, 0.5f};
-        case Anchor::Top: return {0.5f, 1};
-        case Anchor::Bottom: return {0.5f, 0};
-        case Anchor::Left: return {0, 0.5f};
-        case Anchor::Right: return {1, 0.5f};
-        case Anchor::TopLeft: return {0, 1};
-        case Anchor::TopRight: return {1, 1};
-        case Anchor::BottomLeft: return {0, 0};
-        case Anchor::BottomRight: return {1, 0};
+        case Anchor::Center:
+            return {0.5f, 0.5f};
+        case Anchor::Top:
+            return {0.5f, 1};
+        case Anchor::Bottom:
+            return {0.5f, 0};
+        case Anchor::Left:
+            return {0, 0.5f};
+        case Anchor::Right:
+            return {1, 0.5f};
+        case Anchor::TopLeft:
+            return {0, 1};
+        case Anchor::TopRight:
+            return {1, 1};
+        case Anchor::BottomLeft:
+            return {0, 0};
+        case Anchor::BottomRight:
+            return {1, 0};
     }
     return {0.5f, 0.5f};
 }

@@ -30,9 +30,9 @@ struct DrawContext {
     Widgets& widgets;
     UiDrawList& list;
     glm::mat3 transform{1};
-    float alpha = 1;               // the tree's alpha down to this widget
-    std::optional<Vec4> clip;      // canvas rect
-    float pixelsPerUnit = 1;       // window pixels per local unit, for sharp text
+    float alpha = 1;           // the tree's alpha down to this widget
+    std::optional<Vec4> clip;  // canvas rect
+    float pixelsPerUnit = 1;   // window pixels per local unit, for sharp text
 
     void quad(const Box& local, Color color, ImagePtr image = {}, Vec4 uv = {0, 0, 1, 1}) const;
 };
@@ -45,8 +45,8 @@ public:
     Vec2 size{100, 100};
     Vec2 pivot{0.5f, 0.5f};  // 0..1 within the box; the object's position sits here
     Anchor anchor = Anchor::Center;
-    float alpha = 1;         // multiplies down the tree
-    Color color;             // this widget's own tint; its alpha is not inherited
+    float alpha = 1;  // multiplies down the tree
+    Color color;      // this widget's own tint; its alpha is not inherited
     // The box collider: the hit area. Without one, presses go through to what lies behind.
     bool collider = false;
     std::optional<Box> hitBox;  // local; the widget's box when unset

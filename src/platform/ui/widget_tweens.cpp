@@ -24,7 +24,8 @@ TweenHandle realTween(Engine& engine, Tracked& target, const char* property, flo
 
 TweenHandle fade(Widget& w, float alpha, float seconds, Ease ease) {
     float from = w.alpha;
-    return realTween(w.engine(), w, "ui.alpha", seconds, ease, [&w, from, alpha](float t) { w.alpha = lerp(from, alpha, t); });
+    return realTween(w.engine(), w, "ui.alpha", seconds, ease,
+                     [&w, from, alpha](float t) { w.alpha = lerp(from, alpha, t); });
 }
 
 TweenHandle fade(Object& o, float alpha, float seconds, Ease ease) {
@@ -38,12 +39,14 @@ TweenHandle fade(Object& o, float alpha, float seconds, Ease ease) {
 
 TweenHandle tint(Widget& w, Color to, float seconds, Ease ease) {
     Color from = w.color;
-    return realTween(w.engine(), w, "ui.color", seconds, ease, [&w, from, to](float t) { w.color = lerp(from, to, t); });
+    return realTween(w.engine(), w, "ui.color", seconds, ease,
+                     [&w, from, to](float t) { w.color = lerp(from, to, t); });
 }
 
 TweenHandle height(Widget& w, float to, float seconds, Ease ease) {
     float from = w.size.y;
-    return realTween(w.engine(), w, "ui.height", seconds, ease, [&w, from, to](float t) { w.size.y = lerp(from, to, t); });
+    return realTween(w.engine(), w, "ui.height", seconds, ease,
+                     [&w, from, to](float t) { w.size.y = lerp(from, to, t); });
 }
 
 TweenHandle slide(Object& o, Vec3 to, float seconds, Ease ease) {

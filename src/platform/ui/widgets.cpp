@@ -148,11 +148,13 @@ void Widgets::fillDrawList() {
     for (Widget* w : order_) {
         if (!w->shown()) continue;
         const glm::mat3& m = w->canvasTransform();
-        DrawContext ctx{*this, drawList_, m, w->treeAlpha(), w->clip(),
-                        pixels * std::sqrt(std::abs(glm::determinant(glm::mat2(m))))};
+        DrawContext ctx{*this,     drawList_,
+                        m,         w->treeAlpha(),
+                        w->clip(), pixels * std::sqrt(std::abs(glm::determinant(glm::mat2(m))))};
         w->emit(ctx);
         if (!input_.touchSeen())
-            if (auto* b = w->object().get<Button>(); b && !b->key.empty() && b->activeAndEnabled()) emitKeyCap(*b, *w);
+            if (auto* b = w->object().get<Button>(); b && !b->key.empty() && b->activeAndEnabled())
+                emitKeyCap(*b, *w);
     }
 }
 
@@ -166,9 +168,10 @@ void Widgets::emitKeyCap(const Button& b, const Widget& w) {
     look.outline = look.size * 0.12f;
     look.outlineColor = style::kInk;
     look.shadow = true;
-    look.shadowOffset = {0, -look.size * 0.08f};
+    look.shadowOffset = {0, -look.size * 0.05f};
     look.shadowColor = style::kInk;
-    float pixels = engine().screen().scale() * std::sqrt(std::abs(glm::determinant(glm::mat2(w.canvasTransform()))));
+    float pixels =
+        engine().screen().scale() * std::sqrt(std::abs(glm::determinant(glm::mat2(w.canvasTransform()))));
     std::string cacheKey = fmt::format("{}/{:.2f}/{:.3f}", runs[0].text, look.size, pixels);
     ImagePtr& img = keyCaps_[cacheKey];
     if (!img) img = text_->render(runs, look, pixels);
@@ -245,10 +248,12 @@ std::string Widgets::pointAt(std::string_view objectName, PointerAction action) 
     Vec2 at = w->canvasCenter();
     Hit hit = hitTest(at);
     if (!hit.control || &hit.control->object() != o) {
-        if (hit.widget && &hit.widget->object() != o) return std::string(objectName) + " is covered by " + hit.widget->object().name();
+        if (hit.widget && &hit.widget->object() != o)
+            return std::string(objectName) + " is covered by " + hit.widget->object().name();
         return std::string(objectName) + " cannot be pressed";
     }
-    if (action != PointerAction::Release) input_.queue({InputEventKind::PointerDown, kDrivePointer, at, true});
+    if (action != PointerAction::Release)
+        input_.queue({InputEventKind::PointerDown, kDrivePointer, at, true});
     if (action != PointerAction::Press) input_.queue({InputEventKind::PointerUp, kDrivePointer, at, true});
     return {};
 }
@@ -300,8 +305,10 @@ std::vector<Button*> Widgets::keyedButtons() const {
 }
 
 void Widgets::pressWithKey(Button& b, bool down) {
-    if (down) b.hold();
-    else b.letGo(true);
+    if (down)
+        b.hold();
+    else
+        b.letGo(true);
 }
 
 void Widgets::dispatchKeys() {

@@ -38,8 +38,8 @@ public:
     const UiDrawList& drawList() const { return drawList_; }
 
     struct Hit {
-        Widget* widget = nullptr;          // the topmost widget with a collider under the point
-        Component* control = nullptr;      // the control that takes the press, if any
+        Widget* widget = nullptr;      // the topmost widget with a collider under the point
+        Component* control = nullptr;  // the control that takes the press, if any
     };
     Hit hitTest(Vec2 canvasPoint);
 
