@@ -1,5 +1,5 @@
 #pragma once
-// A windowless engine with the widget system and a canvas, and helpers that
+// A windowless engine with the widget system and a canvas, and calls that
 // put fingers and keys through Input as the host would.
 #include <string>
 
