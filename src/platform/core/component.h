@@ -24,6 +24,7 @@ public:
     ~Component() override;
 
     Object& object() const { return *object_; }
+    bool hasObject() const { return object_ != nullptr; }  // false until added to an object
     const std::string& name() const { return object_->name(); }
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
@@ -65,8 +66,8 @@ private:
     friend class Scene;
     Object* object_ = nullptr;
     bool enabled_ = true;
-    bool created_ = false;       // onCreate has run
-    bool started_ = false;       // onFirstFrame has run
+    bool created_ = false;        // onCreate has run
+    bool started_ = false;        // onFirstFrame has run
     bool enabledCalled_ = false;  // onEnable was the last of enable/disable
 };
 
