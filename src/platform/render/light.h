@@ -9,10 +9,10 @@ namespace qb {
 class Light : public ComponentOf<Light> {
 public:
     Color color = Color::hex(0xFFF1DA);  // warm
-    float intensity = 1;
+    float intensity = 1.1f;
     Color ambientSky = Color::hex(0xB8D4FF);
     Color ambientGround = Color::hex(0x8A7560);
-    float ambientIntensity = 0.55f;
+    float ambientIntensity = 0.45f;
 
     bool shadows = true;
     float shadowStrength = 0.6f;  // 1: shadowed parts get ambient light only

@@ -32,7 +32,7 @@ public:
     // --- primitives ---
     static MeshPtr box(Vec3 size);
     // A box with its edges rounded by `radius`, `segments` steps per rounded edge.
-    static MeshPtr roundedBox(Vec3 size, float radius, int segments = 3);
+    static MeshPtr roundedBox(Vec3 size, float radius, int segments = 2);
     static MeshPtr sphere(float radius, int segments = 24);
     // `height` is the whole length, caps included.
     static MeshPtr capsule(float radius, float height, int segments = 16);

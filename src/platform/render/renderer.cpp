@@ -49,6 +49,22 @@ Renderer::Renderer(Engine& engine, Window& window)
     gpu_->token = window_.contextToken();
     gpu_->init();
     window_.syncScreen(engine.screen());
+    // Components enabled before the renderer came register now.
+    registerExisting(engine.persistent());
+    if (engine.hasScene()) registerExisting(engine.scene());
+}
+
+void Renderer::registerExisting(Scene& scene) {
+    auto enlist = [&](auto* sample) {
+        using T = std::remove_pointer_t<decltype(sample)>;
+        for (T* c : scene.findComponents<T>())
+            if (c->activeAndEnabled()) add(*c);
+    };
+    enlist(static_cast<Camera*>(nullptr));
+    enlist(static_cast<Light*>(nullptr));
+    enlist(static_cast<MeshRenderer*>(nullptr));
+    enlist(static_cast<LineRenderer*>(nullptr));
+    enlist(static_cast<ParticleSystem*>(nullptr));
 }
 
 Renderer::~Renderer() {
@@ -107,8 +123,13 @@ void Renderer::draw() {
         if ((a->target != nullptr) != (b->target != nullptr)) return a->target != nullptr;
         return a->depth < b->depth;
     });
-    if (g.cameraOrder.empty() || g.cameraOrder.back()->target) {
-        // Nothing draws the window's background: keep old frames from showing through.
+    auto firstOnScreen =
+        std::find_if(g.cameraOrder.begin(), g.cameraOrder.end(), [](const Camera* c) { return !c->target; });
+    bool covered = firstOnScreen != g.cameraOrder.end() &&
+                   (*firstOnScreen)->clear != CameraClear::DepthOnly &&
+                   (*firstOnScreen)->viewport == Vec4(0, 0, 1, 1);
+    if (!covered) {
+        // Nothing draws all of the window's background: keep old frames from showing through.
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, window_.pixelWidth(), window_.pixelHeight());
         glDisable(GL_SCISSOR_TEST);

@@ -2,7 +2,8 @@
 // The drawing system. Each frame, in the draw phase, it draws the cameras of the
 // scene (offscreen targets first, then by depth) and then the widget layer's
 // quads over them. The host installs it with `engine.addSystem<Renderer>(window)`
-// and swaps the window after the frame; a headless engine does without it.
+// and swaps the window after the frame; a headless engine does without it. The
+// window must outlive the renderer.
 //
 // Components register themselves with it while enabled. The widget layer fills
 // `uiDrawList()` in its animate or after-frame hook; the list is emptied at the
@@ -59,6 +60,7 @@ public:
     struct Gpu;  // the GL side, in the .cpp files
 
 private:
+    void registerExisting(Scene& scene);
     void collect();
     Light* mainLight() const;
     void renderShadows(const Light* light);

@@ -9,6 +9,7 @@
 #include "platform/render/render_target.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
+#include "support/engine_fixture.h"
 
 namespace qb {
 namespace {
@@ -172,6 +173,53 @@ TEST(SceneDrawing, ACameraTargetShowsInAUiQuadTheRightWayUp) {
     Vec2 upper = e.screen().toPixels({0, 50}), lower = e.screen().toPixels({0, -50});
     EXPECT_EQ(pixelAt(shot, int(upper.x), int(upper.y)).r, 0xFF);
     EXPECT_EQ(pixelAt(shot, int(lower.x), int(lower.y)).r, 0x3A);
+}
+
+}  // namespace
+}  // namespace qb
+
+namespace qb {
+namespace {
+
+TEST(SceneDrawing, SkyGradientRunsFromTopToBottom) {
+    testing::DrawingEngine e(kWidth, kHeight, [](Scene& s) {
+        auto& c = s.create("Camera").add<Camera>();
+        c.clear = CameraClear::Sky;
+        c.skyTop = Color::hex(0x2F86E0);
+        c.skyBottom = Color::hex(0xFFF6E0);
+    });
+    Image shot = e.frames();
+    Rgb top = pixelAt(shot, kWidth / 2, 0), bottom = pixelAt(shot, kWidth / 2, kHeight - 1);
+    EXPECT_NEAR(top.r, 0x2F, 3);
+    EXPECT_NEAR(top.b, 0xE0, 3);
+    EXPECT_NEAR(bottom.r, 0xFF, 3);
+    EXPECT_NEAR(bottom.b, 0xE0, 3);
+    EXPECT_GT(pixelAt(shot, kWidth / 2, kHeight / 2).r, top.r + 40);
+}
+
+TEST(SceneDrawing, TransparentMaterialsBlendOverWhatIsBehind) {
+    testing::DrawingEngine e(kWidth, kHeight, [](Scene& s) {
+        addCamera(s, {0, 0, -5}, {0, 0, 0});
+        addMesh(s, "Back", Mesh::quad({4, 4}), Color::hex(0xFFFFFF), {0, 0, 1}, false);
+        MeshRenderer& glass =
+            addMesh(s, "Glass", Mesh::quad({2, 2}), Color::hex(0xF0503C, 0.5f), {0, 0, 0}, false);
+        glass.material.transparent = true;
+    });
+    Rgb mixed = pixelAt(e.frames(), kWidth / 2, kHeight / 2);
+    EXPECT_NEAR(mixed.r, (0xF0 + 0xFF) / 2, 2);
+    EXPECT_NEAR(mixed.g, (0x50 + 0xFF) / 2, 2);
+}
+
+TEST(SceneDrawing, ARendererInstalledLateFindsWhatIsAlreadyThere) {
+    Window window(WindowConfig{"test", kWidth, kHeight, false, false, true});  // outlives the renderer
+    testing::BareEngine bare([](Scene& s) {
+        addCamera(s, {0, 0, -5}, {0, 0, 0});
+        addMesh(s, "Card", Mesh::quad({3, 3}), Color::hex(0x6EC828), {0, 0, 0}, false);
+    });
+    Renderer& r = bare.engine->addSystem<Renderer>(window);
+    r.draw();
+    EXPECT_EQ(pixelAt(window.readPixels(), kWidth / 2, kHeight / 2).g, 0xC8);
+    EXPECT_EQ(r.stats().drawCalls, 1);
 }
 
 }  // namespace
