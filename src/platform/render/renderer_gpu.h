@@ -1,0 +1,160 @@
+#pragma once
+// The renderer's GL side, shared by its source files. GL names are plain
+// unsigned ints here so that no GL header leaks out of the .cpp files.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/image.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
+
+namespace qb {
+
+class Object;
+
+struct MeshGpu {
+    unsigned vao = 0, vbo = 0, ibo = 0;
+    int indexCount = 0;
+    Vec3 center{0};  // bounding sphere, mesh space
+    float radius = 0;
+    std::weak_ptr<void> token;
+    ~MeshGpu();
+};
+
+struct RenderTargetGpu {
+    unsigned fbo = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+    std::weak_ptr<void> token;
+    ~RenderTargetGpu();
+};
+
+struct WorldProgram {
+    unsigned id = 0;
+    int model = -1, normalMatrix = -1, viewProj = -1, shadowMatrix = -1, color = -1, emissive = -1;
+    int lightDir = -1, lightColor = -1, ambientSky = -1, ambientGround = -1, cameraPos = -1;
+    int shadowStrength = -1, shadowTexel = -1, texture = -1, shadowMap = -1;
+};
+
+struct FlatProgram {
+    unsigned id = 0;
+    int viewProj = -1, texture = -1;
+};
+
+struct SkyProgram {
+    unsigned id = 0;
+    int top = -1, bottom = -1;
+};
+
+struct DepthProgram {
+    unsigned id = 0;
+    int model = -1, lightMatrix = -1;
+};
+
+// What the line, particle and UI passes send: positions already where they go.
+struct FlatVertex {
+    Vec3 position;
+    Vec2 uv;
+    std::uint8_t color[4];  // premultiplied
+};
+
+// A run of UI quads with one texture and one clip.
+struct UiBatch {
+    size_t first = 0, count = 0;
+    unsigned texture = 0;
+    bool clipped = false;
+    int scissor[4] = {0, 0, 0, 0};  // pixels from the bottom left
+};
+
+struct ShadowMap {
+    unsigned fbo = 0, depth = 0;
+    int size = 0;
+};
+
+struct DrawItem {
+    const MeshRenderer* renderer = nullptr;
+    const MeshGpu* mesh = nullptr;
+    Mat4 model{1};
+    Vec3 center{0};  // world bounding sphere
+    float radius = 0;
+    std::uint64_t key = 0;  // sorts by program, then texture
+    float distance = 0;     // to the camera, for blended ones
+    unsigned layerBit = 1;
+};
+
+// Textures of images, remade when an image's version changes.
+class TextureCache {
+public:
+    unsigned get(const ImagePtr& image);
+    void sweep();  // forgets textures of images that are gone
+    void release();
+
+private:
+    struct Entry {
+        std::weak_ptr<Image> image;
+        unsigned texture = 0;
+        unsigned version = 0;
+    };
+    std::unordered_map<const Image*, Entry> entries_;
+};
+
+struct Renderer::Gpu {
+    std::weak_ptr<void> token;
+    std::vector<Camera*> cameras;
+    std::vector<Light*> lights;
+    std::vector<MeshRenderer*> meshes;
+    std::vector<LineRenderer*> lines;
+    std::vector<ParticleSystem*> particles;
+
+    WorldProgram world[8];  // by kLit | kTextured | kShadowed
+    FlatProgram flat;
+    SkyProgram sky;
+    DepthProgram depth;
+    unsigned emptyVao = 0;
+    unsigned flatVao = 0, flatVbo = 0;
+    size_t flatCapacity = 0;  // vertices the buffer holds
+    unsigned white = 0;       // 1x1 white texture
+    ImagePtr dot;             // the default particle
+    TextureCache textures;
+
+    ShadowMap staticShadow, shadow;
+    Mat4 staticLightMatrix{0};
+    bool haveShadow = false;
+    unsigned shadowTexture = 0;  // the map the cameras sample this frame
+    Mat4 lightMatrix{1};
+
+    std::vector<DrawItem> opaque, blended, casters;
+    std::vector<DrawItem> cameraBlended;
+    std::vector<FlatVertex> flatVertices;
+    std::vector<Camera*> cameraOrder;
+    std::vector<UiBatch> uiBatches;
+    long frames = 0;
+
+    // renderer_gl.cpp
+    void init();
+    void release();
+    const WorldProgram& worldProgram(int variant);
+    const MeshGpu* upload(Mesh& mesh);
+    void ensureTarget(RenderTarget& target);
+    void ensureShadowMap(ShadowMap& map, int size);
+    void streamFlat(const FlatVertex* vertices, size_t count);
+};
+
+enum WorldVariant { kLit = 1, kTextured = 2, kShadowed = 4 };
+
+// The world matrix to draw an object with, physics' draw poses applied.
+Mat4 drawMatrixOf(const Object& object);
+
+// The shader sources, renderer_shaders.cpp.
+extern const char* const kWorldVertexShader;
+extern const char* const kWorldFragmentShader;
+extern const char* const kFlatVertexShader;
+extern const char* const kFlatFragmentShader;
+extern const char* const kSkyVertexShader;
+extern const char* const kSkyFragmentShader;
+extern const char* const kDepthVertexShader;
+extern const char* const kDepthFragmentShader;
+
+}  // namespace qb

@@ -1,0 +1,284 @@
+// The 3D passes: gathering what to draw, the shadow map and each camera's view.
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <array>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/renderer_gpu.h"
+#include "platform/render/window.h"
+
+namespace qb {
+namespace {
+
+constexpr int kShadowMapSize = 1024;
+constexpr float kShadowSlopeBias = 2.0f;  // polygon offset against shadow acne
+constexpr float kShadowConstantBias = 4.0f;
+
+Vec3 linear(Color c) { return {c.r * c.r, c.g * c.g, c.b * c.b}; }
+
+float maxScale(const Mat4& m) {
+    return std::sqrt(std::max({glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])),
+                               glm::dot(Vec3(m[2]), Vec3(m[2]))}));
+}
+
+// The six planes of a view, pointing inwards, from its view-projection matrix.
+struct Frustum {
+    std::array<Vec4, 6> planes;
+    explicit Frustum(const Mat4& m) {
+        Mat4 t = glm::transpose(m);
+        planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+        for (Vec4& p : planes) p /= glm::length(Vec3(p));
+    }
+    bool sees(Vec3 centre, float radius) const {
+        for (const Vec4& p : planes)
+            if (glm::dot(Vec3(p), centre) + p.w < -radius) return false;
+        return true;
+    }
+};
+
+void setCulling(bool doubleSided, int& current) {
+    int want = doubleSided ? 0 : 1;
+    if (want == current) return;
+    current = want;
+    if (doubleSided)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+}
+
+}  // namespace
+
+void Renderer::collect() {
+    Gpu& g = *gpu_;
+    g.opaque.clear();
+    g.blended.clear();
+    g.casters.clear();
+    for (MeshRenderer* m : g.meshes) {
+        if (!m->mesh || m->mesh->indices.empty()) continue;
+        DrawItem item;
+        item.renderer = m;
+        item.mesh = g.upload(*m->mesh);
+        item.model = drawMatrixOf(m->object());
+        item.center = Vec3(item.model * Vec4(item.mesh->center, 1));
+        item.radius = item.mesh->radius * maxScale(item.model);
+        item.layerBit = 1u << (m->object().layer & 31);
+        const Material& mat = m->material;
+        std::uint64_t variant = (mat.lit ? kLit : 0) | (mat.texture ? kTextured : 0);
+        std::uint64_t texture = mat.texture ? g.textures.get(mat.texture) : 0;
+        item.key = variant << 48 | (texture & 0xFFFFFF) << 24 | (item.mesh->vao & 0xFFFFFF);
+        if (m->castShadows) g.casters.push_back(item);
+        (mat.transparent ? g.blended : g.opaque).push_back(item);
+    }
+    std::sort(g.opaque.begin(), g.opaque.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
+}
+
+void Renderer::drawCasters(bool staticOnes) {
+    Gpu& g = *gpu_;
+    Frustum frustum(g.lightMatrix);
+    unsigned boundVao = 0;
+    for (const DrawItem& item : g.casters) {
+        if (item.renderer->isStatic != staticOnes || !frustum.sees(item.center, item.radius)) continue;
+        glUniformMatrix4fv(g.depth.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        if (item.mesh->vao != boundVao) glBindVertexArray(boundVao = item.mesh->vao);
+        glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+    }
+}
+
+void Renderer::renderShadows(const Light* light) {
+    Gpu& g = *gpu_;
+    g.haveShadow = false;
+    if (!light || !light->shadows) return;
+    g.lightMatrix = light->shadowMatrix();
+    bool anyStatic = false, anyDynamic = false;
+    for (const DrawItem& c : g.casters) (c.renderer->isStatic ? anyStatic : anyDynamic) = true;
+
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glUseProgram(g.depth.id);
+    glUniformMatrix4fv(g.depth.lightMatrix, 1, GL_FALSE, glm::value_ptr(g.lightMatrix));
+
+    if (anyStatic && (staticShadowsDirty_ || g.staticLightMatrix != g.lightMatrix)) {
+        g.ensureShadowMap(g.staticShadow, kShadowMapSize);
+        glBindFramebuffer(GL_FRAMEBUFFER, g.staticShadow.fbo);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        drawCasters(true);
+        g.staticLightMatrix = g.lightMatrix;
+        staticShadowsDirty_ = false;
+        ++stats_.shadowRenders;
+    }
+    g.ensureShadowMap(g.shadow, kShadowMapSize);
+    if (anyDynamic || !anyStatic) {
+        if (anyStatic) {
+            // Start from the kept static shadows and add the moving casters.
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, g.staticShadow.fbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.shadow.fbo);
+            glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize, kShadowMapSize,
+                              GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, g.shadow.fbo);
+        if (!anyStatic) glClear(GL_DEPTH_BUFFER_BIT);
+        drawCasters(false);
+        ++stats_.shadowRenders;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    g.shadowTexture = anyDynamic || !anyStatic ? g.shadow.depth : g.staticShadow.depth;
+    g.haveShadow = true;
+}
+
+void Renderer::drawSky(const Camera& camera) {
+    Gpu& g = *gpu_;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(g.sky.id);
+    glUniform4fv(g.sky.top, 1, glm::value_ptr(camera.skyTop.vec()));
+    glUniform4fv(g.sky.bottom, 1, glm::value_ptr(camera.skyBottom.vec()));
+    glBindVertexArray(g.emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+}
+
+void Renderer::renderCamera(Camera& camera, const Light* light) {
+    Gpu& g = *gpu_;
+    int x = 0, y = 0, w = 0, h = 0;
+    if (camera.target) {
+        g.ensureTarget(*camera.target);
+        glBindFramebuffer(GL_FRAMEBUFFER, camera.target->gpu->fbo);
+        w = camera.target->width;
+        h = camera.target->height;
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        int pw = window_.pixelWidth(), ph = window_.pixelHeight();
+        x = static_cast<int>(camera.viewport.x * pw);
+        y = static_cast<int>(camera.viewport.y * ph);
+        w = static_cast<int>(camera.viewport.z * pw);
+        h = static_cast<int>(camera.viewport.w * ph);
+    }
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    switch (camera.clear) {
+        case CameraClear::Color: {
+            Color c = camera.clearColor;
+            glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case CameraClear::Sky:
+            drawSky(camera);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+    }
+
+    Mat4 viewProj = camera.projectionMatrix() * camera.viewMatrix();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);  // see Mesh::indices: outward cross products wind clockwise on screen
+    glDisable(GL_BLEND);
+    drawItems(g.opaque, camera, viewProj, light);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawLines(camera, viewProj);
+    if (!g.blended.empty()) {
+        Vec3 eye(drawMatrixOf(camera.object())[3]);
+        g.cameraBlended.assign(g.blended.begin(), g.blended.end());
+        for (DrawItem& d : g.cameraBlended) d.distance = glm::distance(d.center, eye);
+        std::sort(g.cameraBlended.begin(), g.cameraBlended.end(),
+                  [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+        drawItems(g.cameraBlended, camera, viewProj, light);
+    }
+    drawParticles(camera, viewProj);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::drawItems(const std::vector<DrawItem>& items, const Camera& camera, const Mat4& viewProj,
+                         const Light* light) {
+    Gpu& g = *gpu_;
+    Frustum frustum(viewProj);
+    Vec3 eye(drawMatrixOf(camera.object())[3]);
+    int shadowBit = g.haveShadow ? kShadowed : 0;
+    int boundProgram = -1, culling = -1;
+    unsigned boundTexture = ~0u, boundVao = 0;
+    bool preparedProgram[8] = {};
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, g.haveShadow ? g.shadowTexture : 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    for (const DrawItem& item : items) {
+        if (!(camera.layerMask & item.layerBit) || !frustum.sees(item.center, item.radius)) continue;
+        const Material& mat = item.renderer->material;
+        int variant = (mat.lit ? kLit : 0) | (mat.texture ? kTextured : 0);
+        if (mat.lit && mat.receiveShadows) variant |= shadowBit;
+        const WorldProgram& p = g.worldProgram(variant);
+        if (variant != boundProgram) {
+            glUseProgram(p.id);
+            boundProgram = variant;
+            if (!preparedProgram[variant]) {
+                preparedProgram[variant] = true;
+                glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+                glUniform3fv(p.cameraPos, 1, glm::value_ptr(eye));
+                Vec3 lightDir(0, 1, 0), lightColor(0), sky(1), ground(1);
+                float strength = 0;
+                if (light) {
+                    lightDir = -glm::normalize(light->direction());
+                    lightColor = linear(light->color) * light->intensity;
+                    sky = linear(light->ambientSky) * light->ambientIntensity;
+                    ground = linear(light->ambientGround) * light->ambientIntensity;
+                    strength = light->shadowStrength;
+                }
+                glUniform3fv(p.lightDir, 1, glm::value_ptr(lightDir));
+                glUniform3fv(p.lightColor, 1, glm::value_ptr(lightColor));
+                glUniform3fv(p.ambientSky, 1, glm::value_ptr(sky));
+                glUniform3fv(p.ambientGround, 1, glm::value_ptr(ground));
+                glUniform1f(p.shadowStrength, strength);
+                glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(g.lightMatrix));
+                glUniform2f(p.shadowTexel, 1.0f / kShadowMapSize, 1.0f / kShadowMapSize);
+            }
+        }
+        unsigned texture = mat.texture ? g.textures.get(mat.texture) : g.white;
+        if (texture != boundTexture) glBindTexture(GL_TEXTURE_2D, boundTexture = texture);
+        setCulling(mat.doubleSided, culling);
+
+        Color c = mat.color;
+        if (!mat.transparent) c.a = 1;
+        Vec3 emissive = linear(mat.emissive) * mat.emissive.a;
+        glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
+        glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4f(p.color, c.r, c.g, c.b, c.a);
+        glUniform3fv(p.emissive, 1, glm::value_ptr(emissive));
+        if (item.mesh->vao != boundVao) glBindVertexArray(boundVao = item.mesh->vao);
+        glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+        stats_.triangles += item.mesh->indexCount / 3;
+    }
+    glEnable(GL_CULL_FACE);
+}
+
+}  // namespace qb

@@ -1,0 +1,226 @@
+// The 3D passes, judged by the pixels they leave in the window.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_fixture.h"
+#include "platform/render/render_target.h"
+#include "platform/render/renderer.h"
+#include "platform/render/window.h"
+#include "support/engine_fixture.h"
+
+namespace qb {
+namespace {
+
+using testing::DrawingEngine;
+using testing::hexRgb;
+using testing::pixelAt;
+using testing::Rgb;
+
+constexpr int kWidth = 320, kHeight = 180;
+const Vec3 kLightTravel = glm::normalize(Vec3(1, -1, 0.3f));  // towards +x: shadows fall to the right
+
+Object& addCamera(Scene& s, Vec3 at, Vec3 lookAt) {
+    Object& o = s.create("Camera");
+    o.setPosition(at);
+    o.setRotation(lookRotation(lookAt - at));
+    auto& c = o.add<Camera>();
+    c.clear = CameraClear::Color;
+    c.clearColor = Color::hex(0x000000);
+    c.fieldOfView = 50;
+    return o;
+}
+
+MeshRenderer& addMesh(Scene& s, const char* name, MeshPtr mesh, Color color, Vec3 at, bool lit = true) {
+    Object& o = s.create(name);
+    o.setPosition(at);
+    Material m;
+    m.color = color;
+    m.lit = lit;
+    return o.add<MeshRenderer>(std::move(mesh), m);
+}
+
+void buildLitBox(Scene& s, bool staticGround) {
+    addCamera(s, {0, 4, -8}, {0, 0.5f, 0});
+    Object& sun = s.create("Sun");
+    sun.setRotation(lookRotation(kLightTravel));
+    auto& light = sun.add<Light>();
+    light.shadowExtent = 6;
+    light.shadowStrength = 0.8f;
+    addMesh(s, "Ground", Mesh::plane({12, 12}), Color::hex(0xC0C0C0), {0, 0, 0}).isStatic = staticGround;
+    addMesh(s, "Box", Mesh::box({1, 1, 1}), Color::hex(0xC0C0C0), {0, 0.5f, 0});
+}
+
+Rgb seen(DrawingEngine& e, const Image& shot, Vec3 world) {
+    auto* cam = e.scene().findComponent<Camera>();
+    Vec2 px = e.screen().toPixels(Vec2(cam->worldToCanvas(world)));
+    return pixelAt(shot, static_cast<int>(px.x), static_cast<int>(px.y));
+}
+
+TEST(SceneDrawing, LitBoxIsBrightTowardsTheLightAndShadowsTheGround) {
+    for (bool staticGround : {false, true}) {
+        SCOPED_TRACE(staticGround ? "static ground" : "moving ground");
+        DrawingEngine e(kWidth, kHeight, [&](Scene& s) { buildLitBox(s, staticGround); });
+        Image shot = e.frames(2);
+        Rgb top = seen(e, shot, {0, 1, 0});
+        Rgb front = seen(e, shot, {0, 0.5f, -0.5f});  // faces the camera, at a glancing angle to the light
+        Vec3 shadowPoint = Vec3(0, 1, 0) + kLightTravel * (1.0f / -kLightTravel.y) + Vec3(-0.2f, 0, 0);
+        Rgb shadowed = seen(e, shot, shadowPoint);
+        Rgb litGround = seen(e, shot, {-2.5f, 0, 0});
+        EXPECT_GT(top.brightness(), front.brightness());
+        EXPECT_LT(shadowed.brightness() + 60, litGround.brightness());
+        EXPECT_GT(litGround.brightness(), 300);
+    }
+}
+
+TEST(SceneDrawing, StaticShadowsAreDrawnOnceAndKept) {
+    DrawingEngine e(kWidth, kHeight, [](Scene& s) {
+        buildLitBox(s, true);
+        s.find("Box")->get<MeshRenderer>()->isStatic = true;
+    });
+    Image first = e.frames(1);
+    EXPECT_EQ(e.renderer->stats().shadowRenders, 1);
+    Image later = e.frames(3);
+    EXPECT_EQ(e.renderer->stats().shadowRenders, 0);
+    Vec3 shadowPoint = Vec3(0, 1, 0) + kLightTravel * (1.0f / -kLightTravel.y) + Vec3(-0.2f, 0, 0);
+    EXPECT_EQ(seen(e, first, shadowPoint).brightness(), seen(e, later, shadowPoint).brightness());
+    EXPECT_LT(seen(e, later, shadowPoint).brightness() + 60, seen(e, later, {-2.5f, 0, 0}).brightness());
+
+    // A moving caster brings one dynamic pass a frame, over the kept map.
+    addMesh(e.scene(), "Mover", Mesh::box({1, 1, 1}), Color::hex(0xFFFFFF), {-2, 0.5f, 2});
+    e.frames(2);
+    EXPECT_EQ(e.renderer->stats().shadowRenders, 1);
+}
+
+TEST(SceneDrawing, UnlitColoursComeOutExactly) {
+    const unsigned palette[] = {0x1B1F3B, 0x3A3F8F, 0xFFF6E0, 0x6EC828, 0x38A8F0, 0xFFC531, 0xF0503C};
+    for (unsigned hex : palette) {
+        SCOPED_TRACE(fmt::format("{:06X}", hex));
+        DrawingEngine e(kWidth, kHeight, [&](Scene& s) {
+            addCamera(s, {0, 0, -5}, {0, 0, 0});
+            s.create("Sun").add<Light>();
+            addMesh(s, "Card", Mesh::box({3, 3, 0.1f}), Color::hex(hex), {0, 0, 0}, false);
+        });
+        Image shot = e.frames(1);
+        Rgb c = pixelAt(shot, kWidth / 2, kHeight / 2), want = hexRgb(hex);
+        EXPECT_EQ(c.r, want.r);
+        EXPECT_EQ(c.g, want.g);
+        EXPECT_EQ(c.b, want.b);
+    }
+}
+
+TEST(SceneDrawing, DisabledRenderersAndInactiveObjectsDoNotShow) {
+    DrawingEngine e(kWidth, kHeight, [](Scene& s) {
+        addCamera(s, {0, 0, -5}, {0, 0, 0});
+        addMesh(s, "Card", Mesh::quad({3, 3}), Color::hex(0x6EC828), {0, 0, 0}, false);
+    });
+    auto* card = e.scene().find("Card");
+    EXPECT_EQ(pixelAt(e.frames(), kWidth / 2, kHeight / 2).g, 0xC8);
+    card->get<MeshRenderer>()->setEnabled(false);
+    EXPECT_EQ(pixelAt(e.frames(), kWidth / 2, kHeight / 2).g, 0);
+    card->get<MeshRenderer>()->setEnabled(true);
+    card->setActive(false);
+    EXPECT_EQ(pixelAt(e.frames(), kWidth / 2, kHeight / 2).g, 0);
+    card->setActive(true);
+    EXPECT_EQ(pixelAt(e.frames(), kWidth / 2, kHeight / 2).g, 0xC8);
+}
+
+TEST(SceneDrawing, PositiveXIsOnTheRightAndDrawPosesMoveChildren) {
+    DrawingEngine e(kWidth, kHeight, [](Scene& s) {
+        addCamera(s, {0, 0, -10}, {0, 0, 0});
+        Object& body = s.create("Body");
+        Object& part = s.create("Part", &body);
+        part.setLocalPosition({0, 1, 0});
+        Material m;
+        m.color = Color::hex(0xF0503C);
+        m.lit = false;
+        part.add<MeshRenderer>(Mesh::box({1, 1, 1}), m);
+        body.setPosition({3, 0, 0});
+    });
+    Image shot = e.frames();
+    auto* cam = e.scene().findComponent<Camera>();
+    Vec2 right = e.screen().toPixels(Vec2(cam->worldToCanvas({3, 1, 0})));
+    EXPECT_GT(right.x, kWidth / 2);
+    EXPECT_EQ(pixelAt(shot, int(right.x), int(right.y)).r, 0xF0);
+
+    // Physics blends the body to x = -3 for drawing; the child goes along.
+    e.scene().find("Body")->drawPose = glm::translate(Mat4(1), Vec3(-3, 0, 0));
+    shot = e.frames();
+    Vec2 left = e.screen().toPixels(Vec2(cam->worldToCanvas({-3, 1, 0})));
+    EXPECT_EQ(pixelAt(shot, int(left.x), int(left.y)).r, 0xF0);
+    EXPECT_EQ(pixelAt(shot, int(right.x), int(right.y)).r, 0);
+}
+
+TEST(SceneDrawing, ACameraTargetShowsInAUiQuadTheRightWayUp) {
+    auto target = RenderTarget::make(64, 64);
+    DrawingEngine e(kWidth, kHeight, [&](Scene& s) {
+        Object& o = addCamera(s, {0, 0, -5}, {0, 0, 0});
+        auto* c = o.get<Camera>();
+        c->orthographic = true;
+        c->size = 2;
+        c->target = target;
+        c->clearColor = Color::hex(0x3A3F8F);
+        // Fills the upper half of the target's view only.
+        addMesh(s, "Upper", Mesh::quad({4, 2}), Color::hex(0xFFC531), {0, 1, 0}, false);
+    });
+    UiQuad q;
+    q.target = target;
+    q.transform = glm::mat3(200, 0, 0, 0, 200, 0, 0, 0, 1);
+    e.scene().create("Panel").add<testing::UiFiller>().quads = {q};
+    Image shot = e.frames(2);
+    Vec2 upper = e.screen().toPixels({0, 50}), lower = e.screen().toPixels({0, -50});
+    EXPECT_EQ(pixelAt(shot, int(upper.x), int(upper.y)).r, 0xFF);
+    EXPECT_EQ(pixelAt(shot, int(lower.x), int(lower.y)).r, 0x3A);
+}
+
+}  // namespace
+}  // namespace qb
+
+namespace qb {
+namespace {
+
+TEST(SceneDrawing, SkyGradientRunsFromTopToBottom) {
+    testing::DrawingEngine e(kWidth, kHeight, [](Scene& s) {
+        auto& c = s.create("Camera").add<Camera>();
+        c.clear = CameraClear::Sky;
+        c.skyTop = Color::hex(0x2F86E0);
+        c.skyBottom = Color::hex(0xFFF6E0);
+    });
+    Image shot = e.frames();
+    Rgb top = pixelAt(shot, kWidth / 2, 0), bottom = pixelAt(shot, kWidth / 2, kHeight - 1);
+    EXPECT_NEAR(top.r, 0x2F, 3);
+    EXPECT_NEAR(top.b, 0xE0, 3);
+    EXPECT_NEAR(bottom.r, 0xFF, 3);
+    EXPECT_NEAR(bottom.b, 0xE0, 3);
+    EXPECT_GT(pixelAt(shot, kWidth / 2, kHeight / 2).r, top.r + 40);
+}
+
+TEST(SceneDrawing, TransparentMaterialsBlendOverWhatIsBehind) {
+    testing::DrawingEngine e(kWidth, kHeight, [](Scene& s) {
+        addCamera(s, {0, 0, -5}, {0, 0, 0});
+        addMesh(s, "Back", Mesh::quad({4, 4}), Color::hex(0xFFFFFF), {0, 0, 1}, false);
+        MeshRenderer& glass =
+            addMesh(s, "Glass", Mesh::quad({2, 2}), Color::hex(0xF0503C, 0.5f), {0, 0, 0}, false);
+        glass.material.transparent = true;
+    });
+    Rgb mixed = pixelAt(e.frames(), kWidth / 2, kHeight / 2);
+    EXPECT_NEAR(mixed.r, (0xF0 + 0xFF) / 2, 2);
+    EXPECT_NEAR(mixed.g, (0x50 + 0xFF) / 2, 2);
+}
+
+TEST(SceneDrawing, ARendererInstalledLateFindsWhatIsAlreadyThere) {
+    Window window(WindowConfig{"test", kWidth, kHeight, false, false, true});  // outlives the renderer
+    testing::BareEngine bare([](Scene& s) {
+        addCamera(s, {0, 0, -5}, {0, 0, 0});
+        addMesh(s, "Card", Mesh::quad({3, 3}), Color::hex(0x6EC828), {0, 0, 0}, false);
+    });
+    Renderer& r = bare.engine->addSystem<Renderer>(window);
+    r.draw();
+    EXPECT_EQ(pixelAt(window.readPixels(), kWidth / 2, kHeight / 2).g, 0xC8);
+    EXPECT_EQ(r.stats().drawCalls, 1);
+}
+
+}  // namespace
+}  // namespace qb
