@@ -1,6 +1,7 @@
 #include "menu/advert_wrappers.h"
 
 #include "partygames/game_controller.h"
+#include "partygames/seat_controller.h"
 #include "platform/adverts/adverts.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"

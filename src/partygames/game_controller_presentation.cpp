@@ -1,6 +1,7 @@
 // What the party frame shows: the start countdown, names and taunts over the
 // seats, the scored-by banner, the tutorial, start and fail marks, sounds,
 // camera shakes, the pause panel and the tips panel.
+#include "menu/advert_wrappers.h"
 #include "menu/in_game_customization.h"
 #include "menu/player_profile.h"
 #include "partygames/collider_display_text.h"

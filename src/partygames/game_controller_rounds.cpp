@@ -1,4 +1,5 @@
 // The party frame's end checks and sumo rounds.
+#include "menu/gold_animation.h"
 #include "menu/player_profile.h"
 #include "partygames/collider_display_text.h"
 #include "partygames/game_controller.h"

@@ -4,6 +4,7 @@
 
 #include "content/art/palette.h"
 #include "menu/figure_skin.h"
+#include "platform/core/time.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/animator.h"

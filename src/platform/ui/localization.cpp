@@ -1,5 +1,7 @@
 #include "platform/ui/localization.h"
 
+#include "platform/core/engine.h"
+
 namespace qb {
 
 void Localization::add(std::string key, std::string english, std::string turkish) {
@@ -36,6 +38,12 @@ bool Localization::parse(std::string_view name, Language& out) {
     else
         return false;
     return true;
+}
+
+std::string localized(std::string_view key) {
+    Engine* e = Engine::currentOrNull();
+    Localization* l = e ? e->findSystem<Localization>() : nullptr;
+    return l ? l->text(key) : std::string(key);
 }
 
 }  // namespace qb

@@ -39,4 +39,7 @@ private:
     unsigned version_ = 1;
 };
 
+// The key's text in the current language of the engine running its frame.
+std::string localized(std::string_view key);
+
 }  // namespace qb
