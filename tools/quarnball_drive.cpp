@@ -191,8 +191,8 @@ private:
 
     bool shot(const std::string& file) {
         if (!engine().hasScene()) return fail("no scene is loaded");
-        host_.frame(kFrame, true);
-        host_.window()->savePng(file);
+        if (!host_.window()) return fail("no window to draw in");
+        host_.frame(kFrame, true, file);
         return true;
     }
 

@@ -89,25 +89,27 @@ Host::Host(HostOptions options, HostMode mode) : options_(std::move(options)), m
     });
     content::applyHostSettings(*settings_, options_.privacyPage, options_.storePage, options_.advertProductId);
 
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(std::string("no display: ") + SDL_GetError());
-    WindowConfig wc;
-    wc.width = options_.width;
-    wc.height = options_.height;
-    wc.fullscreen = options_.fullscreen;
-    wc.vsync = !options_.uncapped && mode_ == HostMode::Interactive;
-    wc.hidden = mode_ == HostMode::Simulated;
-    window_ = std::make_unique<Window>(wc);
+    if (mode_ != HostMode::Headless) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+        WindowConfig wc;
+        wc.width = options_.width;
+        wc.height = options_.height;
+        wc.fullscreen = options_.fullscreen;
+        wc.vsync = !options_.uncapped && mode_ == HostMode::Interactive;
+        wc.hidden = mode_ == HostMode::Simulated;
+        window_ = std::make_unique<Window>(wc);
+    }
 
     auto device = std::make_unique<DesktopDevice>();
     DesktopDevice* dev = device.get();
     device_ = std::move(device);
     EngineConfig ec;
     ec.seed = seedFrom(options_);
-    ec.headless = false;
+    ec.headless = !window_;
     engine_ = std::make_unique<Engine>(ec, *scenes_, *settings_, *device_);
     dev->engine = engine_.get();
-    window_->syncScreen(engine_->screen());
+    if (window_) window_->syncScreen(engine_->screen());
     installSystems();
     content::setDebugKeys(*engine_, options_.debugKeys);
 }
@@ -115,8 +117,10 @@ Host::Host(HostOptions options, HostMode mode) : options_(std::move(options)), m
 Host::~Host() {
     engine_.reset();  // routines cut short settle what they owe first
     if (settings_) settings_->commit();
-    window_.reset();
-    SDL_Quit();
+    if (window_) {
+        window_.reset();
+        SDL_Quit();
+    }
 }
 
 void Host::installSystems() {
@@ -127,8 +131,7 @@ void Host::installSystems() {
     e.addSystem<Tweens>();
     e.addSystem<Widgets>();
     e.addSystem<Audio>();
-    e.addSystem<Renderer>(*window_);
-    if (mode_ == HostMode::Simulated) e.system<Adverts>().autoFinish = false;
+    if (window_) e.addSystem<Renderer>(*window_);
 }
 
 void Host::start() {
@@ -138,11 +141,13 @@ void Host::start() {
     if (!storeNotice_.empty()) content::showNotice(*engine_, storeNotice_);
 }
 
-void Host::frame(double seconds, bool draw) {
-    EngineConfig& cfg = const_cast<EngineConfig&>(engine_->config());
-    cfg.headless = !draw;
+void Host::frame(double seconds, bool draw, const std::string& picture) {
+    bool drawing = draw && window_;
+    engine_->setDrawing(drawing);
     engine_->frame(seconds);
-    if (draw) window_->swap();
+    if (!drawing) return;
+    if (!picture.empty()) window_->savePng(picture);
+    window_->swap();
 }
 
 bool Host::pumpEvents() {

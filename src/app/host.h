@@ -20,6 +20,7 @@ namespace qb::app {
 enum class HostMode {
     Interactive,  // a real window on the wall clock
     Simulated,    // frames on demand; the window (offscreen or hidden) only draws for pictures
+    Headless,     // frames on demand, no window at all: tests and measurements of play
 };
 
 class Host {
@@ -33,8 +34,9 @@ public:
     void start();
     // Runs until the game quits or the window closes.
     int runInteractive();
-    // One frame of `seconds`; draws only when `draw` is set.
-    void frame(double seconds, bool draw);
+    // One frame of `seconds`; draws only when `draw` is set, and saves what it
+    // drew to `picture` when one is named.
+    void frame(double seconds, bool draw, const std::string& picture = {});
     // Reads the window's events into the input (interactive runs).
     bool pumpEvents();
 

@@ -145,7 +145,7 @@ public:
     // --- helpers shared by the files of the frame ---
     Color seatColor(int seat) const;
     std::string seatName(int seat) const;
-    SeatController* seat(int k) const { return seats[k - 1].get(); }
+    SeatController* seat(int k) const;
     std::array<bool, kSeats> aliveFlags() const;
     bool effectsOff() const;
     void play(const Clip& clip, float volume = 1) const;

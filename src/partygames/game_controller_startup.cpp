@@ -155,6 +155,8 @@ void GameController::applySeatSettings() {
 
 // --- helpers ---
 
+SeatController* GameController::seat(int k) const { return seats[k - 1].get(); }
+
 Color GameController::seatColor(int seat) const {
     switch (seat) {
         case 1: return colorBlue;

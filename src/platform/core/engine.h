@@ -48,6 +48,8 @@ public:
     Device& device() { return device_; }
     const SceneRegistry& scenes() const { return scenes_; }
     const EngineConfig& config() const { return config_; }
+    // Whether frames draw; a host without a window never does.
+    void setDrawing(bool on) { config_.headless = !on; }
 
     // --- scenes ---
     Scene& scene() { return *scene_; }

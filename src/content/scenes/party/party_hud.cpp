@@ -15,6 +15,7 @@
 #include "platform/ui/floating_text.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/widgets.h"
 
 namespace qb::content {
 namespace {
