@@ -1,0 +1,54 @@
+// A collider's place in the world follows its component's life: enabled, it
+// takes part; disabled, it leaves without a word to anyone.
+#include "platform/physics/collider.h"
+
+#include "platform/physics/physics_world.h"
+
+namespace qb {
+
+namespace {
+
+PhysicsWorld& worldOf(const Collider& c) { return physicsOf(c).world(); }
+
+}  // namespace
+
+Collider::Collider(const Collider& o)
+    : Component(o), trigger_(o.trigger_), material_(o.material_), contactThreshold_(o.contactThreshold_) {}
+
+Collider::~Collider() {
+    if (state_) worldOf(*this).removeCollider(*this);
+}
+
+void Collider::onEnable() { worldOf(*this).addCollider(*this); }
+
+void Collider::onDisable() {
+    if (state_) worldOf(*this).removeCollider(*this);
+}
+
+void Collider::setTrigger(bool on) {
+    if (trigger_ == on) return;
+    trigger_ = on;
+    shapeChanged();
+}
+
+void Collider::setMaterial(std::optional<PhysicMaterial> m) {
+    if (material_ == m) return;
+    material_ = m;
+    if (state_) worldOf(*this).refreshMaterial(*this);
+}
+
+void Collider::setContactProcessingThreshold(std::optional<float> metres) {
+    contactThreshold_ = metres;
+    shapeChanged();
+}
+
+RigidBody* Collider::attachedBody() const {
+    if (state_) return state_->body;
+    return object().active() ? PhysicsWorld::findOwner(object()) : nullptr;
+}
+
+void Collider::shapeChanged() {
+    if (state_) worldOf(*this).colliderChanged(*this);
+}
+
+}  // namespace qb
