@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         std::string self = std::filesystem::canonical("/proc/self/exe").string();
-        if (scenes.empty()) scenes = content::benchScenes();
+        if (scenes.empty()) scenes = qb::content::benchScenes();
         auto best = [&](const std::string& args) {
             Probe b = runChild(self, args);
             for (int i = 1; i < repeats; ++i) {

@@ -88,7 +88,7 @@ private:
 
     bool loadScene(const std::string& name) {
         if (!app::knownScene(name)) return fail("no scene named " + name);
-        content::prepareScene(host_.settings(), name, host_.options().testMarket);
+        content::prepareScene(engine(), name, host_.options().testMarket);
         engine().loadSceneNow(name);
         return true;
     }

@@ -136,7 +136,7 @@ void Host::installSystems() {
 
 void Host::start() {
     std::string first = options_.scene.empty() ? content::firstScene(*scenes_) : options_.scene;
-    if (!options_.scene.empty()) content::prepareScene(*settings_, first, options_.testMarket);
+    if (!options_.scene.empty()) content::prepareScene(*engine_, first, options_.testMarket);
     engine_->loadSceneNow(first);
     if (!storeNotice_.empty()) content::showNotice(*engine_, storeNotice_);
 }

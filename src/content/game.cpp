@@ -19,8 +19,10 @@ void registerScenes(SceneRegistry& r) { r.add("Sumos", kSumosIndex, buildSumos);
 
 std::string firstScene(const SceneRegistry& r) { return r.find(kMenuScene) ? kMenuScene : "Sumos"; }
 
-void prepareScene(Settings& s, const std::string& scene, bool testMarket) {
+void prepareScene(Engine& engine, const std::string& scene, bool testMarket) {
     if (scene == kMenuScene) return;
+    EngineScope scope(engine);
+    Settings& s = engine.settings();
     menu::repairMissingDefaults(s, testMarket, Platform::Desktop);
     for (const char* game : kPartyGames)
         if (scene == game) {

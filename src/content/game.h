@@ -18,7 +18,7 @@ void registerScenes(SceneRegistry& registry);
 std::string firstScene(const SceneRegistry& registry);
 // Before a scene other than the menu is opened by name: the first-run defaults
 // that are missing and, for a party game, its game type.
-void prepareScene(Settings& settings, const std::string& scene, bool testMarket);
+void prepareScene(Engine& engine, const std::string& scene, bool testMarket);
 // Addresses and ids that are settings of the build; empty ones are left alone.
 void applyHostSettings(Settings& settings, const std::string& privacyPage, const std::string& storePage,
                        const std::string& advertProductId);

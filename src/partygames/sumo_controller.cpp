@@ -3,7 +3,7 @@
 #include "partygames/game_controller.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
-#include "platform/physics/collider.h"
+#include "platform/physics/colliders.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/animator.h"
 #include "platform/settings/settings.h"
@@ -19,6 +19,13 @@ constexpr double kBumpGap = 0.15;
 constexpr float kBumpVolume = 0.35f;
 constexpr Color kOutButton{1, 1, 1, 0.35f};
 }  // namespace
+
+// The collider that stands for the wrestler's body (a box, or any solid shape).
+Collider* SumoController::bodyCollider() const {
+    for (Collider* c : object().getAll<Collider>())
+        if (!c->isTrigger()) return c;
+    return nullptr;
+}
 
 bool SumoController::online() const { return settings().getInt("isMultiplayer_") == 1; }
 
@@ -114,7 +121,7 @@ void SumoController::DestroyTank() {
     if (online() || !sumoActive) return;
     sumoActive = false;
     if (a) a->setBool("Death_b", true);
-    if (auto* box = object().get<BoxCollider>()) box->setEnabled(false);
+    if (Collider* body = bodyCollider()) body->setEnabled(false);
     if (m_Rigidbody) m_Rigidbody->setKinematic(true);
     playEffect(hitHurtSound, 2);
     if (deathParticleFX) deathParticleFX->setActive(true);
@@ -135,7 +142,7 @@ void SumoController::resetSumoPlayer() {
     buildFigure();
     if (deathParticleFX) deathParticleFX->setActive(false);
     if (arrowIndicatorObj) arrowIndicatorObj->setActive(true);
-    if (auto* box = object().get<BoxCollider>()) box->setEnabled(true);
+    if (Collider* body = bodyCollider()) body->setEnabled(true);
     if (m_Rigidbody) {
         m_Rigidbody->setKinematic(false);
         m_Rigidbody->setVelocity(Vec3(0));
@@ -158,10 +165,9 @@ void SumoController::resetSumoPlayer() {
 
 void SumoController::scoreSumo() { playEffect(scoreSumoSound); }
 
-void SumoController::startAI() {
-    stopRoutine("AI_");
-    startRoutine("AI_", AI_());
-}
+// Each start is a turn of its own: a bot that meets several stop pads at once
+// takes several turns, and the first to end charges.
+void SumoController::startAI() { startRoutine("AI_", AI_()); }
 
 Routine SumoController::AI_() {
     GameController* gm = GM.get();

@@ -5,6 +5,7 @@
 
 namespace qb {
 class RigidBody;
+class Collider;
 }
 
 namespace qb::party {
@@ -48,6 +49,7 @@ public:
 
 private:
     bool online() const;
+    Collider* bodyCollider() const;
     bool isBotSeat() const;
     void setSpeedParameter(float v);
     void setButtonPressable(Object* button, bool on);

@@ -28,7 +28,7 @@ TEST(SumoMatch, AnIdlePersonAgainstBotsReachesTheEndPanelWithItsGold) {
     for (std::uint64_t seed : {1, 2, 3, 4, 5, 6}) {
         testing::GameHost g(seed);
         Settings& s = g.host->settings();
-        content::prepareScene(s, "Sumos", false);
+        content::prepareScene(g.engine(), "Sumos", false);
         s.setInt("playerCount", 1);
         g.engine().loadSceneNow("Sumos");
         int goldBefore = s.getInt("currentGold_");

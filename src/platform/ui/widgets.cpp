@@ -1,5 +1,7 @@
 #include "platform/ui/widgets.h"
 
+#include "platform/render/renderer.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -370,7 +372,10 @@ void Widgets::animate(float, float realDt) {
     fillDrawList();
 }
 
-void Widgets::draw() { refresh(); }
+void Widgets::draw() {
+    refresh();
+    if (auto* renderer = engine().findSystem<Renderer>()) renderer->uiDrawList().quads.assign(drawList_.quads.begin(), drawList_.quads.end());
+}
 
 void Widgets::sceneUnloading(Scene&) {
     captures_.clear();

@@ -22,23 +22,25 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/animator.h"
+#include "platform/core/engine.h"
 #include "platform/scene/scene.h"
 
 namespace qb::content {
 namespace {
 
-constexpr float kRingRadius = 7.5f;
+constexpr float kRingRadius = 6.2f;
 constexpr float kRingHeight = 1.2f;
-constexpr float kStartRadius = 4.6f;
+constexpr float kStartRadius = 3.0f;
 // The ring trigger sits inside the edge so that a wrestler is out once his
 // middle passes the edge.
 constexpr float kOutRadius = kRingRadius - 0.45f;
-// Two rings of stop pads for the bots: a charge outwards meets one before the edge.
-constexpr float kStopPadRadii[] = {kRingRadius - 2.1f, kRingRadius - 1.25f};
+// A ring of stop pads for the bots: a charge outwards meets it before the edge.
+constexpr float kStopPadRadii[] = {kRingRadius - 1.3f};
 constexpr int kStopPads = 28;
 constexpr float kWrestlerMass = 4;
 constexpr float kWrestlerDrag = 1.6f;  // per second: a held button reaches about 7 m/s
 constexpr Vec3 kWrestlerBox{1.05f, 2.3f, 0.8f};
+constexpr float kWrestlerRadius = 0.55f;
 
 Material mat(Color c, bool lit = true) {
     Material m;
@@ -113,10 +115,8 @@ Object& deathPuff(Scene& s, Object& parent) {
 Object& wrestler(Scene& s, party::GameController& gm, int k) {
     std::string name = "Sumo_" + std::to_string(k);
     Object& seat = s.create(name);
-    float a = (45 + 90 * static_cast<float>(std::array<int, 4>{3, 2, 1, 0}[k - 1])) * kDegToRad;
     // Seats stand near their button's corner: Blue near, right; Red near, left; Green far, left; Yellow far, right.
     static constexpr Vec2 kDir[] = {{1, -1}, {-1, -1}, {-1, 1}, {1, 1}};
-    (void)a;
     Vec2 d = glm::normalize(kDir[k - 1]);
     seat.setPosition({d.x * kStartRadius, kWrestlerBox.y / 2, d.y * kStartRadius});
     seat.setRotation(lookRotation({-d.x, 0, -d.y}));
@@ -127,9 +127,11 @@ Object& wrestler(Scene& s, party::GameController& gm, int k) {
     body.setAngularFactor({0, 1, 0});
     body.setSleepingAllowed(false);
     body.setInterpolate(true);
-    auto& box = seat.add<BoxCollider>();
-    box.setSize(kWrestlerBox);
-    box.setMaterial(PhysicMaterial{0.1f, 0.35f});
+    // A round body: two wrestlers meeting head on glance off rather than lock.
+    auto& round = seat.add<CylinderCollider>();
+    round.setRadius(kWrestlerRadius);
+    round.setHeight(kWrestlerBox.y);
+    round.setMaterial(PhysicMaterial{0.05f, 0.35f});
 
     auto& sumo = seat.add<party::SumoController>();
     sumo.GM = gm;
@@ -163,11 +165,11 @@ Object& wrestler(Scene& s, party::GameController& gm, int k) {
 
 void buildSumos(Scene& s) {
     s.engine().system<Physics>().setGravity({0, -9.81f, 0});
-    auto& frame = addPartyFrame(s, "Sumos");
+    PartyFrame frame = addPartyFrame(s, "Sumos");
     auto& gm = *frame.controller;
 
     Object& cam = s.create("Main Camera");
-    cam.setPosition({0, 17.5f, -14.5f});
+    cam.setPosition({0, 22, -18.5f});
     cam.setRotation(lookRotation(Vec3(0, -0.25f, 0.9f) - cam.position()));
     auto& c = cam.add<Camera>();
     c.fieldOfView = 40;
