@@ -149,4 +149,23 @@ ImagePtr tutorialArrow(Color color) {
 
 ImagePtr tickMark() { return icon(Icon::Check, kGo); }
 
+ImagePtr seatButton(Color color, int px) {
+    auto& slot = cache().images[keyOf("seat", 0, color, px)];
+    if (slot) return slot;
+    Canvas cv(px, px);
+    float r = px * 0.46f;
+    float lip = px * 0.05f;
+    Vec2 c{px / 2.0f, px / 2.0f - lip / 2};
+    cv.circle({c.x, c.y + lip}, r);
+    cv.fill(kInk);
+    cv.circle({c.x, c.y + lip}, r - px * 0.045f);
+    cv.fill(lerp(color, kInk, 0.35f));
+    cv.circle(c, r - px * 0.045f);
+    cv.fill(color);
+    cv.circle({c.x, c.y - r * 0.28f}, r * 0.62f);
+    cv.fill(Color(1, 1, 1, 0.18f));
+    slot = cv.makeImage();
+    return slot;
+}
+
 }  // namespace qb::art

@@ -19,5 +19,7 @@ ImagePtr coinFrame(int k, int pixels = 96);
 // A round pointer arrow and a tick mark for the tutorial.
 ImagePtr tutorialArrow(Color color);
 ImagePtr tickMark();
+// A round seat button in its colour: ink rim, a darker lip below, a gloss above.
+ImagePtr seatButton(Color color, int pixels = 192);
 
 }  // namespace qb::art

@@ -97,8 +97,8 @@ ButtonParts roundButton(Scene& s, Object& parent, const std::string& name, Color
     ButtonParts parts;
     Object& o = s.create(name, &parent);
     auto& sp = place<Sprite>(o, p);
-    sp.image = art().disc;
-    sp.color = fill;
+    // The colour is in the picture: the game sets a seat button's tint to white to show it pressable.
+    sp.image = art::seatButton(fill);
     sp.collider = true;
     parts.root = &o;
     parts.button = &o.add<Button>();

@@ -62,8 +62,16 @@ void PhysicsWorld::moveKinematics(float progress) {
     for (RigidBody* rb : bodies) {
         BodyState& st = *rb->state_;
         if (!st.movePosition && !st.moveRotation) continue;
-        Vec3 p = glm::mix(st.previousPosition, st.movePosition.value_or(st.previousPosition), progress);
         Quat q = glm::slerp(st.previousRotation, st.moveRotation.value_or(st.previousRotation), progress);
+        if (!rb->isKinematic() && !st.movePosition) {
+            // Turning a moving body leaves its centre of mass to the forces and contacts.
+            btTransform t = st.body->getWorldTransform();
+            t.setRotation(toBt(q));
+            st.body->setWorldTransform(t);
+            st.body->activate(true);
+            continue;
+        }
+        Vec3 p = glm::mix(st.previousPosition, st.movePosition.value_or(st.previousPosition), progress);
         st.body->setWorldTransform(toBt(p + q * st.com, q));
         st.body->activate(true);
     }

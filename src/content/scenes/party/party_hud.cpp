@@ -2,7 +2,9 @@
 
 #include "content/art/icons.h"
 #include "content/art/palette.h"
+#include "content/scenes/party/back_key.h"
 #include "content/scenes/party/self_removal.h"
+#include "content/widgets/touch_hint.h"
 #include "content/widgets/widget_kit.h"
 #include "menu/advert_wrappers.h"
 #include "partygames/collider_display_text.h"
@@ -24,6 +26,8 @@ using kit::Place;
 constexpr float kSeatButton = 150;
 constexpr Vec2 kCornerInset{110, 110};
 constexpr float kOffTop = 700;
+constexpr float kTipHolderY = 105;
+constexpr float kTipWidth = 640;
 
 const std::array<SeatCorner, 4> kCorners = {{{"M", 3}, {"Z", 2}, {"Q", 0}, {"P", 1}}};
 
@@ -64,7 +68,8 @@ void seatButtons(Scene& s, Object& ui, party::GameController& gm, const PartyHud
         Vec2 d = inward(c.anchorCorner);
         Place at{kCornerInset * d, {kSeatButton, kSeatButton}, anchorOf(c.anchorCorner)};
         auto b = kit::roundButton(s, panel, "SeatButton" + std::to_string(k), art::kSeatColors[k - 1], "", at, c.key);
-        kit::sprite(s, *b.root, "Hand", art::icon(art::Icon::Touch, Color(1, 1, 1)), {{0, 4}, {80, 80}});
+        kit::sprite(s, *b.root, "Hand", art::icon(art::Icon::Touch, Color(1, 1, 1)), {{0, 4}, {80, 80}})
+            .add<kit::ShownAfterTouch>();
         gm.SumoObjects[2 * (k - 1)] = b.root;
         Object* scoreLabel = nullptr;
         Place box{kCornerInset * d + Vec2(d.x * 140, 0), {74, 62}, at.anchor};
@@ -73,9 +78,10 @@ void seatButtons(Scene& s, Object& ui, party::GameController& gm, const PartyHud
         gm.SumoObjects[2 * (k - 1) + 1] = companion;
         gm.sumoScoreUIObects[k - 1] = scoreLabel;
 
-        Place arrowAt{kCornerInset * d + Vec2(0, -d.y * 125), {90, 90}, at.anchor};
+        // The arrow points at the button from the middle's side.
+        Place arrowAt{kCornerInset * d + Vec2(0, d.y * 125), {90, 90}, at.anchor};
         Object& arrow = kit::sprite(s, ui, "TutorialArrow" + std::to_string(k), art::tutorialArrow(art::kGold), arrowAt);
-        if (d.y > 0) arrow.setLocalEuler({0, 0, 180});
+        if (d.y < 0) arrow.setLocalEuler({0, 0, 180});
         gm.tutorialArrowIcons[k - 1] = hidden(arrow);
         Object& tick = kit::sprite(s, ui, "TutorialTick" + std::to_string(k), art::tickMark(), {arrowAt.at, {80, 80}, at.anchor});
         gm.tutorialTickIcons[k - 1] = hidden(tick);
@@ -115,20 +121,22 @@ void banner(Scene& s, Object& ui, party::GameController& gm) {
 }
 
 void tips(Scene& s, Object& ui, const PartyHudSpec& spec) {
-    Object& tip = kit::group(s, ui, "infoGameTrick", {{0, -700}, {760, 150}});
-    Object& back = kit::sprite(s, tip, "Sprite", {}, {{0, 0}, {760, 150}}, art::kInk);
+    // The tip slides to its height within a holder that puts it between the lower seat buttons.
+    Object& holder = kit::group(s, ui, "TipHolder", {{0, kTipHolderY}, {kTipWidth, 150}});
+    Object& tip = kit::group(s, holder, "infoGameTrick", {{0, -700}, {kTipWidth, 150}});
+    Object& back = kit::sprite(s, tip, "Sprite", {}, {{0, 0}, {kTipWidth, 150}}, art::kInk);
     back.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().panel);
     back.get<Sprite>()->color = art::kInk.withAlpha(1);
-    kit::sprite(s, tip, "Icon", art::icon(art::Icon::Info, art::kGold), {{-320, 0}, {80, 80}});
-    kit::label(s, tip, "TipTitle", spec.tipTitle, 38, {{40, 34}, {620, 50}}, art::kGold);
-    Object& text = kit::label(s, tip, "TipText", spec.tipText, 28, {{40, -22}, {620, 70}});
+    kit::sprite(s, tip, "Icon", art::icon(art::Icon::Info, art::kGold), {{-kTipWidth / 2 + 60, 0}, {76, 76}});
+    kit::label(s, tip, "TipTitle", spec.tipTitle, 38, {{45, 38}, {kTipWidth - 150, 46}}, art::kGold);
+    Object& text = kit::label(s, tip, "TipText", spec.tipText, 27, {{45, -20}, {kTipWidth - 150, 76}});
     text.get<Label>()->outline = 2;
 }
 
 void pausePanel(Scene& s, Object& ui, party::GameController& gm) {
     auto pause = kit::button(s, ui, "pauseButton", art::kPanel, "", {{0, -60}, {96, 96}, Anchor::Top}, art::Icon::Pause);
-    pause.button->key = "Escape";
     pause.button->onClick(gm, &party::GameController::stopFunction);
+    pause.root->add<BackKeyPause>().frame = gm;
     gm.backButtons.push_back(pause.root);
 
     Object& panel = kit::veil(s, ui, "InGamePanel", 0.55f);
@@ -175,7 +183,7 @@ void endPanel(Scene& s, Object& ui, party::GameController& gm, menu::AdManager_R
 }
 
 void goldAndCoins(Scene& s, Object& ui, party::GameController& gm) {
-    Object& coin = kit::goldBar(s, ui, "GoldBar", {{-150, -60}, {220, 70}, Anchor::TopRight});
+    Object& coin = kit::goldBar(s, ui, "GoldBar", {{210, -58}, {220, 70}, Anchor::Top});
     gm.goldTextObjects.push_back(coin);
     Object& tmpl = kit::sprite(s, ui, "CoinTemplate", art::coinFrame(1), {{0, 0}, {54, 54}});
     faded(tmpl, 0.2f);

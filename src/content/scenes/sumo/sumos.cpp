@@ -28,7 +28,7 @@
 namespace qb::content {
 namespace {
 
-constexpr float kRingRadius = 6.2f;
+constexpr float kRingRadius = 6.5f;
 constexpr float kRingHeight = 1.2f;
 constexpr float kStartRadius = 3.0f;
 // The ring trigger sits inside the edge so that a wrestler is out once his
@@ -38,7 +38,7 @@ constexpr float kOutRadius = kRingRadius - 0.45f;
 constexpr float kStopPadRadii[] = {kRingRadius - 1.3f};
 constexpr int kStopPads = 28;
 constexpr float kWrestlerMass = 4;
-constexpr float kWrestlerDrag = 1.6f;  // per second: a held button reaches about 7 m/s
+constexpr float kWrestlerDrag = 0.6f;  // share of speed lost a second: a bumped wrestler slides on
 constexpr Vec3 kWrestlerBox{1.05f, 2.3f, 0.8f};
 constexpr float kWrestlerRadius = 0.55f;
 
@@ -68,7 +68,7 @@ void ring(Scene& s, Object& arena) {
     floor.setRadius(kRingRadius);
     floor.setHeight(kRingHeight);
     floor.setMaterial(PhysicMaterial{0.15f, 0});
-    solid(s, &arena, "RingLine", Mesh::ring(kRingRadius - 0.75f, kRingRadius - 0.45f, 64), Color::hex(0xFFFBF0),
+    solid(s, &arena, "RingLine", Mesh::ring(kOutRadius - 0.15f, kOutRadius + 0.15f, 64), Color::hex(0xFFFBF0),
           {0, 0.012f, 0});
     solid(s, &arena, "RingCentre", Mesh::ring(0.9f, 1.15f, 48), Color::hex(0xE9C07E), {0, 0.012f, 0});
     for (float x : {-1.5f, 1.5f})
@@ -169,7 +169,7 @@ void buildSumos(Scene& s) {
     auto& gm = *frame.controller;
 
     Object& cam = s.create("Main Camera");
-    cam.setPosition({0, 22, -18.5f});
+    cam.setPosition({0, 20, -16.8f});
     cam.setRotation(lookRotation(Vec3(0, -0.25f, 0.9f) - cam.position()));
     auto& c = cam.add<Camera>();
     c.fieldOfView = 40;
@@ -187,7 +187,7 @@ void buildSumos(Scene& s) {
 
     PartyHudSpec hud;
     hud.tipTitle = "SUMOS";
-    hud.tipText = "Let go to turn, hold to charge. Push everyone else out of the ring!";
+    hud.tipText = "Let go to turn, hold to charge.\nPush everyone else out of the ring!";
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) wrestler(s, gm, k);
     for (int k = 1; k <= party::kSeats; ++k) bindSeatButton(*gm.SumoObjects[2 * (k - 1)], gm, k);
