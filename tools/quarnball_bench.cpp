@@ -95,10 +95,11 @@ Probe runChild(const std::string& self, const std::string& args) {
     return p;
 }
 
-void row(const char* what, double value, const char* unit, double floor, double ratio, double limit, bool atMost) {
+void row(const char* what, double value, const char* unit, double floor, double ratio, double limit,
+         bool atMost) {
     bool ok = atMost ? ratio <= limit : ratio >= limit;
-    std::printf("  %-28s %10.3f %-4s floor %10.3f  ratio %7.2f  (%s %g) %s\n", what, value, unit, floor, ratio,
-                atMost ? "at most" : "at least", limit, ok ? "ok" : "OVER");
+    std::printf("  %-28s %10.3f %-4s floor %10.3f  ratio %7.2f  (%s %g) %s\n", what, value, unit, floor,
+                ratio, atMost ? "at most" : "at least", limit, ok ? "ok" : "OVER");
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ private:
 
     bool point(const std::string& op, const std::string& name) {
         if (!engine().hasScene()) return fail("no scene is loaded");
-        auto action = op == "tap" ? Widgets::PointerAction::Tap
+        auto action = op == "tap"     ? Widgets::PointerAction::Tap
                       : op == "press" ? Widgets::PointerAction::Press
                                       : Widgets::PointerAction::Release;
         widgets().refresh();
@@ -180,11 +180,11 @@ private:
         widgets().refresh();
         std::printf("scene %s\n", engine().hasScene() ? engine().scene().name().c_str() : "(none)");
         for (auto& p : widgets().pressable())
-            std::printf("press %s [%.0f %.0f %.0f %.0f]\n", p.name.c_str(), p.box.min.x, p.box.min.y, p.box.max.x,
-                        p.box.max.y);
+            std::printf("press %s [%.0f %.0f %.0f %.0f]\n", p.name.c_str(), p.box.min.x, p.box.min.y,
+                        p.box.max.x, p.box.max.y);
         for (auto& v : widgets().visibleTexts())
-            std::printf("text \"%s\" [%.0f %.0f %.0f %.0f]\n", v.text.c_str(), v.box.min.x, v.box.min.y, v.box.max.x,
-                        v.box.max.y);
+            std::printf("text \"%s\" [%.0f %.0f %.0f %.0f]\n", v.text.c_str(), v.box.min.x, v.box.min.y,
+                        v.box.max.x, v.box.max.y);
         std::fflush(stdout);
         return true;
     }
@@ -218,7 +218,8 @@ private:
                 in.keyUp(k);
             } else {
                 Input& in = engine().system<Input>();
-                Vec2 a(std::uniform_real_distribution<float>(0, 1280)(rng), std::uniform_real_distribution<float>(0, 720)(rng));
+                Vec2 a(std::uniform_real_distribution<float>(0, 1280)(rng),
+                       std::uniform_real_distribution<float>(0, 720)(rng));
                 in.pointerDown(Input::kMousePointer, a);
                 frames(4);
                 in.pointerMove(Input::kMousePointer, a + Vec2(80, 0));
@@ -264,7 +265,8 @@ int main(int argc, char** argv) {
     qb::log::setSink([&errors](qb::log::Level l, std::string_view t) {
         static constexpr const char* kPrefix[] = {"debug", "info", "warning", "error"};
         if (l == qb::log::Level::Error) ++errors;
-        std::fprintf(stderr, "[%s] %.*s\n", kPrefix[static_cast<int>(l)], static_cast<int>(t.size()), t.data());
+        std::fprintf(stderr, "[%s] %.*s\n", kPrefix[static_cast<int>(l)], static_cast<int>(t.size()),
+                     t.data());
     });
     int rc = 0;
     try {

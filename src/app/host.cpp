@@ -75,8 +75,8 @@ Host::Host(HostOptions options, HostMode mode) : options_(std::move(options)), m
     auto file = SettingsFile::open(dataDir_);
     const SettingsFileReport& report = file->report();
     if (!report.movedAside.empty())
-        storeNotice_ = "Your saved game was damaged. It was kept as " + report.movedAside.filename().string() +
-                       " and a fresh one was started.";
+        storeNotice_ = "Your saved game was damaged. It was kept as " +
+                       report.movedAside.filename().string() + " and a fresh one was started.";
     else if (report.inMemoryOnly)
         storeNotice_ = "The game cannot save in " + dataDir_ + ": progress will last only until you quit.";
     if (!report.problem.empty()) log::warning("{}", report.problem);
@@ -87,7 +87,8 @@ Host::Host(HostOptions options, HostMode mode) : options_(std::move(options)), m
         else
             log::info("saving works again");
     });
-    content::applyHostSettings(*settings_, options_.privacyPage, options_.storePage, options_.advertProductId);
+    content::applyHostSettings(*settings_, options_.privacyPage, options_.storePage,
+                               options_.advertProductId);
 
     if (mode_ != HostMode::Headless) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -173,7 +174,8 @@ int Host::runInteractive() {
         frame(dt, true);
         int target = engine_->time().targetFrameRate;
         if (!options_.uncapped && target > 0) {
-            auto next = now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / target));
+            auto next = now + std::chrono::duration_cast<clock::duration>(
+                                  std::chrono::duration<double>(1.0 / target));
             std::this_thread::sleep_until(next);
         }
     }

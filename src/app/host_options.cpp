@@ -10,16 +10,20 @@ void addHostOptions(void* cliApp, HostOptions& o) {
     auto& app = *static_cast<CLI::App*>(cliApp);
     app.add_option("--data-dir", o.dataDir, "Folder for the saved game");
     app.add_option("--scene", o.scene, "Scene to open instead of the menu");
-    app.add_option("--size", [&o](const CLI::results_t& r) {
-        int w = 0, h = 0;
-        char x = 0;
-        if (r.size() != 1 || std::sscanf(r[0].c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') ||
-            w < 320 || h < 240 || w > 16384 || h > 16384)
-            return false;
-        o.width = w;
-        o.height = h;
-        return true;
-    }, "Window size, WxH")->type_name("WxH");
+    app.add_option(
+           "--size",
+           [&o](const CLI::results_t& r) {
+               int w = 0, h = 0;
+               char x = 0;
+               if (r.size() != 1 || std::sscanf(r[0].c_str(), "%d%c%d", &w, &x, &h) != 3 ||
+                   (x != 'x' && x != 'X') || w < 320 || h < 240 || w > 16384 || h > 16384)
+                   return false;
+               o.width = w;
+               o.height = h;
+               return true;
+           },
+           "Window size, WxH")
+        ->type_name("WxH");
     app.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
     app.add_option("--seed", o.seed, "Seed of the random numbers");
     app.add_flag("--debug-keys", o.debugKeys, "Let the developer keys reach the game");

@@ -37,7 +37,8 @@ void Customization::setet() {
     settings().setInt("sira_customizePanel", 0);
     if (settings().getInt("FirstLogin") != 0) {
         for (int seat = 0; seat < kKitSeats; ++seat)
-            for (int k = 0; k < kKitCount; ++k) formalarLockStatus[seat][k] = settings().getInt(kitLockKey(seat, k)) != 0;
+            for (int k = 0; k < kKitCount; ++k)
+                formalarLockStatus[seat][k] = settings().getInt(kitLockKey(seat, k)) != 0;
         return;
     }
     for (int seat = 0; seat < kKitSeats; ++seat)

@@ -64,7 +64,7 @@ public:
     bool tankGameOver = false, sumoGameOver = false, combatGameOver = false, reflexGameOver = false,
          runGameOver = false;
     int sumoRoundCount = 1;
-    std::array<int, kSeats> sumoScore{};  // sumo1_Score .. sumo4_Score
+    std::array<int, kSeats> sumoScore{};    // sumo1_Score .. sumo4_Score
     std::array<int, kSeats> reflexScore{};  // reflex1_Score .. reflex4_Score
     bool runGameInstaWin = false;
     std::string runGameInstaWinName;

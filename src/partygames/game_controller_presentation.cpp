@@ -49,7 +49,8 @@ Object* figureOf(Object& seat, const std::string& gameType, int k) {
 std::string GameController::seatName(int seat) const {
     if (seat == 1) return menu::PlayerProfile::playerName();
     const char* key = nullptr;
-    static constexpr const char* kBots[] = {"localBotname_Player1", "localBotname_Player2", "localBotname_Player3"};
+    static constexpr const char* kBots[] = {"localBotname_Player1", "localBotname_Player2",
+                                            "localBotname_Player3"};
     static constexpr const char* kPeople[] = {"localUsername_Player2", "localUsername_Player3",
                                               "localUsername_Player4"};
     key = playerCount == 1 ? kBots[seat - 2] : kPeople[seat - 2];
@@ -96,7 +97,8 @@ Routine GameController::StartGame() {
 
         fadeIn(StarterTimerGO.get());
         if (StarterShadow) ui::fade(*StarterShadow, 0, kFadeSeconds);
-        static constexpr const char* kKnown[] = {"Tanks", "Combat", "Sumos", "Run", "PushCars", "Reflex", "Racing"};
+        static constexpr const char* kKnown[] = {"Tanks",    "Combat", "Sumos", "Run",
+                                                 "PushCars", "Reflex", "Racing"};
         bool known = std::find(std::begin(kKnown), std::end(kKnown), gameType) != std::end(kKnown);
         if (known) {
             startIndicatorPlayer();
@@ -110,8 +112,8 @@ Routine GameController::StartGame() {
 
         createHudTexts(seatName(1), seatName(2), seatName(3), seatName(4));
         if (settings().getInt("playerCount") == 1) {
-            if (gameType == "Tanks" || gameType == "Sumos" || gameType == "PushCars" || gameType == "Reflex" ||
-                gameType == "Combat")
+            if (gameType == "Tanks" || gameType == "Sumos" || gameType == "PushCars" ||
+                gameType == "Reflex" || gameType == "Combat")
                 for (int k = 2; k <= kSeats; ++k)
                     if (SeatController* sc = seat(k)) sc->startAI();
         } else {
@@ -125,7 +127,7 @@ Routine GameController::StartGame() {
 }
 
 void GameController::createHudTexts(std::string name_1, std::string name_2, std::string name_3,
-                                     std::string name_4) {
+                                    std::string name_4) {
     static constexpr const char* kNamed[] = {"Sumos", "Run", "Combat", "Tanks", "Reflex", "PushCars"};
     if (std::find(std::begin(kNamed), std::end(kNamed), gameType) == std::end(kNamed)) return;
     std::array<std::string, kSeats> names{name_1, name_2, name_3, name_4};
@@ -189,7 +191,8 @@ void GameController::startIndicatorPlayer() {
     int n = seatsInPlay(playerCount);
     for (int k = 0; k < n; ++k)
         if (Object* tmpl = startIndicators[k].get()) {
-            Object& copy = object().scene().instantiate(*tmpl, tmpl->position(), tmpl->rotation(), tmpl->parent());
+            Object& copy =
+                object().scene().instantiate(*tmpl, tmpl->position(), tmpl->rotation(), tmpl->parent());
             copy.setActive(true);
         }
 }

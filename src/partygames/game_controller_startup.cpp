@@ -31,7 +31,8 @@ float seatValue(const Settings& s, std::string_view key, int seat) {
 const char* mapKeyOf(const std::string& gameType) {
     if (gameType == "Tanks") return "tankGameMap";
     if (gameType == "Combat") return "combatGameMap";
-    if (gameType == "Run" || gameType == "PushCars" || gameType == "Sumos" || gameType == "Reflex") return "gameMap";
+    if (gameType == "Run" || gameType == "PushCars" || gameType == "Sumos" || gameType == "Reflex")
+        return "gameMap";
     return nullptr;
 }
 }  // namespace
@@ -159,10 +160,14 @@ SeatController* GameController::seat(int k) const { return seats[k - 1].get(); }
 
 Color GameController::seatColor(int seat) const {
     switch (seat) {
-        case 1: return colorBlue;
-        case 2: return colorRed;
-        case 3: return colorGreen;
-        default: return colorYellow;
+        case 1:
+            return colorBlue;
+        case 2:
+            return colorRed;
+        case 3:
+            return colorGreen;
+        default:
+            return colorYellow;
     }
 }
 

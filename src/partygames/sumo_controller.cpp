@@ -65,7 +65,8 @@ void SumoController::onPhysicsStep() {
 void SumoController::moveTank() {
     if (!sumoActive || online()) return;
     GameController* gm = GM.get();
-    if (gm && gm->isTutorialOpen && (!gm->isAI || thisPlayerColor == "Blue")) gm->clickTutorialDone(thisPlayerColor);
+    if (gm && gm->isTutorialOpen && (!gm->isAI || thisPlayerColor == "Blue"))
+        gm->clickTutorialDone(thisPlayerColor);
     rotateAvailable = false;
     rotateDirection = !rotateDirection;
     if (gm) gm->playGameClick2(thisPlayerColor);

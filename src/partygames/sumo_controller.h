@@ -6,7 +6,7 @@
 namespace qb {
 class RigidBody;
 class Collider;
-}
+}  // namespace qb
 
 namespace qb::party {
 

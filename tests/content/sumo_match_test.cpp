@@ -39,7 +39,8 @@ TEST(SumoMatch, AnIdlePersonAgainstBotsReachesTheEndPanelWithItsGold) {
         EXPECT_EQ(s.getInt("playedGameCount"), 1);
         auto& gm = frameOf(g.engine());
         EXPECT_TRUE(gm.sumoGameOver);
-        EXPECT_EQ(*std::max_element(gm.sumoScore.begin(), gm.sumoScore.end()), party::GameController::kSumoWinsToEnd);
+        EXPECT_EQ(*std::max_element(gm.sumoScore.begin(), gm.sumoScore.end()),
+                  party::GameController::kSumoWinsToEnd);
         lengths.push_back(t);
     }
     std::sort(lengths.begin(), lengths.end());

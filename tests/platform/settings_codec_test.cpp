@@ -21,7 +21,7 @@ TEST(FloatArrays, BadTextsReadEmptyWithAWarning) {
     log::setSink([&](log::Level l, std::string_view t) {
         if (l == log::Level::Warning) warnings.emplace_back(t);
     });
-    s.setString("six", "AAAAAAAA");   // six bytes: not 1 + 4n
+    s.setString("six", "AAAAAAAA");    // six bytes: not 1 + 4n
     s.setString("typed", "AQAAAD8=");  // type byte 1
     EXPECT_TRUE(float_array::get(s, "six").empty());
     EXPECT_TRUE(float_array::get(s, "typed").empty());

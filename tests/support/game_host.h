@@ -12,7 +12,8 @@ namespace qb::testing {
 
 struct GameHost {
     explicit GameHost(std::uint64_t seed = 1, std::string scene = {}) {
-        dir = std::filesystem::temp_directory_path() / ("quarnball-test-" + std::to_string(std::random_device{}()));
+        dir = std::filesystem::temp_directory_path() /
+              ("quarnball-test-" + std::to_string(std::random_device{}()));
         app::HostOptions o;
         o.dataDir = dir.string();
         o.seed = seed;

@@ -18,7 +18,8 @@ MeshPtr withUvRect(const MeshPtr& mesh, Vec4 rect) {
     auto copy = std::make_shared<Mesh>(*mesh);
     copy->gpu.reset();
     copy->gpuVersion = ~0u;
-    for (Vertex& v : copy->vertices) v.uv = {rect.x + v.uv.x * (rect.z - rect.x), rect.y + v.uv.y * (rect.w - rect.y)};
+    for (Vertex& v : copy->vertices)
+        v.uv = {rect.x + v.uv.x * (rect.z - rect.x), rect.y + v.uv.y * (rect.w - rect.y)};
     ++copy->version;
     return copy;
 }
@@ -134,16 +135,18 @@ void setUpFigureAnimator(Animator& a) {
     a.addTransition({"Crouch", "Idle", {{"Crouch_b", Op::IsFalse}}, 0.15f});
     a.addTransition({"Idle", "Walk", {{"Speed_f", Op::Greater, 0.1f}}, 0.12f});
     a.addTransition({"Aim", "Walk", {{"Speed_f", Op::Greater, 0.1f}}, 0.12f});
-    a.addTransition({"Walk", "Idle", {{"Speed_f", Op::Less, 0.1f}, {"WeaponType_int", Op::Less, 0.5f}}, 0.12f});
-    a.addTransition({"Walk", "Aim", {{"Speed_f", Op::Less, 0.1f}, {"WeaponType_int", Op::Greater, 0.5f}}, 0.12f});
+    a.addTransition(
+        {"Walk", "Idle", {{"Speed_f", Op::Less, 0.1f}, {"WeaponType_int", Op::Less, 0.5f}}, 0.12f});
+    a.addTransition(
+        {"Walk", "Aim", {{"Speed_f", Op::Less, 0.1f}, {"WeaponType_int", Op::Greater, 0.5f}}, 0.12f});
     a.addTransition({"Idle", "Aim", {{"WeaponType_int", Op::Greater, 0.5f}}, 0.12f});
 }
 
 namespace {
 // Joint angles in degrees about x (forward swing), and the hips' drop.
 struct Pose {
-    float legL = 0, legR = 0, armL = 0, armR = 0, armSpreadL = 0, armSpreadR = 0, torso = 0, head = 0, drop = 0,
-          fall = 0;
+    float legL = 0, legR = 0, armL = 0, armR = 0, armSpreadL = 0, armSpreadR = 0, torso = 0, head = 0,
+          drop = 0, fall = 0;
 };
 
 Pose poseOf(const std::string& state, float t, float phase) {
@@ -191,9 +194,16 @@ Pose poseOf(const std::string& state, float t, float phase) {
 
 Pose mix(const Pose& a, const Pose& b, float k) {
     auto m = [k](float x, float y) { return x + (y - x) * k; };
-    return {m(a.legL, b.legL), m(a.legR, b.legR), m(a.armL, b.armL), m(a.armR, b.armR),
-            m(a.armSpreadL, b.armSpreadL), m(a.armSpreadR, b.armSpreadR), m(a.torso, b.torso), m(a.head, b.head),
-            m(a.drop, b.drop), m(a.fall, b.fall)};
+    return {m(a.legL, b.legL),
+            m(a.legR, b.legR),
+            m(a.armL, b.armL),
+            m(a.armR, b.armR),
+            m(a.armSpreadL, b.armSpreadL),
+            m(a.armSpreadR, b.armSpreadR),
+            m(a.torso, b.torso),
+            m(a.head, b.head),
+            m(a.drop, b.drop),
+            m(a.fall, b.fall)};
 }
 }  // namespace
 

@@ -10,39 +10,68 @@
 namespace qb::art {
 namespace {
 
-constexpr const char* kIconFont = "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+constexpr const char* kIconFont =
+    "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
 
 // The icon font's code points.
 unsigned codePoint(Icon i) {
     switch (i) {
-        case Icon::Settings: return 0xe8b8;
-        case Icon::Play: return 0xe037;
-        case Icon::Globe: return 0xe80b;
-        case Icon::Soccer: return 0xea2f;
-        case Icon::Pause: return 0xe034;
-        case Icon::Home: return 0xe88a;
-        case Icon::Replay: return 0xe042;
-        case Icon::Lock: return 0xe897;
-        case Icon::Check: return 0xe5ca;
-        case Icon::Close: return 0xe5cd;
-        case Icon::Video: return 0xe63a;
-        case Icon::Star: return 0xe838;
-        case Icon::Back: return 0xe5c4;
-        case Icon::Left: return 0xe5cb;
-        case Icon::Right: return 0xe5cc;
-        case Icon::Gift: return 0xe8f6;
-        case Icon::Info: return 0xe88e;
-        case Icon::Add: return 0xe145;
-        case Icon::SoundOn: return 0xe050;
-        case Icon::SoundOff: return 0xe04f;
-        case Icon::Language: return 0xe894;
-        case Icon::Trophy: return 0xea23;
-        case Icon::Touch: return 0xe913;
-        case Icon::Calendar: return 0xe935;
-        case Icon::Shop: return 0xe8cc;
-        case Icon::Person: return 0xe7fd;
-        case Icon::Group: return 0xe7ef;
-        case Icon::Robot: return 0xe99a;
+        case Icon::Settings:
+            return 0xe8b8;
+        case Icon::Play:
+            return 0xe037;
+        case Icon::Globe:
+            return 0xe80b;
+        case Icon::Soccer:
+            return 0xea2f;
+        case Icon::Pause:
+            return 0xe034;
+        case Icon::Home:
+            return 0xe88a;
+        case Icon::Replay:
+            return 0xe042;
+        case Icon::Lock:
+            return 0xe897;
+        case Icon::Check:
+            return 0xe5ca;
+        case Icon::Close:
+            return 0xe5cd;
+        case Icon::Video:
+            return 0xe63a;
+        case Icon::Star:
+            return 0xe838;
+        case Icon::Back:
+            return 0xe5c4;
+        case Icon::Left:
+            return 0xe5cb;
+        case Icon::Right:
+            return 0xe5cc;
+        case Icon::Gift:
+            return 0xe8f6;
+        case Icon::Info:
+            return 0xe88e;
+        case Icon::Add:
+            return 0xe145;
+        case Icon::SoundOn:
+            return 0xe050;
+        case Icon::SoundOff:
+            return 0xe04f;
+        case Icon::Language:
+            return 0xe894;
+        case Icon::Trophy:
+            return 0xea23;
+        case Icon::Touch:
+            return 0xe913;
+        case Icon::Calendar:
+            return 0xe935;
+        case Icon::Shop:
+            return 0xe8cc;
+        case Icon::Person:
+            return 0xe7fd;
+        case Icon::Group:
+            return 0xe7ef;
+        case Icon::Robot:
+            return 0xe99a;
     }
     return 0xe88e;
 }

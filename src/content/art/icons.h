@@ -8,8 +8,34 @@
 namespace qb::art {
 
 enum class Icon {
-    Settings, Play, Globe, Soccer, Pause, Home, Replay, Lock, Check, Close, Video, Star, Back, Left, Right,
-    Gift, Info, Add, SoundOn, SoundOff, Language, Trophy, Touch, Calendar, Shop, Person, Group, Robot
+    Settings,
+    Play,
+    Globe,
+    Soccer,
+    Pause,
+    Home,
+    Replay,
+    Lock,
+    Check,
+    Close,
+    Video,
+    Star,
+    Back,
+    Left,
+    Right,
+    Gift,
+    Info,
+    Add,
+    SoundOn,
+    SoundOff,
+    Language,
+    Trophy,
+    Touch,
+    Calendar,
+    Shop,
+    Person,
+    Group,
+    Robot
 };
 
 // A square picture of an icon in `color` with a thick ink outline.

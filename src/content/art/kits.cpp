@@ -15,7 +15,7 @@ enum class Pattern { Plain, Stripes, Hoops, Halves, Sash, Chevron, Checks, Pinst
 
 struct Kit {
     Pattern pattern;
-    Color a, b;   // main and second colour of the shirt
+    Color a, b;  // main and second colour of the shirt
     Color shorts;
 };
 
@@ -73,7 +73,8 @@ void drawShirt(Canvas& cv, const Kit& k) {
     cv.rect(0, 0, w, h);
     cv.fill(k.a);
     switch (k.pattern) {
-        case Pattern::Plain: break;
+        case Pattern::Plain:
+            break;
         case Pattern::Stripes:
             for (int i = 0; i < 4; ++i) {
                 cv.rect(i * 16.0f + 8, 0, 8, h);

@@ -49,7 +49,10 @@ constexpr Envelope kSoft{0.01f, 0.1f, 0.6f, 0.12f};
 
 Clip click() {
     return cached("click", [] {
-        return Mix().add(tone(Wave::Square, 1200, 0.03f, 0.35f, kPluck), 0).add(tone(Wave::Sine, 600, 0.03f, 0.3f, kPluck), 0.005f).build("click");
+        return Mix()
+            .add(tone(Wave::Square, 1200, 0.03f, 0.35f, kPluck), 0)
+            .add(tone(Wave::Sine, 600, 0.03f, 0.3f, kPluck), 0.005f)
+            .build("click");
     });
 }
 
@@ -227,7 +230,8 @@ Clip partyMusic() {
         lead.voice = tone(Wave::Square, 440, 0.1f, 0.09f, {0.005f, 0.08f, 0.4f, 0.06f});
         lead.voice.duty = 0.3f;
         lead.bpm = kBpm * 2;
-        for (int n : {69, 72, 76, 72, 74, 77, 81, 77, 76, 72, 69, 72, 71, 74, 79, 74}) lead.notes.push_back({n, 1});
+        for (int n : {69, 72, 76, 72, 74, 77, 81, 77, 76, 72, 69, 72, 71, 74, 79, 74})
+            lead.notes.push_back({n, 1});
         Mix m;
         float bar = bass.seconds();
         m.add(bass, 0).add(lead, 0);

@@ -4,8 +4,8 @@
 
 namespace qb::sounds {
 
-Clip click();         // a menu button
-Clip seatClick();     // a seat button
+Clip click();      // a menu button
+Clip seatClick();  // a seat button
 Clip countdownTick();
 Clip startHorn();     // GO, and a round won
 Clip endGame();       // the slow-motion sting at a game's end
@@ -13,7 +13,7 @@ Clip bigWinGold();    // coins arriving
 Clip bigWinGold3x();  // the video bonus's coins
 Clip bump();          // two wrestlers colliding
 Clip footstep();
-Clip hurt();          // a seat put out
+Clip hurt();  // a seat put out
 Clip coinSpend();
 Clip pop();
 Clip whoosh();

@@ -40,8 +40,8 @@ Object& group(Scene& s, Object& parent, const std::string& name, Place p, bool b
     return o;
 }
 
-Object& label(Scene& s, Object& parent, const std::string& name, const std::string& text, float fontSize, Place p,
-              Color color) {
+Object& label(Scene& s, Object& parent, const std::string& name, const std::string& text, float fontSize,
+              Place p, Color color) {
     Object& o = s.create(name, &parent);
     auto& l = place<Label>(o, p);
     l.fontSize = fontSize;
@@ -66,8 +66,8 @@ Object& veil(Scene& s, Object& parent, const std::string& name, float alpha) {
     return o;
 }
 
-ButtonParts button(Scene& s, Object& parent, const std::string& name, Color fill, const std::string& text, Place p,
-                   std::optional<art::Icon> icon, float fontSize) {
+ButtonParts button(Scene& s, Object& parent, const std::string& name, Color fill, const std::string& text,
+                   Place p, std::optional<art::Icon> icon, float fontSize) {
     ButtonParts parts;
     Object& o = s.create(name, &parent);
     auto& sp = place<Sprite>(o, p);
@@ -92,8 +92,8 @@ ButtonParts button(Scene& s, Object& parent, const std::string& name, Color fill
     return parts;
 }
 
-ButtonParts roundButton(Scene& s, Object& parent, const std::string& name, Color fill, const std::string& text,
-                        Place p, const std::string& key) {
+ButtonParts roundButton(Scene& s, Object& parent, const std::string& name, Color fill,
+                        const std::string& text, Place p, const std::string& key) {
     ButtonParts parts;
     Object& o = s.create(name, &parent);
     auto& sp = place<Sprite>(o, p);
@@ -120,7 +120,8 @@ PanelParts panel(Scene& s, Object& parent, const std::string& name, const std::s
     paper.setArt(art().panel);
     paper.color = art::kPaper;
     parts.body = &body;
-    if (!title.empty()) parts.title = &label(s, o, "Title", title, 44, {{0, p.size.y / 2 - 42}, {p.size.x - 80, 60}});
+    if (!title.empty())
+        parts.title = &label(s, o, "Title", title, 44, {{0, p.size.y / 2 - 42}, {p.size.x - 80, 60}});
     return parts;
 }
 
@@ -130,7 +131,8 @@ Object& goldBar(Scene& s, Object& parent, const std::string& name, Place p) {
     back.setArt(art().pill);
     back.color = art::kInk.withAlpha(0.85f);
     float coinSide = p.size.y + 14;
-    Object& coin = sprite(s, bar, "goldCoin", art::coinFrame(1), {{-p.size.x / 2 + coinSide * 0.35f, 0}, {coinSide, coinSide}});
+    Object& coin = sprite(s, bar, "goldCoin", art::coinFrame(1),
+                          {{-p.size.x / 2 + coinSide * 0.35f, 0}, {coinSide, coinSide}});
     auto& anim = coin.add<menu::GoldAnimation>();
     for (int k = 1; k <= menu::GoldAnimation::kFrames; ++k) anim.frames[k - 1] = art::coinFrame(k);
     label(s, bar, "goldLabel", "0", p.size.y * 0.7f, {{coinSide * 0.3f, 1}, {p.size.x - coinSide, p.size.y}});

@@ -26,8 +26,8 @@ struct Place {
 Object& canvas(Scene& s, const std::string& name = "UI Root");
 // A plain container (no picture); `blocks` makes it stop presses behind it.
 Object& group(Scene& s, Object& parent, const std::string& name, Place p, bool blocks = false);
-Object& label(Scene& s, Object& parent, const std::string& name, const std::string& text, float fontSize, Place p,
-              Color color = Color(1, 1, 1));
+Object& label(Scene& s, Object& parent, const std::string& name, const std::string& text, float fontSize,
+              Place p, Color color = Color(1, 1, 1));
 Object& sprite(Scene& s, Object& parent, const std::string& name, ImagePtr image, Place p, Color tint = {});
 // A full-screen veil, of the ink colour at `alpha`, that blocks what is behind.
 Object& veil(Scene& s, Object& parent, const std::string& name, float alpha);
@@ -38,11 +38,11 @@ struct ButtonParts {
     Object* label = nullptr;
 };
 // A raised, outlined button that squashes when pressed: a text, an icon, or both.
-ButtonParts button(Scene& s, Object& parent, const std::string& name, Color fill, const std::string& text, Place p,
-                   std::optional<art::Icon> icon = std::nullopt, float fontSize = 40);
+ButtonParts button(Scene& s, Object& parent, const std::string& name, Color fill, const std::string& text,
+                   Place p, std::optional<art::Icon> icon = std::nullopt, float fontSize = 40);
 // A round button with a big letter or icon (the seat buttons).
-ButtonParts roundButton(Scene& s, Object& parent, const std::string& name, Color fill, const std::string& text,
-                        Place p, const std::string& key = {});
+ButtonParts roundButton(Scene& s, Object& parent, const std::string& name, Color fill,
+                        const std::string& text, Place p, const std::string& key = {});
 
 // A panel with a title strip and a paper body; children go under `body`.
 struct PanelParts {

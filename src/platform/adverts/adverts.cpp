@@ -34,13 +34,14 @@ void Adverts::showBanner(std::string_view) { bannerShown_ = true; }
 void Adverts::hideBanner() { bannerShown_ = false; }
 
 void Adverts::tapCard() {
-    if (card_.kind == AdCard::Kind::Interstitial) close(AdResult::Finished);
-    else if (card_.kind == AdCard::Kind::Rewarded) close(AdResult::Skipped);
+    if (card_.kind == AdCard::Kind::Interstitial)
+        close(AdResult::Finished);
+    else if (card_.kind == AdCard::Kind::Rewarded)
+        close(AdResult::Skipped);
 }
 
 void Adverts::finishCard() {
-    if (card_.kind == AdCard::Kind::Rewarded &&
-        engine().time().realTime - card_.shownAt >= kRewardedSeconds)
+    if (card_.kind == AdCard::Kind::Rewarded && engine().time().realTime - card_.shownAt >= kRewardedSeconds)
         close(AdResult::Finished);
 }
 

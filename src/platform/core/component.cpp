@@ -21,7 +21,9 @@ void Component::stopRoutine(std::string_view routineName) {
     engine().stopRoutines(*this, routineName);
 }
 void Component::stopAllRoutines() { engine().stopRoutines(*this, {}); }
-bool Component::isRunning(std::string_view routineName) const { return engine().isRunning(*this, routineName); }
+bool Component::isRunning(std::string_view routineName) const {
+    return engine().isRunning(*this, routineName);
+}
 
 Engine& Component::engine() const { return object_->engine(); }
 Settings& Component::settings() const { return engine().settings(); }

@@ -2,8 +2,8 @@
 // Vectors, rotations and the conventions of the game's space: x right, y up,
 // z forward. Euler angles are degrees, composed Y·X·Z, and read back in 0..360.
 #include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace qb {
 

@@ -138,13 +138,9 @@ Vec3 Object::lossyScale() const {
     return s;
 }
 
-void Object::setPosition(Vec3 p) {
-    setLocalPosition(parent_ ? parent_->toLocal(p) : p);
-}
+void Object::setPosition(Vec3 p) { setLocalPosition(parent_ ? parent_->toLocal(p) : p); }
 
-void Object::setRotation(Quat q) {
-    setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
-}
+void Object::setRotation(Quat q) { setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }
 
 Vec3 Object::toLocal(Vec3 world) const { return Vec3(glm::inverse(worldMatrix()) * Vec4(world, 1)); }
 

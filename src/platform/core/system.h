@@ -14,9 +14,9 @@ public:
     System& operator=(const System&) = delete;
     virtual ~System() = default;
 
-    virtual void beginFrame() {}                 // input and widget events
-    virtual void physicsStep(float /*dt*/) {}    // after the components' step call-ins
-    virtual void network() {}                    // deliveries of connections and requests
+    virtual void beginFrame() {}                             // input and widget events
+    virtual void physicsStep(float /*dt*/) {}                // after the components' step call-ins
+    virtual void network() {}                                // deliveries of connections and requests
     virtual void animate(float /*dt*/, float /*realDt*/) {}  // tweens and animators
     virtual void draw() {}
     virtual void endFrame() {}

@@ -37,11 +37,16 @@ void Animator::play(std::string_view state) {
 bool Animator::holds(const Condition& c) const {
     using Op = Condition::Op;
     switch (c.op) {
-        case Op::IsTrue: return param(c.parameter) != 0;
-        case Op::IsFalse: return param(c.parameter) == 0;
-        case Op::Greater: return param(c.parameter) > c.value;
-        case Op::Less: return param(c.parameter) < c.value;
-        case Op::Equals: return param(c.parameter) == c.value;
+        case Op::IsTrue:
+            return param(c.parameter) != 0;
+        case Op::IsFalse:
+            return param(c.parameter) == 0;
+        case Op::Greater:
+            return param(c.parameter) > c.value;
+        case Op::Less:
+            return param(c.parameter) < c.value;
+        case Op::Equals:
+            return param(c.parameter) == c.value;
         case Op::Trigger: {
             auto it = triggers_.find(c.parameter);
             return it != triggers_.end() && it->second;
@@ -55,7 +60,8 @@ void Animator::onFrame() {
     for (const Transition& t : transitions_) {
         if (!t.from.empty() && t.from != state_) continue;
         if (t.to == state_) continue;
-        if (!std::all_of(t.conditions.begin(), t.conditions.end(), [&](const Condition& c) { return holds(c); }))
+        if (!std::all_of(t.conditions.begin(), t.conditions.end(),
+                         [&](const Condition& c) { return holds(c); }))
             continue;
         for (const Condition& c : t.conditions)
             if (c.op == Condition::Op::Trigger) triggers_[c.parameter] = false;

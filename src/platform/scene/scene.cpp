@@ -309,7 +309,8 @@ void Scene::runAfterFrame() {
     size_t n = order_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = order_[i];
-        if (c && c->started_ && c->activeAndEnabled()) guarded(*c, "onAfterFrame", [&] { c->onAfterFrame(); });
+        if (c && c->started_ && c->activeAndEnabled())
+            guarded(*c, "onAfterFrame", [&] { c->onAfterFrame(); });
     }
 }
 

@@ -155,7 +155,8 @@ std::optional<std::vector<float>> decode(std::string_view text) {
     std::vector<float> out;
     for (size_t i = 1; i + 3 < bytes.size(); i += 4) {
         std::uint32_t u = 0;
-        for (int k = 0; k < 4; ++k) u |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + k])) << (8 * k);
+        for (int k = 0; k < 4; ++k)
+            u |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + k])) << (8 * k);
         float f;
         std::memcpy(&f, &u, 4);
         out.push_back(f);

@@ -52,7 +52,9 @@ public:
     bool hasPendingChanges() const { return wipe_ || !changed_.empty() || !erased_.empty(); }
     int failedCommits() const { return failedCommits_; }
     // Told once when writing starts to fail, and once when it works again.
-    void onWriteTrouble(std::function<void(bool failing)> listener) { troubleListener_ = std::move(listener); }
+    void onWriteTrouble(std::function<void(bool failing)> listener) {
+        troubleListener_ = std::move(listener);
+    }
 
     std::vector<std::string> keys() const;
 

@@ -17,8 +17,20 @@ namespace qb {
 class Object;
 
 enum class Ease {
-    Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-    InSine, OutSine, InOutSine, InBack, OutBack, OutElastic, OutBounce
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InSine,
+    OutSine,
+    InOutSine,
+    InBack,
+    OutBack,
+    OutElastic,
+    OutBounce
 };
 float applyEase(Ease e, float t);
 
@@ -48,13 +60,13 @@ struct TweenSpec {
     float duration = 1;
     float delay = 0;
     Ease ease = Ease::OutQuad;
-    Curve curve;       // when set, shapes the progress instead of `ease`
-    int loops = 1;     // -1 repeats for ever
+    Curve curve;        // when set, shapes the progress instead of `ease`
+    int loops = 1;      // -1 repeats for ever
     bool yoyo = false;  // every second loop runs backwards
     TweenClock clock = TweenClock::Game;
     Ref<Tracked> target;  // the tween ends when it is gone
     bool hasTarget = false;
-    std::string property;  // with a target: a new tween on it replaces the old one
+    std::string property;              // with a target: a new tween on it replaces the old one
     std::function<void(float)> apply;  // receives the shaped progress, 0..1 (may overshoot)
     std::function<void()> onComplete;
 };

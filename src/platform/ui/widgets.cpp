@@ -374,7 +374,8 @@ void Widgets::animate(float, float realDt) {
 
 void Widgets::draw() {
     refresh();
-    if (auto* renderer = engine().findSystem<Renderer>()) renderer->uiDrawList().quads.assign(drawList_.quads.begin(), drawList_.quads.end());
+    if (auto* renderer = engine().findSystem<Renderer>())
+        renderer->uiDrawList().quads.assign(drawList_.quads.begin(), drawList_.quads.end());
 }
 
 void Widgets::sceneUnloading(Scene&) {

@@ -14,6 +14,7 @@
 #include "partygames/game_controller.h"
 #include "partygames/sumo_controller.h"
 #include "platform/audio/sound_source.h"
+#include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
@@ -22,7 +23,6 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/animator.h"
-#include "platform/core/engine.h"
 #include "platform/scene/scene.h"
 
 namespace qb::content {
@@ -49,7 +49,8 @@ Material mat(Color c, bool lit = true) {
     return m;
 }
 
-Object& solid(Scene& s, Object* parent, const char* name, MeshPtr mesh, Color c, Vec3 at, bool isStatic = true) {
+Object& solid(Scene& s, Object* parent, const char* name, MeshPtr mesh, Color c, Vec3 at,
+              bool isStatic = true) {
     Object& o = s.create(name, parent);
     o.setLocalPosition(at);
     auto& r = o.add<MeshRenderer>(std::move(mesh), mat(c));
@@ -59,8 +60,8 @@ Object& solid(Scene& s, Object* parent, const char* name, MeshPtr mesh, Color c,
 
 void ring(Scene& s, Object& arena) {
     // The raised sand ring with its clay rim and a white line near the edge.
-    Object& base = solid(s, &arena, "RingBase", Mesh::cylinder(kRingRadius + 0.45f, kRingHeight), Color::hex(0xB5743E),
-                         {0, -kRingHeight / 2 - 0.08f, 0});
+    Object& base = solid(s, &arena, "RingBase", Mesh::cylinder(kRingRadius + 0.45f, kRingHeight),
+                         Color::hex(0xB5743E), {0, -kRingHeight / 2 - 0.08f, 0});
     (void)base;
     Object& top = solid(s, &arena, "Ring", Mesh::cylinder(kRingRadius, kRingHeight), Color::hex(0xF5D9A0),
                         {0, -kRingHeight / 2, 0});
@@ -115,7 +116,8 @@ Object& deathPuff(Scene& s, Object& parent) {
 Object& wrestler(Scene& s, party::GameController& gm, int k) {
     std::string name = "Sumo_" + std::to_string(k);
     Object& seat = s.create(name);
-    // Seats stand near their button's corner: Blue near, right; Red near, left; Green far, left; Yellow far, right.
+    // Seats stand near their button's corner: Blue near, right; Red near, left; Green far, left; Yellow far,
+    // right.
     static constexpr Vec2 kDir[] = {{1, -1}, {-1, -1}, {-1, 1}, {1, 1}};
     Vec2 d = glm::normalize(kDir[k - 1]);
     seat.setPosition({d.x * kStartRadius, kWrestlerBox.y / 2, d.y * kStartRadius});
