@@ -103,7 +103,9 @@ MeshPtr Mesh::roundedBox(Vec3 size, float radius, int segments) {
     Vec3 h = size * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
     if (radius <= 0 || segments < 1) return box(size);
-    return makeBox(h, radius, segments);
+    MeshPtr m = makeBox(h, radius, segments);
+    m->shadowMesh = box(size);
+    return m;
 }
 
 MeshPtr Mesh::sphere(float radius, int segments) { return capsule(radius, 2 * radius, segments); }
@@ -212,6 +214,13 @@ MeshPtr Mesh::merge(std::span<const Part> parts) {
     m->vertices.reserve(vertices);
     m->indices.reserve(indices);
     for (const Part& p : parts) m->append(*p.mesh, p.transform, p.color);
+    bool anyStandIn =
+        std::any_of(parts.begin(), parts.end(), [](const Part& p) { return p.mesh->shadowMesh; });
+    if (anyStandIn) {
+        m->shadowMesh = std::make_shared<Mesh>();
+        for (const Part& p : parts)
+            m->shadowMesh->append(p.mesh->shadowMesh ? *p.mesh->shadowMesh : *p.mesh, p.transform);
+    }
     return m;
 }
 

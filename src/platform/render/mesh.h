@@ -63,6 +63,10 @@ public:
     Vec3 boundsMin() const;
     Vec3 boundsMax() const;
 
+    // A plainer stand-in with the same outline for drawing shadows, or null:
+    // a rounded box casts the shadow of a plain one at a fifth of the triangles.
+    MeshPtr shadowMesh;
+
     std::shared_ptr<MeshGpu> gpu;  // filled in by the renderer when first drawn
     unsigned gpuVersion = ~0u;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
+#include "platform/render/driver_allocations.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
@@ -109,6 +110,7 @@ Light* Renderer::mainLight() const {
 }
 
 void Renderer::draw() {
+    DriverAllocations driver;  // shader variants are compiled on first use
     Gpu& g = *gpu_;
     stats_ = {};
     window_.makeCurrent();

@@ -5,6 +5,10 @@
 // and swaps the window after the frame; a headless engine does without it. The
 // window must outlive the renderer.
 //
+//   Window window(config);
+//   engine.addSystem<Renderer>(window);   // before the first scene loads
+//   for (;;) { engine.frame(dt); window.swap(); }   // a picture: savePng before swap
+//
 // Components register themselves with it while enabled. The widget layer fills
 // `uiDrawList()` in its animate or after-frame hook; the list is emptied at the
 // start of every frame.

@@ -76,6 +76,7 @@ struct ShadowMap {
 struct DrawItem {
     const MeshRenderer* renderer = nullptr;
     const MeshGpu* mesh = nullptr;
+    const MeshGpu* shadowMesh = nullptr;  // what it casts shadows with
     Mat4 model{1};
     Vec3 center{0};  // world bounding sphere
     float radius = 0;

@@ -64,6 +64,7 @@ void Renderer::collect() {
         DrawItem item;
         item.renderer = m;
         item.mesh = g.upload(*m->mesh);
+        item.shadowMesh = m->mesh->shadowMesh ? g.upload(*m->mesh->shadowMesh) : item.mesh;
         item.model = drawMatrixOf(m->object());
         item.center = Vec3(item.model * Vec4(item.mesh->center, 1));
         item.radius = item.mesh->radius * maxScale(item.model);
@@ -86,8 +87,8 @@ void Renderer::drawCasters(bool staticOnes) {
     for (const DrawItem& item : g.casters) {
         if (item.renderer->isStatic != staticOnes || !frustum.sees(item.center, item.radius)) continue;
         glUniformMatrix4fv(g.depth.model, 1, GL_FALSE, glm::value_ptr(item.model));
-        if (item.mesh->vao != boundVao) glBindVertexArray(boundVao = item.mesh->vao);
-        glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        if (item.shadowMesh->vao != boundVao) glBindVertexArray(boundVao = item.shadowMesh->vao);
+        glDrawElements(GL_TRIANGLES, item.shadowMesh->indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats_.drawCalls;
     }
 }

@@ -17,6 +17,9 @@ struct WindowConfig {
     bool fullscreen = false;
     bool vsync = true;
     bool hidden = false;  // for pictures made without showing anything
+    // Samples per pixel for smooth edges; worth it only on a real GPU (a
+    // software rasteriser takes three times as long with 4).
+    int multisample = 0;
 };
 
 class Window {

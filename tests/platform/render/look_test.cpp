@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/camera.h"
+#include "platform/render/canvas.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
@@ -48,6 +49,33 @@ void addFigure(Scene& s, Vec3 at, float turn, unsigned shirt) {
     part(Mesh::box({0.08f, 0.1f, 0.02f}), 0x1B1F3B, {0.12f, 1.5f, -0.265f});
 }
 
+// A thick-outlined button sprite, as the widget layer will make them.
+ImagePtr buttonSprite(const char* label, unsigned fill, unsigned shade) {
+    constexpr int kW = 360, kH = 120;
+    Canvas c(kW, kH);
+    c.roundedRect(4, 10, kW - 8, kH - 14, 26);
+    c.fill(Color::hex(0x1B1F3B));
+    c.roundedRect(4, 4, kW - 8, kH - 16, 26);
+    c.fillLinear({0, 4}, {0, kH - 12}, {{0, Color::hex(fill)}, {1, Color::hex(shade)}}, true);
+    c.stroke(Color::hex(0x1B1F3B), 6);
+    c.setFont(Font::load("/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Black.otf"), 64);
+    TextMetrics m = c.measure(label);
+    Vec2 pen((kW - m.width) / 2, 84);
+    c.textPath(label, pen + Vec2(0, 4));
+    c.fill(Color::hex(0x1B1F3B));
+    c.textPath(label, pen);
+    c.stroke(Color::hex(0x1B1F3B), 8, true);
+    c.fill(Color::hex(0xFFFFFF));
+    return c.makeImage();
+}
+
+UiQuad sprite(ImagePtr image, Vec2 centre, Vec2 size) {
+    UiQuad q;
+    q.image = std::move(image);
+    q.transform = glm::mat3(size.x, 0, 0, 0, size.y, 0, centre.x, centre.y, 1);
+    return q;
+}
+
 TEST(Look, ToyBoxSceneSavesAPicture) {
     testing::DrawingEngine e(1280, 720, [](Scene& s) {
         Object& cam = s.create("Camera");
@@ -83,6 +111,11 @@ TEST(Look, ToyBoxSceneSavesAPicture) {
         p.bursts = {{0, 30}};
         p.emissionRate = 0;
     });
+    e.scene().create("Ui").add<testing::UiFiller>().quads = {
+        sprite(buttonSprite("PLAY", 0x8EE048, 0x5FB520), {0, -270}, {300, 100}),
+        sprite(buttonSprite("ONLINE", 0x5CC0FF, 0x2E93DB), {-380, -270}, {270, 90}),
+        sprite(buttonSprite("SOCCER", 0xFF7563, 0xD9402E), {380, -270}, {270, 90}),
+    };
     Image shot = e.frames(8);
     savePng(shot, "/tmp/render_check.png");
     EXPECT_EQ(shot.width, 1280);

@@ -134,3 +134,25 @@ TEST(Mesh, FlatteningGivesEachTriangleItsFaceNormal) {
 
 }  // namespace
 }  // namespace qb
+
+namespace qb {
+namespace {
+
+TEST(Mesh, RoundedShapesCastShadowsWithPlainStandInsOfTheSameOutline) {
+    MeshPtr rounded = Mesh::roundedBox({1, 2, 1}, 0.2f);
+    ASSERT_TRUE(rounded->shadowMesh);
+    EXPECT_LT(rounded->shadowMesh->indices.size() * 4, rounded->indices.size());
+    EXPECT_EQ(rounded->shadowMesh->boundsMax(), rounded->boundsMax());
+
+    MeshPtr plain = Mesh::sphere(0.5f);
+    const Mesh::Part parts[] = {{rounded.get(), glm::translate(Mat4(1), Vec3(3, 0, 0)), Color()},
+                                {plain.get(), Mat4(1), Color()}};
+    MeshPtr merged = Mesh::merge(parts);
+    ASSERT_TRUE(merged->shadowMesh);
+    EXPECT_NEAR(merged->shadowMesh->boundsMax().x, merged->boundsMax().x, 1e-5f);
+    EXPECT_NEAR(merged->shadowMesh->boundsMin().x, merged->boundsMin().x, 1e-5f);
+    EXPECT_FALSE(Mesh::merge(std::span(parts + 1, 1))->shadowMesh);  // nothing to simplify
+}
+
+}  // namespace
+}  // namespace qb

@@ -224,3 +224,32 @@ TEST(SceneDrawing, ARendererInstalledLateFindsWhatIsAlreadyThere) {
 
 }  // namespace
 }  // namespace qb
+
+namespace qb {
+namespace {
+
+TEST(SceneDrawing, TexturedMaterialsShowTheImageTopUp) {
+    auto img = std::make_shared<Image>(1, 2);
+    img->smooth = false;
+    const std::uint8_t texels[8] = {0xF0, 0x50, 0x3C, 255, 0x38, 0xA8, 0xF0, 255};  // stop over online
+    std::copy(texels, texels + 8, img->pixels.begin());
+    for (bool lit : {false, true}) {
+        SCOPED_TRACE(lit ? "lit" : "unlit");
+        testing::DrawingEngine e(kWidth, kHeight, [&](Scene& s) {
+            addCamera(s, {0, 0, -5}, {0, 0, 0});
+            MeshRenderer& card = addMesh(s, "Card", Mesh::quad({3, 3}), Color::hex(0xFFFFFF), {0, 0, 0}, lit);
+            card.material.texture = img;
+        });
+        Image shot = e.frames();
+        Rgb upper = seen(e, shot, {0, 0.7f, 0}), lower = seen(e, shot, {0, -0.7f, 0});
+        EXPECT_GT(upper.r, upper.b);
+        EXPECT_GT(lower.b, lower.r);
+        if (!lit) {
+            EXPECT_EQ(upper.r, 0xF0);
+            EXPECT_EQ(lower.g, 0xA8);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qb
