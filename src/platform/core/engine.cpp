@@ -33,7 +33,11 @@ Engine::~Engine() {
         scene_->teardown();
     }
     persistent_->teardown();
-    routines_.clear();
+    // Frames are destroyed one by one; a local's destructor may still look at the list.
+    while (!routines_.empty()) {
+        auto last = std::move(routines_.back());
+        routines_.pop_back();
+    }
     scene_.reset();
     persistent_.reset();
     systems_.clear();
@@ -207,8 +211,7 @@ void Engine::sweepRoutines() {
                                     [](const auto& t) { return !(t->stopped || t->finished) || t->running; });
     std::move(it, routines_.end(), std::back_inserter(done));
     routines_.erase(it, routines_.end());
-    for (auto& t : done)
-        if (t->top) t->top.destroy();
+    done.clear();  // destroying a frame may stop routines elsewhere; they are swept next time
 }
 
 // --- scenes ---

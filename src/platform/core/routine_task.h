@@ -22,6 +22,14 @@ struct RoutineTask {
     bool finished = false;
 
     static RoutineTask*& active();  // the task whose code is running now
+
+    RoutineTask() = default;
+    RoutineTask(const RoutineTask&) = delete;
+    RoutineTask& operator=(const RoutineTask&) = delete;
+    // The frame goes with the task: its locals are destroyed.
+    ~RoutineTask() {
+        if (top) top.destroy();
+    }
 };
 
 }  // namespace qb
