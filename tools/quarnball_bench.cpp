@@ -45,11 +45,16 @@ void probeBare(Clock::time_point start) {
     qb::WindowConfig wc;
     wc.vsync = false;
     qb::Window window(wc);
-    window.swap();
+    auto bareFrame = [&] {
+        window.clear(qb::Color(0.2f, 0.5f, 0.9f));
+        window.finish();
+        window.swap();
+    };
+    bareFrame();
     double launch = since(start);
-    for (int i = 0; i < kWarmFrames; ++i) window.swap();
+    for (int i = 0; i < kWarmFrames; ++i) bareFrame();
     auto t = Clock::now();
-    for (int i = 0; i < kTimedFrames; ++i) window.swap();
+    for (int i = 0; i < kTimedFrames; ++i) bareFrame();
     double frame = since(t) / kTimedFrames;
     std::printf("%.6f %.6f %.3f 0\n", launch, frame, residentMiB());
 }
@@ -65,12 +70,20 @@ void probeGame(Clock::time_point start, const std::string& scene) {
     double launch, frame, memory, speed;
     {
         qb::app::Host host(o, qb::app::HostMode::Simulated);
+        auto drawnFrame = [&] {
+            host.frame(kSimFrame, true);
+            host.window()->finish();
+        };
+        double built = since(start);
         host.start();
-        host.frame(kSimFrame, true);
+        double started = since(start);
+        drawnFrame();
         launch = since(start);
-        for (int i = 0; i < kWarmFrames; ++i) host.frame(kSimFrame, true);
+        std::fprintf(stderr, "%s: host %.3f s, scene %.3f s, first frame %.3f s\n", scene.c_str(), built,
+                     started - built, launch - started);
+        for (int i = 0; i < kWarmFrames; ++i) drawnFrame();
         auto t = Clock::now();
-        for (int i = 0; i < kTimedFrames; ++i) host.frame(kSimFrame, true);
+        for (int i = 0; i < kTimedFrames; ++i) drawnFrame();
         frame = since(t) / kTimedFrames;
         memory = residentMiB();
         int frames = static_cast<int>(kSimSeconds / kSimFrame);

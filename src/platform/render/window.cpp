@@ -135,6 +135,14 @@ void Window::makeCurrent() { SDL_GL_MakeCurrent(state_->window, state_->context)
 
 void Window::swap() { SDL_GL_SwapWindow(state_->window); }
 
+void Window::clear(Color c) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(c.r, c.g, c.b, c.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Window::finish() { glFinish(); }
+
 Image Window::readPixels() const {
     Image image(pixelWidth(), pixelHeight());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/math.h"
 #include "platform/render/image.h"
 
 namespace qb {
@@ -45,6 +46,9 @@ public:
 
     void makeCurrent();
     void swap();
+    void clear(Color color);
+    // Waits until everything asked of the drawing context is done (for measuring).
+    void finish();
 
     // The frame drawn so far, before swap: top row first, alpha 1.
     Image readPixels() const;
