@@ -31,14 +31,22 @@ float r(Random& rnd, float a, float b) { return rnd.range(a, b); }
 // The eight path shapes: waypoints after the start (0, 0), before the end E.
 std::vector<Vec2> pathShape(int shape, Random& rnd) {
     switch (shape) {
-        case 0: return {{r(rnd, -10, 10), r(rnd, 90, 110)}, {180, 290}};
-        case 1: return {{r(rnd, -80, -60), r(rnd, 60, 80)}, {-60, 210}, {175, 260}};
-        case 2: return {{r(rnd, -110, -90), r(rnd, -10, 10)}, {-150, 180}, {110, 270}};
-        case 3: return {{r(rnd, -80, -60), r(rnd, -80, -60)}, {-60, -210}, {175, -260}};
-        case 4: return {{r(rnd, -10, 10), r(rnd, -110, -90)}, {180, -290}};
-        case 5: return {{r(rnd, 60, 80), r(rnd, 60, 80)}};
-        case 6: return {{r(rnd, 90, 110), r(rnd, -10, 10)}};
-        default: return {{r(rnd, 60, 80), r(rnd, -80, -60)}, {320, 0}};
+        case 0:
+            return {{r(rnd, -10, 10), r(rnd, 90, 110)}, {180, 290}};
+        case 1:
+            return {{r(rnd, -80, -60), r(rnd, 60, 80)}, {-60, 210}, {175, 260}};
+        case 2:
+            return {{r(rnd, -110, -90), r(rnd, -10, 10)}, {-150, 180}, {110, 270}};
+        case 3:
+            return {{r(rnd, -80, -60), r(rnd, -80, -60)}, {-60, -210}, {175, -260}};
+        case 4:
+            return {{r(rnd, -10, 10), r(rnd, -110, -90)}, {180, -290}};
+        case 5:
+            return {{r(rnd, 60, 80), r(rnd, 60, 80)}};
+        case 6:
+            return {{r(rnd, 90, 110), r(rnd, -10, 10)}};
+        default:
+            return {{r(rnd, 60, 80), r(rnd, -80, -60)}, {320, 0}};
     }
 }
 

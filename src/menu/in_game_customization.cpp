@@ -11,7 +11,8 @@ void inGameCustomization::checkForms(Object* g1, Object* g2, Object* g3, Object*
     Object* figures[] = {g1, g2, g3, g4};
     for (int seat = 0; seat < kKitSeats; ++seat) {
         if (!figures[seat]) continue;
-        if (auto* skin = figures[seat]->get<FigureSkin>()) skin->setKit(kits.kit(seat, wornKit(settings(), seat)));
+        if (auto* skin = figures[seat]->get<FigureSkin>())
+            skin->setKit(kits.kit(seat, wornKit(settings(), seat)));
     }
 }
 

@@ -13,7 +13,8 @@ int wornKit(const Settings& s, int seat) {
     return k >= 0 && k < kKitCount ? k : 0;
 }
 
-void KitLists::rebuild(const ImagePtr& Red_forma1, const ImagePtr& Green_forma1, const ImagePtr& Yellow_forma1) {
+void KitLists::rebuild(const ImagePtr& Red_forma1, const ImagePtr& Green_forma1,
+                       const ImagePtr& Yellow_forma1) {
     const auto& blue = lists[0];
     const ImagePtr* own[] = {&Red_forma1, &Green_forma1, &Yellow_forma1};
     for (int seat = 1; seat < kKitSeats; ++seat) {

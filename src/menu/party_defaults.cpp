@@ -82,7 +82,8 @@ void runVersionStep(Settings& s) {
 }
 
 void repairMissingDefaults(Settings& s, bool testMarketMode, Platform platform) {
-    if (!s.hasKey("currentGold_") && getsStartingGold(platform)) s.setInt("currentGold_", startingGold(testMarketMode));
+    if (!s.hasKey("currentGold_") && getsStartingGold(platform))
+        s.setInt("currentGold_", startingGold(testMarketMode));
     for (const Default& d : partyDefaults())
         if (!s.value(d.key) || s.value(d.key)->index() != d.value.index()) s.set(d.key, d.value);
     if (!s.hasKey("localUsername_Player1")) s.setString("localUsername_Player1", PlayerProfile::playerName());

@@ -17,9 +17,9 @@ inline constexpr int kSeatCount = 4;
 
 // The eleven per-seat setting arrays, four values each, in seat order.
 inline constexpr std::string_view kSeatSettingArrays[] = {
-    "tankForwardSpeed", "tankRotateSpeed",   "tankSize",          "tankReloadTime",
-    "sumoForwardSpeed", "sumoRotateSpeed",   "sumoSize",          "combatForwardSpeed",
-    "combatRotateSpeed", "combatSize",       "combatReloadTime"};
+    "tankForwardSpeed",  "tankRotateSpeed", "tankSize",        "tankReloadTime",
+    "sumoForwardSpeed",  "sumoRotateSpeed", "sumoSize",        "combatForwardSpeed",
+    "combatRotateSpeed", "combatSize",      "combatReloadTime"};
 
 // The first-run step of the party menu, in its order; `playerName` names seat 1.
 void writeFirstRunDefaults(Settings& s, bool testMarketMode, Platform platform);

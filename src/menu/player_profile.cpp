@@ -102,6 +102,8 @@ float PlayerProfile::GetProgressToNextLevel(int exp) {
     return static_cast<float>(exp - (GetLevelByExp(exp) - 1) * expPerLevel) / expPerLevel;
 }
 
-std::string PlayerProfile::GetTitle(int lvl) { return localized("Title " + std::to_string(lvl / kLevelsPerTitle)); }
+std::string PlayerProfile::GetTitle(int lvl) {
+    return localized("Title " + std::to_string(lvl / kLevelsPerTitle));
+}
 
 }  // namespace qb::menu
