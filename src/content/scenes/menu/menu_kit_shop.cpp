@@ -126,7 +126,7 @@ void addKitShop(MenuParts& m) {
     for (int k = 0; k < 4; ++k) {
         std::string w = kSeatWords[k];
         auto tab = kit::button(s, root, w + "Tab", art::kSeatColors[k], "P" + std::to_string(k + 1),
-                               {{-595, 200 - 110.0f * k}, {100, 90}}, std::nullopt, 40);
+                               {{-578, 200 - 110.0f * k}, {96, 90}}, std::nullopt, 40);
         static void (Customization::*const kTabs[])() = {&Customization::bluepivot, &Customization::blueguard,
                                                          &Customization::redpivot, &Customization::redguard};
         tab.button->onClick(c, kTabs[k]);
