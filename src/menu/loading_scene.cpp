@@ -17,7 +17,9 @@ Routine loadingScene::sahneyukle() {
     if (!async) co_return;
     async->allowActivation = false;
     std::shared_ptr<SceneLoad> load = async;
-    co_await waitUntil([load] { return load->done; });
+    // A named wait: g++ 12 frees a temporary inside a co_await expression twice.
+    Wait loaded = waitUntil([load] { return load->done; });
+    co_await loaded;
 }
 
 Routine loadingScene::aww() {

@@ -33,6 +33,9 @@ Engine::~Engine() {
         scene_->teardown();
     }
     persistent_->teardown();
+    // Routines still waiting (the looping ones) own frames that only we can free.
+    for (auto& t : routines_)
+        if (t->top) t->top.destroy();
     routines_.clear();
     scene_.reset();
     persistent_.reset();
