@@ -1,5 +1,6 @@
 #include "content/game.h"
 
+#include "content/scenes/menu/menu_scene.h"
 #include "content/scenes/notice.h"
 #include "content/scenes/sumo/sumos.h"
 #include "menu/party_defaults.h"
@@ -11,11 +12,17 @@
 namespace qb::content {
 namespace {
 // Build indices: the menu is 0 and the soccer scene 1; the party games follow.
+constexpr int kMenuIndex = 0;
 constexpr int kSumosIndex = 2;
+constexpr int kLoadingIndex = 9;
 const char* const kPartyGames[] = {"Sumos", "Run", "Combat", "PushCars", "Tanks", "Reflex", "Racing"};
 }  // namespace
 
-void registerScenes(SceneRegistry& r) { r.add("Sumos", kSumosIndex, buildSumos); }
+void registerScenes(SceneRegistry& r) {
+    r.add(kMenuScene, kMenuIndex, buildMenuScene);
+    r.add("Sumos", kSumosIndex, buildSumos);
+    r.add("Loading", kLoadingIndex, buildLoadingScene);
+}
 
 std::string firstScene(const SceneRegistry& r) { return r.find(kMenuScene) ? kMenuScene : "Sumos"; }
 
@@ -42,6 +49,6 @@ void setDebugKeys(Engine& engine, bool on) { engine.shared<DebugKeys>().enabled 
 
 void showNotice(Engine& engine, const std::string& text) { addNotice(engine, text); }
 
-std::vector<std::string> benchScenes() { return {"Sumos"}; }
+std::vector<std::string> benchScenes() { return {kMenuScene, "Sumos"}; }
 
 }  // namespace qb::content

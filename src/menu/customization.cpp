@@ -1,6 +1,7 @@
 #include "menu/customization.h"
 
 #include "menu/figure_skin.h"
+#include "menu/menu_controller.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
@@ -21,6 +22,7 @@ Customization::Customization() {
 }
 
 void Customization::onCreate() {
+    m = object().get<MenuController>();
     customizeRange = static_cast<int>(kits.lists[0].size());
     kits.rebuild(Red_forma1, Green_forma1, Yellow_forma1);
 }

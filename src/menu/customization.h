@@ -9,6 +9,7 @@
 
 #include "menu/kit_lists.h"
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 
 namespace qb::menu {
 
@@ -28,10 +29,24 @@ public:
     std::array<int, kKitSeats> sira{};  // sira_bluepivot .. sira_redguard
     Ref<MenuController> m;
     std::array<std::vector<Ref<Object>>, kKitSeats> menuPlayers;  // blueMenuPlayers .. yellowMenuPlayers
-    // The kit screen's controls that commit-or-revert touches.
-    std::array<Ref<Object>, kKitSeats> buyButtons;
+    // --- the kit screen (customization_screen.cpp) ---
     Ref<Object> _1playerStartButton;
+    std::array<Ref<Object>, kKitSeats> buyButtons;   // BUYCURRENTFORMbluepivot ..
+    std::array<Ref<Object>, kKitSeats> priceLabels;  // priceBUYCURRENTFORMbluepivot ..
+    std::vector<std::string> formaFiyatListesiGold;
+    std::vector<int> formaFiyatListesiGoldint;
+    std::array<Ref<Object>, kKitSeats> seatTabs;      // bluepivotTab ..
+    std::array<Ref<Object>, kKitSeats> changeArrows;  // bluepivotChangeArrows ..
+    Ref<Object> BackgroundBlue;
+    std::vector<Ref<Object>> goldBarLabels;
     std::string currentStartStatus;
+    std::vector<int> oppFoundedForms1, oppFoundedForms2;
+    Ref<Object> uniformButton;
+    std::array<Ref<Object>, kKitSeats> playerLocalCustObjs;
+    std::array<Ref<Object>, kKitSeats> playerNamesInputObj;
+    std::array<Ref<Object>, kKitSeats - 1> playerBotNamesInputObj;
+    std::array<Color, kKitSeats> custBgColors;
+    Ref<Object> customizeMainPanelObj;
 
     Customization();
     void onCreate() override;
@@ -62,7 +77,50 @@ public:
     void redpivot_StatusBuy() { statusBuy(2); }
     void redguard_StatusBuy() { statusBuy(3); }
 
+    void openCustomize();
+    // A seat tab (bluepivot, blueguard, redpivot, redguard).
+    void seatTab(int seat);
+    void bluepivot() { seatTab(0); }
+    void blueguard() { seatTab(1); }
+    void redpivot() { seatTab(2); }
+    void redguard() { seatTab(3); }
+    // Paging by one kit, +1 right and -1 left (bluepivotRight, bluepivotLeft, ...).
+    void page(int seat, int step);
+    void bluepivotRight() { page(0, +1); }
+    void bluepivotLeft() { page(0, -1); }
+    void blueguardRight() { page(1, +1); }
+    void blueguardLeft() { page(1, -1); }
+    void redpivotRight() { page(2, +1); }
+    void redpivotLeft() { page(2, -1); }
+    void redguardRight() { page(3, +1); }
+    void redguardLeft() { page(3, -1); }
+    // Buying the browsed kit of a seat (BuyFormbluepivot, ...).
+    void buyForm(int seat);
+    void BuyFormbluepivot() { buyForm(0); }
+    void BuyFormblueguard() { buyForm(1); }
+    void BuyFormredpivot() { buyForm(2); }
+    void BuyFormredguard() { buyForm(3); }
+    void closeCustomize();
+    void successcloseCustomize();
+    Routine closeCustomizenum();
+    Routine successCloseCustomizenum();
+    Routine panelDeaktif(Ref<Object> g);
+    void BlueCustomPanelIn();
+    void BlueCustomPanelOut();
+    void foundOppForms(int oppCount);
+    void RedCustomPanelIn() {}
+    void RedCustomPanelOut() {}
+    void randomCustFormsNormal() {}
+    void randomCustFormsMulti() {}
+    void randomCustFormsTournament() {}
+    // The seat whose tab was opened last, or -1.
+    int currentSeat() const { return currentSeat_; }
+
 private:
+    void hideBuyButtons();
+    void showStartWhenOpen();
+    void closeCommon();
+    int currentSeat_ = -1;
     void setCounter(int seat, int kit);
     void readWorn();
     void paintAll();

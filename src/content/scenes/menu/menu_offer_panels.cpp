@@ -1,0 +1,84 @@
+// The gold panel with its rewarded video, the remove-adverts panel, rate-us,
+// the not-enough-gold panel, and the two information panels.
+#include "content/art/palette.h"
+#include "content/scenes/menu/menu_parts.h"
+#include "menu/advert_wrappers.h"
+#include "menu/menu_controller.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/button.h"
+
+namespace qb::content::menu_scene {
+namespace {
+using menu::MenuController;
+constexpr Vec2 kOfferSize{760, 440};
+
+kit::ButtonParts wideButton(Scene& s, Object& parent, const char* name, Color fill, const char* key, Vec2 at,
+                            std::optional<art::Icon> icon = std::nullopt) {
+    return textButton(s, parent, name, fill, key, {at, {240, 86}}, icon, 34);
+}
+}  // namespace
+
+void addOfferPanels(MenuParts& m) {
+    Scene& s = m.s;
+    MenuController& menu = m.menu;
+
+    auto gold = modal(s, m.canvas, "clickGoldPanel", "gold.title", kOfferSize);
+    closeButton(s, gold, kOfferSize).button->onClick(menu, &MenuController::inGoldPanelClose);
+    paperText(s, *gold.body, "Body", "gold.body", 32, {{0, 80}, {640, 60}});
+    kit::sprite(s, *gold.body, "Coin", art::coinFrame(1), {{0, -10}, {96, 96}});
+    auto watch = wideButton(s, *gold.root->child("clickGoldPanelBox"), "watchVideoButton", art::kGo,
+                            "gold.watch", {0, -150}, art::Icon::Video);
+    watch.button->onClick(m.adverts, &menu::AdManager_RewardedVideo::ShowRewardedAd,
+                          std::string("rewardedVideo"));
+    menu.clickGoldPanel = gold.root;
+
+    auto noAds = modal(s, m.canvas, "removeAdsPanel", "noads.title", kOfferSize);
+    closeButton(s, noAds, kOfferSize).button->onClick(menu, &MenuController::removeAdsPanelOut);
+    paperText(s, *noAds.body, "Body", "noads.body", 32, {{0, 70}, {640, 60}});
+    auto buy = kit::button(s, *noAds.root->child("removeAdsPanelBox"), "buyNoAdsButton", art::kGold, "",
+                           {{0, -140}, {260, 86}});
+    priceTag(s, *buy.root, menu::kRemoveAdvertsPrice, {260, 86});
+    buy.button->onClick(menu, &MenuController::buyNoAds);
+    menu.removeAdsPanel = noAds.root;
+
+    auto rate = modal(s, m.canvas, "rateUsPanel", "rate.title", {900, 440});
+    paperText(s, *rate.body, "Body", "rate.body", 34, {{0, 70}, {760, 60}});
+    for (int i = 0; i < 5; ++i)
+        kit::sprite(s, *rate.body, "Star", art::icon(art::Icon::Star, art::kGold),
+                    {{-160.0f + 80 * i, -10}, {70, 70}});
+    Object& rateBox = *rate.root->child("rateUsPanelBox");
+    wideButton(s, rateBox, "rateButton", art::kGo, "rate.now", {260, -150})
+        .button->onClick(menu, &MenuController::rateUsPanelRate);
+    wideButton(s, rateBox, "laterButton", art::kPanel, "rate.later", {0, -150})
+        .button->onClick(menu, &MenuController::rateUsPanelOutLater);
+    wideButton(s, rateBox, "neverButton", art::kStop, "rate.never", {-260, -150})
+        .button->onClick(menu, &MenuController::rateUsPanelOutNever);
+    menu.rateUsPanel = rate.root;
+
+    auto poor = modal(s, m.canvas, "clickInsuffGoldPanel", "poor.title", kOfferSize);
+    closeButton(s, poor, kOfferSize).button->onClick(menu, &MenuController::inInsuffGoldPanelClose);
+    paperText(s, *poor.body, "Body", "poor.body", 32, {{0, 40}, {640, 140}});
+    auto more = wideButton(s, *poor.root->child("clickInsuffGoldPanelBox"), "moreGoldButton", art::kGo,
+                           "gold.title", {0, -150}, art::Icon::Add);
+    more.button->onClick(menu, &MenuController::inInsuffGoldPanelClose);
+    more.button->onClick(menu, &MenuController::inGoldPanelOpen);
+    menu.clickInsuffGoldPanel = poor.root;
+}
+
+void addInfoPanels(MenuParts& m) {
+    Scene& s = m.s;
+    MenuController& menu = m.menu;
+    Vec2 size{980, 560};
+    auto about = modal(s, m.canvas, "infoAboutGamePanel", "about.title", size);
+    closeButton(s, about, size).button->onClick(menu, &MenuController::infoAboutGamePanelClose);
+    paperText(s, *about.body, "Body", "about.body", 30, {{0, 0}, {860, 400}});
+    menu.infoAboutGamePanel = about.root;
+
+    Vec2 small{760, 380};
+    auto tune = modal(s, m.canvas, "infoMatchSettingsPanel", "menu.tune", small);
+    closeButton(s, tune, small).button->onClick(menu, &MenuController::infoMatchSettingsPanelClose);
+    paperText(s, *tune.body, "Body", "tune.info", 32, {{0, 0}, {640, 220}});
+    menu.infoMatchSettingsPanel = tune.root;
+}
+
+}  // namespace qb::content::menu_scene

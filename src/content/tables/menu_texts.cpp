@@ -1,0 +1,107 @@
+#include "content/tables/menu_texts.h"
+
+#include "platform/ui/localization.h"
+
+namespace qb::content {
+namespace {
+struct Text {
+    const char* key;
+    const char* english;
+    const char* turkish;
+};
+
+constexpr Text kTexts[] = {
+    {"menu.play", "PLAY", "OYNA"},
+    {"menu.online", "ONLINE", "ÇEVRİMİÇİ"},
+    {"menu.soon", "SOON", "YAKINDA"},
+    {"menu.soccer", "SOCCER", "FUTBOL"},
+    {"menu.maps", "MAPS", "HARİTA"},
+    {"menu.tune", "TUNE", "AYAR"},
+    {"info.Sumos", "Push everyone else out of the ring", "Herkesi halkanın dışına it"},
+    {"info.Run", "Tap to run, be first to the flag", "Koşmak için dokun, bayrağa ilk sen var"},
+    {"info.Combat", "Spin, aim and shoot the others", "Dön, nişan al ve ötekileri vur"},
+    {"info.PushCars", "Bump the other cars off the street", "Öteki arabaları yoldan at"},
+    {"info.Tanks", "Last tank standing wins", "Ayakta kalan son tank kazanır"},
+    {"info.Reflex", "Catch the fish the moment it jumps", "Balık zıpladığı an yakala"},
+    {"lang.title", "LANGUAGE", "DİL"},
+    {"lang.body", "Choose the language of the game.", "Oyunun dilini seç."},
+    {"form.ok", "OK", "TAMAM"},
+    {"form.back", "BACK", "GERİ"},
+    {"age.title", "BIRTH DATE", "DOĞUM TARİHİ"},
+    {"age.month", "MONTH", "AY"},
+    {"age.day", "DAY", "GÜN"},
+    {"age.year", "YEAR", "YIL"},
+    {"privacy.title", "PRIVACY", "GİZLİLİK"},
+    {"privacy.body",
+     "This game keeps your gold, kits, names, settings and birth date on this device only. "
+     "It sends nothing anywhere until you play online; its adverts are the game's own tips.",
+     "Bu oyun altınını, formalarını, adlarını, ayarlarını ve doğum tarihini yalnızca bu cihazda saklar. "
+     "Çevrimiçi oynayana dek hiçbir yere bir şey göndermez; reklamları oyunun kendi ipuçlarıdır."},
+    {"privacy.agree", "I agree", "Kabul ediyorum"},
+    {"privacy.page", "READ MORE", "DEVAMI"},
+    {"count.title", "PLAYERS", "OYUNCULAR"},
+    {"count.body", "How many people play on this device?", "Bu cihazda kaç kişi oynuyor?"},
+    {"count.bots", "One player plays against three bots", "Tek oyuncu üç bota karşı oynar"},
+    {"kit.title", "KITS", "FORMALAR"},
+    {"kit.start", "START", "BAŞLA"},
+    {"settings.title", "SETTINGS", "AYARLAR"},
+    {"settings.effects", "SOUND EFFECTS", "SES EFEKTLERİ"},
+    {"settings.language", "LANGUAGE", "DİL"},
+    {"quit.title", "QUIT?", "ÇIKILSIN MI?"},
+    {"quit.body", "Press back again to quit", "Çıkmak için yine geriye bas"},
+    {"quit.stay", "STAY", "KAL"},
+    {"gold.title", "FREE GOLD", "BEDAVA ALTIN"},
+    {"gold.body", "Watch a short video for 50 gold", "Kısa bir video izle, 50 altın kazan"},
+    {"gold.watch", "WATCH", "İZLE"},
+    {"noads.title", "NO ADVERTS", "REKLAMSIZ"},
+    {"noads.body", "Switch adverts off for good", "Reklamları temelli kapat"},
+    {"rate.title", "RATE US", "BİZİ DEĞERLENDİR"},
+    {"rate.body", "Enjoying the games? Tell others!", "Oyunları sevdin mi? Başkalarına da söyle!"},
+    {"rate.now", "RATE", "PUANLA"},
+    {"rate.later", "LATER", "SONRA"},
+    {"rate.never", "NEVER", "ASLA"},
+    {"poor.title", "NOT ENOUGH GOLD", "ALTIN YETMİYOR"},
+    {"poor.body", "Win games, claim the daily reward or watch a video for more gold.",
+     "Daha çok altın için oyun kazan, günlük ödülü al ya da video izle."},
+    {"daily.title", "DAILY REWARD", "GÜNLÜK ÖDÜL"},
+    {"daily.claim", "CLAIM", "AL"},
+    {"map.tankTitle", "TANK MAPS", "TANK HARİTALARI"},
+    {"map.combatTitle", "COMBAT MAPS", "SAVAŞ HARİTALARI"},
+    {"map.tank1", "MEADOW", "ÇAYIR"},
+    {"map.tank2", "DESERT", "ÇÖL"},
+    {"map.tank3", "SNOW", "KAR"},
+    {"map.combat1", "YARD", "AVLU"},
+    {"map.combat2", "DOCKS", "LİMAN"},
+    {"map.combat3", "ROOFS", "ÇATILAR"},
+    {"tune.tankTitle", "TANK SETTINGS", "TANK AYARLARI"},
+    {"tune.combatTitle", "COMBAT SETTINGS", "SAVAŞ AYARLARI"},
+    {"tune.sumoTitle", "SUMO SETTINGS", "SUMO AYARLARI"},
+    {"tune.Speed", "SPEED", "HIZ"},
+    {"tune.Rotate", "TURN", "DÖNÜŞ"},
+    {"tune.Size", "SIZE", "BOY"},
+    {"tune.ReloadTime", "RELOAD", "DOLUM"},
+    {"tune.slow", "SLOW", "YAVAŞ"},
+    {"tune.normal", "NORMAL", "NORMAL"},
+    {"tune.fast", "FAST", "HIZLI"},
+    {"tune.reset", "RESET", "SIFIRLA"},
+    {"tune.info", "Each seat gets its own value: give a newcomer a faster wrestler.",
+     "Her koltuğun kendi değeri var: yeni gelene daha hızlı bir güreşçi ver."},
+    {"about.title", "HOW TO PLAY", "NASIL OYNANIR"},
+    {"about.body",
+     "Every player has one button: Q, P, Z and M on a keyboard, Space for one player. "
+     "Sumos, Tanks, Combat: let go to turn, hold to go straight. Run: tap to run. "
+     "Push-cars: hold to drive. Reflex: tap when the fish jumps. Escape goes back.",
+     "Her oyuncunun tek düğmesi var: klavyede Q, P, Z ve M, tek oyuncu için Boşluk. "
+     "Sumo, Tank, Savaş: dönmek için bırak, düz gitmek için basılı tut. Koşu: koşmak için dokun. "
+     "Araba itme: sürmek için basılı tut. Refleks: balık zıplayınca dokun. Escape geri gider."},
+    {"notice.noPage", "This page has no address in this build.", "Bu sürümde bu sayfanın adresi yok."},
+    {"notice.gameSoon", "This game is not in this build yet.", "Bu oyun henüz bu sürümde yok."},
+    {"loading.title", "LOADING", "YÜKLENİYOR"},
+};
+}  // namespace
+
+void addMenuTexts(Localization& table) {
+    for (const Text& t : kTexts) table.add(t.key, t.english, t.turkish);
+}
+
+}  // namespace qb::content

@@ -1,0 +1,293 @@
+// The party menu scene as a player meets it: real widgets pressed through the
+// hit test, real keys, and what the store holds afterwards.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "content/game.h"
+#include "menu/customization.h"
+#include "menu/menu_controller.h"
+#include "menu/tovalune.h"
+#include "platform/core/engine.h"
+#include "platform/device/device.h"
+#include "platform/input/input.h"
+#include "platform/settings/settings.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/widget_access.h"
+#include "platform/ui/widgets.h"
+#include "support/game_host.h"
+
+namespace qb {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Menu {
+    testing::GameHost g;
+    Settings& st() { return g.host->settings(); }
+    Engine& e() { return g.engine(); }
+    menu::MenuController& menu() { return *e().scene().find("Scene")->get<menu::MenuController>(); }
+    menu::Customization& kits() { return *e().scene().find("Scene")->get<menu::Customization>(); }
+
+    // A returning player whose forms are done and whose daily reward waits a day.
+    void returning() {
+        st().setInt("firstOpenforDailyRew", 1);
+        st().setInt("firstAlreadyInstalledDetector", 1);
+        st().setInt("readyToPlayFull", 1);
+        st().setString("LastRewardTime", menu::claimTimeText(menu::ClaimClock::now() - 2h));
+        st().setInt("LastReward", 1);
+    }
+    void open() {
+        e().loadSceneNow(content::kMenuScene);
+        g.seconds(0.5);
+    }
+    void tap(const std::string& name) {
+        auto& w = e().system<Widgets>();
+        w.refresh();
+        ASSERT_EQ(w.pointAt(name, Widgets::PointerAction::Tap), "") << name;
+        g.seconds(0.05);
+    }
+    bool blocked(const std::string& name) {
+        auto& w = e().system<Widgets>();
+        w.refresh();
+        return !w.pointAt(name, Widgets::PointerAction::Tap).empty();
+    }
+    void back() {
+        e().system<Input>().keyDown("Escape");
+        g.seconds(1.0 / 60);
+        e().system<Input>().keyUp("Escape");
+        g.seconds(1.0 / 60);
+    }
+    bool shown(const char* name) {
+        Object* o = e().scene().find(name);
+        auto* w = o ? o->get<Widget>() : nullptr;
+        return o && o->active() && w && w->alpha > 0.5f;
+    }
+};
+
+// A fresh folder: the daily panel and the language form open on the same first
+// frame; both can be used one after the other, and the claim pays once.
+TEST(MenuScene, FreshStartShowsDailyThenFormsAndPaysTheClaimOnce) {
+    Menu m;
+    m.open();
+    EXPECT_TRUE(m.menu().dailyRewardOpenFlag);
+    EXPECT_TRUE(m.menu().inFirstLanguageOpenFlag);
+    EXPECT_EQ(m.st().getString("gameType"), "Sumos");
+    EXPECT_EQ(float_array::get(m.st(), "sumoSize"), (std::vector<float>{0.5f, 0.5f, 0.5f, 0.5f}));
+    m.tap("claimButton");
+    m.back();  // the claim sequence runs: back neither closes it nor quits
+    EXPECT_TRUE(m.menu().dailyRewardOpenFlag);
+    EXPECT_FALSE(m.menu().quitFlag);
+    m.g.seconds(3);
+    EXPECT_EQ(m.st().getInt("currentGold_"), 50 + 100);
+    EXPECT_FALSE(m.menu().dailyRewardOpenFlag);
+    m.tap("languageConfirmButton");
+    m.g.seconds(0.4);
+    EXPECT_TRUE(m.menu().selectAgeSetFlag);
+    EXPECT_TRUE(m.blocked("ageConfirmButton"));  // no date yet
+    for (const char* b : {"monthTextUp", "dayTextUp", "yearTextUp"}) m.tap(b);
+    m.tap("ageConfirmButton");
+    m.g.seconds(0.4);
+    // Going back to the language and confirming it again leads on, not out.
+    m.tap("backButton");
+    m.g.seconds(0.4);
+    m.tap("backButton");
+    m.g.seconds(0.4);
+    m.tap("languageConfirmButton");
+    m.g.seconds(0.4);
+    EXPECT_TRUE(m.menu().setPrivacyPolicyFlag);
+    EXPECT_EQ(m.st().getInt("readyToPlayFull"), 0);
+    EXPECT_TRUE(m.blocked("privacyConfirmButton"));
+    m.tap("privacyPolicyCheckbox");
+    m.g.seconds(0.05);
+    m.tap("privacyConfirmButton");
+    EXPECT_EQ(m.st().getInt("readyToPlayFull"), 1);
+    EXPECT_EQ(m.st().getString("playerBirthYear"), "1960");
+}
+
+TEST(MenuScene, BackClosesOnePanelAtATimeThenCountsDownToQuit) {
+    Menu m;
+    m.returning();
+    m.open();
+    m.tap("settingsButton");
+    m.menu().startGameFULL();  // the count panel opens over it
+    m.back();
+    EXPECT_FALSE(m.menu().gameSettingsOpenFlag);
+    EXPECT_TRUE(m.menu().playerCountPanelOpenFlag);
+    m.back();
+    EXPECT_FALSE(m.menu().playerCountPanelOpenFlag);
+    m.back();
+    EXPECT_TRUE(m.menu().quitFlag);
+    EXPECT_EQ(ui::textOf(*m.e().scene().find("quittimercounter")), "3");
+    m.g.seconds(6.4 / 1.4 + 0.2);
+    EXPECT_FALSE(m.menu().quitFlag);
+    m.back();
+    m.back();
+    EXPECT_TRUE(m.e().quitRequested());
+}
+
+TEST(MenuScene, CarouselParksStagesByTheirPlace) {
+    Menu m;
+    m.returning();
+    m.open();
+    auto x = [&](const char* stage) { return m.e().scene().find(stage)->localPosition().x; };
+    m.tap("rightNavigateButton");
+    m.g.seconds(1);
+    m.tap("rightNavigateButton");
+    m.g.seconds(1);
+    EXPECT_EQ(m.st().getString("gameType"), "Combat");
+    EXPECT_FLOAT_EQ(x("Sumo_Scale"), -100);
+    EXPECT_FLOAT_EQ(x("Run_Scale"), -200);
+    EXPECT_FLOAT_EQ(x("Combat_Scale"), 0);
+    m.tap("leftNavigateButton");
+    m.g.seconds(1);
+    EXPECT_FLOAT_EQ(x("Combat_Scale"), 200);
+    EXPECT_FLOAT_EQ(x("Run_Scale"), 0);
+    EXPECT_EQ(ui::textOf(*m.e().scene().find("currentMiniGameName")), "RUNNER");
+}
+
+// Every purchase of the menu: refused one gold short, exact at the price.
+TEST(MenuScene, PurchasesRefuseOneGoldShortAndTakeTheExactPrice) {
+    struct Case {
+        const char* game;
+        const char* open;
+        const char* buy;
+        int price;
+        const char* lockKey;
+    };
+    const Case cases[] = {
+        {"Tanks", "mapsButton", "mapLock2", 200, "tankMap_2LockStatus"},
+        {"Combat", "tuneButton", "settingLock1", 500, "combatSettings_1LockStatus"},
+        {"Sumos", "removeAdsButton", "buyNoAdsButton", 5000, "adsFree"},
+    };
+    for (const Case& c : cases) {
+        for (int gold : {c.price - 1, c.price}) {
+            Menu m;
+            m.returning();
+            m.st().setString("gameType", c.game);
+            m.st().setInt("currentGameId", std::string(c.game) == "Tanks"    ? 5
+                                           : std::string(c.game) == "Combat" ? 3
+                                                                             : 1);
+            m.st().setInt("currentGold_", gold);
+            m.open();
+            m.tap(c.open);
+            m.g.seconds(0.4);
+            m.tap(c.buy);
+            bool bought = gold >= c.price;
+            EXPECT_EQ(m.st().getInt("currentGold_"), bought ? 0 : gold) << c.buy << " with " << gold;
+            EXPECT_EQ(m.menu().inInsuffGoldOpenFlag, !bought) << c.buy;
+            int unlocked = std::string(c.lockKey) == "adsFree" ? 1 : 0;
+            EXPECT_EQ(m.st().getInt(c.lockKey) == unlocked, bought) << c.lockKey;
+        }
+    }
+}
+
+TEST(MenuScene, KitScreenBuysAtThePriceAndConfirmWearsOnlyOpenKits) {
+    Menu m;
+    m.returning();
+    m.open();
+    m.tap("playButton");
+    m.tap("countButton2");
+    m.g.seconds(0.6);
+    ASSERT_TRUE(m.menu().blueCostimizeEnable);
+    m.tap("bluepivotLeft");  // kit 0 wraps to kit 39
+    EXPECT_EQ(m.st().getInt("sira_bluepivot2"), 39);
+    int price = m.kits().formaFiyatListesiGoldint[39];
+    m.st().setInt("currentGold_", price);
+    m.tap("BUYCURRENTFORMbluepivot");
+    EXPECT_EQ(m.st().getInt("currentGold_"), 0);
+    EXPECT_EQ(m.st().getInt("sira_bluepivot"), 39);
+    EXPECT_EQ(m.st().getInt("formalarLockStatusRedGuard39"), 0);
+    EXPECT_TRUE(m.shown("startGameButton"));
+    // Seat 2 browses a locked kit; the start commits, but not a locked kit.
+    m.tap("blueguardTab");
+    m.tap("blueguardRight");
+    EXPECT_FALSE(m.e().scene().find("startGameButton")->active());
+    m.kits().successcloseCustomize();
+    m.g.seconds(0.3);
+    EXPECT_EQ(m.st().getInt("sira_blueguard"), 0);
+    EXPECT_EQ(m.st().getInt("sira_bluepivot"), 39);
+}
+
+TEST(MenuScene, SeatSlidersStoreTheirSeatAndMarkTheBand) {
+    Menu m;
+    m.returning();
+    m.st().setString("gameType", "Tanks");
+    m.st().setInt("currentGameId", 5);
+    m.st().setInt("tankSettings_3LockStatus", 0);
+    m.open();
+    m.tap("tuneButton");
+    m.tap("setTankSizeButton");
+    Object* bar = m.e().scene().find("setTank3Size")->child("tankSizeBar");
+    bar->get<Slider>()->setValue(0.8f);
+    EXPECT_EQ(float_array::get(m.st(), "tankSize"), (std::vector<float>{0.5f, 0.5f, 0.8f, 0.5f}));
+    EXPECT_EQ(ui::textOf(*bar->child("Label")), "80%");
+    const std::pair<float, const char*> bands[] = {
+        {0.39f, "slowText"}, {0.4f, "normalText"}, {0.6f, "fastText"}, {1.0f, "fastText"}};
+    for (auto [v, band] : bands) {
+        bar->get<Slider>()->setValue(v);
+        EXPECT_EQ(ui::tintOf(*bar->child(band)), Color(1, 1, 1, 1)) << v;
+    }
+}
+
+TEST(MenuScene, ChangingTheLanguageShowsAtOnceAndLastsAcrossRuns) {
+    Menu m;
+    m.returning();
+    m.open();
+    m.tap("settingsButton");
+    m.g.seconds(0.2);
+    m.tap("turkishChoice");
+    m.g.seconds(0.1);
+    EXPECT_EQ(m.e().scene().find("playButton")->child("Label")->get<Label>()->shownText(), "OYNA");
+    EXPECT_EQ(m.st().getString("gameLanguage"), "Turkish");
+}
+
+// The daily cycle by hours since the last claim and the day claimed then.
+TEST(MenuScene, DailyCheckFindsTheClaimableDay) {
+    struct Case {
+        std::string lastTime;  // empty: never claimed
+        int lastReward;
+        int available;
+        bool opens;
+    };
+    auto ago = [](std::chrono::hours h) { return menu::claimTimeText(menu::ClaimClock::now() - h); };
+    const Case cases[] = {
+        {"", 0, 1, true},
+        {ago(23h), 2, 0, false},
+        {ago(30h), 2, 3, true},
+        {ago(30h), 7, 1, false},  // after the last day the cycle starts again quietly
+        {ago(49h), 4, 1, true},
+        {menu::claimTimeText(menu::ClaimClock::now() + 30h), 2, 3, true},
+        {"yesterday", 3, 1, true},  // does not parse: never claimed
+        {ago(30h), 12, 1, false},   // beyond the list: the cycle starts again
+    };
+    for (const Case& c : cases) {
+        Menu m;
+        m.returning();
+        m.st().setString("LastRewardTime", c.lastTime);
+        m.st().setInt("LastReward", c.lastReward);
+        m.open();
+        auto& t = menu::Tovalune::instance(m.e());
+        EXPECT_EQ(t.availableReward, c.available) << c.lastTime << " " << c.lastReward;
+        EXPECT_EQ(m.menu().dailyRewardOpenFlag, c.opens) << c.lastTime << " " << c.lastReward;
+    }
+}
+
+TEST(MenuScene, ADailyClaimIsPaidEvenWhenTheMenuIsLeftAtOnce) {
+    Menu m;
+    m.open();
+    auto& t = menu::Tovalune::instance(m.e());
+    int before = m.st().getInt("currentGold_");
+    EngineScope scope(m.e());
+    t.ClaimPrize(0);  // nothing to claim on day 0
+    EXPECT_EQ(m.st().getInt("currentGold_"), before);
+    t.ClaimPrize(1);
+    m.e().loadSceneNow(content::kMenuScene);
+    m.g.seconds(0.5);
+    EXPECT_EQ(m.st().getInt("currentGold_"), before + 100);
+    EXPECT_EQ(&menu::Tovalune::instance(m.e()), &t);  // one tracker for the run
+}
+
+}  // namespace
+}  // namespace qb
