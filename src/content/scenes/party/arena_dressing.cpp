@@ -52,7 +52,7 @@ void lagoon(Scene& s, Object& parent, float radius) {
     sea.append(*Mesh::disc(radius + 5.5f, 64), glm::translate(Mat4(1), {0, -0.88f, 0}), Color::hex(0x5CC6EC));
     sea.append(*Mesh::ring(radius + 5.5f, radius + 6.2f, 64), glm::translate(Mat4(1), {0, -0.875f, 0}),
                Color::hex(0xBDEBFA));
-    addStatic(s, parent, "Sea", std::make_shared<Mesh>(std::move(sea)), true, false);
+    addStatic(s, parent, "Sea", std::make_shared<Mesh>(std::move(sea)), false, false);
 
     // Sandbanks with palm trees, out of the way of the ring and the buttons.
     Mesh land;

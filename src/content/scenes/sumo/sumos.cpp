@@ -175,6 +175,8 @@ void buildSumos(Scene& s) {
     cam.setRotation(lookRotation(Vec3(0, -0.25f, 0.9f) - cam.position()));
     auto& c = cam.add<Camera>();
     c.fieldOfView = 40;
+    c.clear = CameraClear::Color;  // the view looks down on the water and sees no sky
+    c.clearColor = Color::hex(0x2E9BD6);
     gm.MainCam = cam;
 
     Object& sun = s.create("Sun");
