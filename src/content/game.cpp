@@ -1,7 +1,9 @@
 #include "content/game.h"
 
+#include "content/scenes/combat/combat.h"
 #include "content/scenes/notice.h"
 #include "content/scenes/sumo/sumos.h"
+#include "content/scenes/tanks/tanks.h"
 #include "menu/party_defaults.h"
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
@@ -12,10 +14,15 @@ namespace qb::content {
 namespace {
 // Build indices: the menu is 0 and the soccer scene 1; the party games follow.
 constexpr int kSumosIndex = 2;
+constexpr int kTanksIndex = 3, kCombatIndex = 4;
 const char* const kPartyGames[] = {"Sumos", "Run", "Combat", "PushCars", "Tanks", "Reflex", "Racing"};
 }  // namespace
 
-void registerScenes(SceneRegistry& r) { r.add("Sumos", kSumosIndex, buildSumos); }
+void registerScenes(SceneRegistry& r) {
+    r.add("Sumos", kSumosIndex, buildSumos);
+    r.add("Tanks", kTanksIndex, buildTanks);
+    r.add("Combat", kCombatIndex, buildCombat);
+}
 
 std::string firstScene(const SceneRegistry& r) { return r.find(kMenuScene) ? kMenuScene : "Sumos"; }
 
@@ -42,6 +49,6 @@ void setDebugKeys(Engine& engine, bool on) { engine.shared<DebugKeys>().enabled 
 
 void showNotice(Engine& engine, const std::string& text) { addNotice(engine, text); }
 
-std::vector<std::string> benchScenes() { return {"Sumos"}; }
+std::vector<std::string> benchScenes() { return {"Sumos", "Tanks", "Combat"}; }
 
 }  // namespace qb::content

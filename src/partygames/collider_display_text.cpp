@@ -20,12 +20,16 @@ void ColliderDisplayText::show(const std::string& text, Vec4 color, float second
     Object* t = target ? target.get() : &object();
     if (!texts || !t) return;
     FloatingTextMotion how = texts->motion;
-    if (!taunt) how.riseUnitsPerSecond = 0;
-    else how.worldOffset.y += 1.0f;
+    if (!taunt)
+        how.riseUnitsPerSecond = 0;
+    else
+        how.worldOffset.y += 1.0f;
     texts->add(*t, text, Color(color.x, color.y, color.z, color.w), seconds, how);
 }
 
-void ColliderDisplayText::createHudTextZuq(const std::string& text, Vec4 color) { show(text, color, kNameSeconds, false); }
+void ColliderDisplayText::createHudTextZuq(const std::string& text, Vec4 color) {
+    show(text, color, kNameSeconds, false);
+}
 
 void ColliderDisplayText::createHudTextZuqHumiliate(const std::string& text, Vec4 color) {
     show(text, color, kTauntSeconds, true);

@@ -27,6 +27,7 @@ Routine GameController::gameEndNum(std::string routine, std::string Winner) {
         for (int k = 1; k <= kSeats; ++k)
             if (SeatController* sc = seat(k))
                 if (Winner == kDraw || Winner == colorOf(k)) sc->stopForWin(Winner == colorOf(k));
+        tween::system().kill(runCamTween);
     }
     time().timeScale = timeScale * kSlowMotion;
     playEndGame();
@@ -42,9 +43,11 @@ Routine GameController::gameEndNum(std::string routine, std::string Winner) {
     }
     if (routine == "pushCarsGameEndNum")
         for (int k = 1; k <= kSeats; ++k)
-            if (SeatController* sc = seat(k); sc && colorOf(k) != Winner && sc->a) sc->a->setBool("Death_b", true);
-    static const std::pair<const char*, Vec3> kSlides[] = {
-        {"menuButtonEndGame", {0, -20, 0}}, {"rematchButtonEndGame", {0, -120, 0}}, {"goldEndGame", {77, -232, 0}}};
+            if (SeatController* sc = seat(k); sc && colorOf(k) != Winner && sc->a)
+                sc->a->setBool("Death_b", true);
+    static const std::pair<const char*, Vec3> kSlides[] = {{"menuButtonEndGame", {0, -20, 0}},
+                                                           {"rematchButtonEndGame", {0, -120, 0}},
+                                                           {"goldEndGame", {77, -232, 0}}};
     for (auto& [name, at] : kSlides)
         if (Object* o = find(name)) ui::slide(*o, at, 0.9f, easeCurveIn);
     int gold = routine == "pushCarsGameEndNum" ? kPushCarsGold : kGameGold;
@@ -75,9 +78,7 @@ void GameController::checkAdAvailable() {
     if (auto* video = object().get<menu::AdManager_Video>()) video->ShowInterstitialAd();
 }
 
-void GameController::watchVideo3xGainGold() {
-    startCoins(kVideoBonusGold, goldTarget(), kVideoCoins, 3);
-}
+void GameController::watchVideo3xGainGold() { startCoins(kVideoBonusGold, goldTarget(), kVideoCoins, 3); }
 
 void GameController::PlayGoldBigWin() { play(bigWinGoldSound); }
 void GameController::PlayGoldBigWin_3x() { play(bigWinGoldSound2); }

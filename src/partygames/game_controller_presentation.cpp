@@ -6,6 +6,7 @@
 #include "menu/player_profile.h"
 #include "partygames/collider_display_text.h"
 #include "partygames/game_controller.h"
+#include "partygames/run_controller.h"
 #include "partygames/seat_controller.h"
 #include "platform/adverts/adverts.h"
 #include "platform/audio/sound_source.h"
@@ -49,7 +50,8 @@ Object* figureOf(Object& seat, const std::string& gameType, int k) {
 std::string GameController::seatName(int seat) const {
     if (seat == 1) return menu::PlayerProfile::playerName();
     const char* key = nullptr;
-    static constexpr const char* kBots[] = {"localBotname_Player1", "localBotname_Player2", "localBotname_Player3"};
+    static constexpr const char* kBots[] = {"localBotname_Player1", "localBotname_Player2",
+                                            "localBotname_Player3"};
     static constexpr const char* kPeople[] = {"localUsername_Player2", "localUsername_Player3",
                                               "localUsername_Player4"};
     key = playerCount == 1 ? kBots[seat - 2] : kPeople[seat - 2];
@@ -76,7 +78,9 @@ Routine GameController::StartGame() {
         fadeIn(StarterTimer.get());
         co_await waitSeconds(1);
 
-        // The run game's runners crouch here; they come with that game.
+        if (gameType == "Run")
+            for (auto& sc : seats)
+                if (auto* runner = dynamic_cast<RunController*>(sc.get())) runner->entercrouchAnimPlayer();
         fadeOut(StarterTimer.get());
         fadeIn(StarterTimer_.get());
         PlayStartDc();
@@ -96,12 +100,14 @@ Routine GameController::StartGame() {
 
         fadeIn(StarterTimerGO.get());
         if (StarterShadow) ui::fade(*StarterShadow, 0, kFadeSeconds);
-        static constexpr const char* kKnown[] = {"Tanks", "Combat", "Sumos", "Run", "PushCars", "Reflex", "Racing"};
+        static constexpr const char* kKnown[] = {"Tanks",    "Combat", "Sumos", "Run",
+                                                 "PushCars", "Reflex", "Racing"};
         bool known = std::find(std::begin(kKnown), std::end(kKnown), gameType) != std::end(kKnown);
         if (known) {
             startIndicatorPlayer();
             if (SeatController* first = seat(1)) first->scoreSumo();
         }
+        if (gameType == "Run") startRoutine("startRunGameInit", startRunGameInit());
         GAMESTARTED_ = true;
         co_await waitSeconds(0.5);
 
@@ -110,8 +116,8 @@ Routine GameController::StartGame() {
 
         createHudTexts(seatName(1), seatName(2), seatName(3), seatName(4));
         if (settings().getInt("playerCount") == 1) {
-            if (gameType == "Tanks" || gameType == "Sumos" || gameType == "PushCars" || gameType == "Reflex" ||
-                gameType == "Combat")
+            if (gameType == "Tanks" || gameType == "Sumos" || gameType == "PushCars" ||
+                gameType == "Reflex" || gameType == "Combat")
                 for (int k = 2; k <= kSeats; ++k)
                     if (SeatController* sc = seat(k)) sc->startAI();
         } else {
@@ -125,7 +131,7 @@ Routine GameController::StartGame() {
 }
 
 void GameController::createHudTexts(std::string name_1, std::string name_2, std::string name_3,
-                                     std::string name_4) {
+                                    std::string name_4) {
     static constexpr const char* kNamed[] = {"Sumos", "Run", "Combat", "Tanks", "Reflex", "PushCars"};
     if (std::find(std::begin(kNamed), std::end(kNamed), gameType) == std::end(kNamed)) return;
     std::array<std::string, kSeats> names{name_1, name_2, name_3, name_4};
@@ -189,7 +195,8 @@ void GameController::startIndicatorPlayer() {
     int n = seatsInPlay(playerCount);
     for (int k = 0; k < n; ++k)
         if (Object* tmpl = startIndicators[k].get()) {
-            Object& copy = object().scene().instantiate(*tmpl, tmpl->position(), tmpl->rotation(), tmpl->parent());
+            Object& copy =
+                object().scene().instantiate(*tmpl, tmpl->position(), tmpl->rotation(), tmpl->parent());
             copy.setActive(true);
         }
 }

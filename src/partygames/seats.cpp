@@ -11,10 +11,14 @@ std::optional<int> seatOf(std::string_view color) {
 int seatsInPlay(int playerCount) {
     switch (playerCount) {
         case 1:
-        case 4: return 4;
-        case 2: return 2;
-        case 3: return 3;
-        default: return 0;
+        case 4:
+            return 4;
+        case 2:
+            return 2;
+        case 3:
+            return 3;
+        default:
+            return 0;
     }
 }
 

@@ -18,7 +18,8 @@ MeshPtr withUvRect(const MeshPtr& mesh, Vec4 rect) {
     auto copy = std::make_shared<Mesh>(*mesh);
     copy->gpu.reset();
     copy->gpuVersion = ~0u;
-    for (Vertex& v : copy->vertices) v.uv = {rect.x + v.uv.x * (rect.z - rect.x), rect.y + v.uv.y * (rect.w - rect.y)};
+    for (Vertex& v : copy->vertices)
+        v.uv = {rect.x + v.uv.x * (rect.z - rect.x), rect.y + v.uv.y * (rect.w - rect.y)};
     ++copy->version;
     return copy;
 }
@@ -130,20 +131,24 @@ void setUpFigureAnimator(Animator& a) {
     a.addTransition({"", "Death", {{"Death_b", Op::IsTrue}}, 0.1f});
     a.addTransition({"Death", "Idle", {{"Death_b", Op::IsFalse}}, 0.2f});
     a.addTransition({"", "Cheer", {{"Win_b", Op::IsTrue}, {"Death_b", Op::IsFalse}}, 0.15f});
+    a.addTransition({"", "Cheer", {{"Jump_b", Op::IsTrue}, {"Death_b", Op::IsFalse}}, 0.15f});
+    a.addTransition({"Cheer", "Idle", {{"Jump_b", Op::IsFalse}, {"Win_b", Op::IsFalse}}, 0.2f});
     a.addTransition({"", "Crouch", {{"Crouch_b", Op::IsTrue}, {"Death_b", Op::IsFalse}}, 0.15f});
     a.addTransition({"Crouch", "Idle", {{"Crouch_b", Op::IsFalse}}, 0.15f});
     a.addTransition({"Idle", "Walk", {{"Speed_f", Op::Greater, 0.1f}}, 0.12f});
     a.addTransition({"Aim", "Walk", {{"Speed_f", Op::Greater, 0.1f}}, 0.12f});
-    a.addTransition({"Walk", "Idle", {{"Speed_f", Op::Less, 0.1f}, {"WeaponType_int", Op::Less, 0.5f}}, 0.12f});
-    a.addTransition({"Walk", "Aim", {{"Speed_f", Op::Less, 0.1f}, {"WeaponType_int", Op::Greater, 0.5f}}, 0.12f});
+    a.addTransition(
+        {"Walk", "Idle", {{"Speed_f", Op::Less, 0.1f}, {"WeaponType_int", Op::Less, 0.5f}}, 0.12f});
+    a.addTransition(
+        {"Walk", "Aim", {{"Speed_f", Op::Less, 0.1f}, {"WeaponType_int", Op::Greater, 0.5f}}, 0.12f});
     a.addTransition({"Idle", "Aim", {{"WeaponType_int", Op::Greater, 0.5f}}, 0.12f});
 }
 
 namespace {
 // Joint angles in degrees about x (forward swing), and the hips' drop.
 struct Pose {
-    float legL = 0, legR = 0, armL = 0, armR = 0, armSpreadL = 0, armSpreadR = 0, torso = 0, head = 0, drop = 0,
-          fall = 0;
+    float legL = 0, legR = 0, armL = 0, armR = 0, armSpreadL = 0, armSpreadR = 0, torso = 0, head = 0,
+          drop = 0, fall = 0;
 };
 
 Pose poseOf(const std::string& state, float t, float phase) {
@@ -191,9 +196,16 @@ Pose poseOf(const std::string& state, float t, float phase) {
 
 Pose mix(const Pose& a, const Pose& b, float k) {
     auto m = [k](float x, float y) { return x + (y - x) * k; };
-    return {m(a.legL, b.legL), m(a.legR, b.legR), m(a.armL, b.armL), m(a.armR, b.armR),
-            m(a.armSpreadL, b.armSpreadL), m(a.armSpreadR, b.armSpreadR), m(a.torso, b.torso), m(a.head, b.head),
-            m(a.drop, b.drop), m(a.fall, b.fall)};
+    return {m(a.legL, b.legL),
+            m(a.legR, b.legR),
+            m(a.armL, b.armL),
+            m(a.armR, b.armR),
+            m(a.armSpreadL, b.armSpreadL),
+            m(a.armSpreadR, b.armSpreadR),
+            m(a.torso, b.torso),
+            m(a.head, b.head),
+            m(a.drop, b.drop),
+            m(a.fall, b.fall)};
 }
 }  // namespace
 
@@ -203,6 +215,11 @@ void FigurePose::onFrame() {
     phase_ += time().deltaTime * walkRate * std::max(0.6f, a->getFloat("Speed_f") / 0.6f);
     Pose now = poseOf(a->state(), a->stateTime(), phase_);
     Pose p = a->blend() < 1 ? mix(poseOf(a->previousState(), a->stateTime(), phase_), now, a->blend()) : now;
+    // An attack lunges forward: the parameter runs from 0 at rest to -1 at full reach.
+    float lunge = -a->getFloat("Body_Vertical_f");
+    p.torso += 35 * lunge;
+    p.armL -= 80 * lunge;
+    p.armR -= 80 * lunge;
     hips->setLocalPosition({0, 0.36f + p.drop, 0});
     // A fall tips the whole figure backwards about its heels.
     object().setLocalRotation(eulerDegrees(p.fall, 0, 0));

@@ -4,8 +4,8 @@
 
 namespace qb::sounds {
 
-Clip click();         // a menu button
-Clip seatClick();     // a seat button
+Clip click();      // a menu button
+Clip seatClick();  // a seat button
 Clip countdownTick();
 Clip startHorn();     // GO, and a round won
 Clip endGame();       // the slow-motion sting at a game's end
@@ -13,7 +13,7 @@ Clip bigWinGold();    // coins arriving
 Clip bigWinGold3x();  // the video bonus's coins
 Clip bump();          // two wrestlers colliding
 Clip footstep();
-Clip hurt();          // a seat put out
+Clip hurt();  // a seat put out
 Clip coinSpend();
 Clip pop();
 Clip whoosh();
@@ -23,6 +23,12 @@ Clip whistleShort();
 Clip whistleLong();
 Clip postHit();
 Clip unlock();
-Clip partyMusic();  // a looping cheerful bed
+Clip partyMusic();
+Clip cannonShot();  // a tank or gun firing
+Clip explosion();   // a shell going off, a seat destroyed
+Clip engineHum();   // a driving tank or car
+Clip emptyClick();  // a gun with no shot left
+Clip boost();       // a boost pad
+Clip splash();      // a fish in the pond  // a looping cheerful bed
 
 }  // namespace qb::sounds

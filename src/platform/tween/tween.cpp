@@ -12,18 +12,30 @@ namespace qb {
 float applyEase(Ease e, float t) {
     constexpr float c1 = 1.70158f, c3 = c1 + 1;
     switch (e) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return 1 - std::pow(1 - t, 3.0f);
-        case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
-        case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-        case Ease::OutSine: return std::sin(t * kPi / 2);
-        case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
-        case Ease::InBack: return c3 * t * t * t - c1 * t * t;
-        case Ease::OutBack: return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return 1 - std::pow(1 - t, 3.0f);
+        case Ease::InOutCubic:
+            return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
+        case Ease::InSine:
+            return 1 - std::cos(t * kPi / 2);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2);
+        case Ease::InOutSine:
+            return -(std::cos(kPi * t) - 1) / 2;
+        case Ease::InBack:
+            return c3 * t * t * t - c1 * t * t;
+        case Ease::OutBack:
+            return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
         case Ease::OutElastic:
             if (t <= 0 || t >= 1) return t;
             return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * kPi / 3)) + 1;
@@ -80,7 +92,8 @@ void Tweens::kill(TweenHandle h, bool complete) {
 
 void Tweens::killTarget(const Tracked& target, std::string_view property) {
     for (auto& t : tweens_)
-        if (t.spec.hasTarget && t.spec.target.tracked() == &target && (property.empty() || t.spec.property == property))
+        if (t.spec.hasTarget && t.spec.target.tracked() == &target &&
+            (property.empty() || t.spec.property == property))
             t.dead = true;
 }
 
@@ -107,8 +120,10 @@ void Tweens::animate(float dt, float realDt) {
         int loop = static_cast<int>(local / d);
         bool finished = r.spec.loops >= 0 && loop >= r.spec.loops;
         float p = finished ? 1.0f : std::fmod(local, d) / d;
-        if (finished && r.spec.yoyo && r.spec.loops % 2 == 0) p = 0;
-        else if (!finished && r.spec.yoyo && loop % 2 == 1) p = 1 - p;
+        if (finished && r.spec.yoyo && r.spec.loops % 2 == 0)
+            p = 0;
+        else if (!finished && r.spec.yoyo && loop % 2 == 1)
+            p = 1 - p;
         float shaped = r.spec.curve.empty() ? applyEase(r.spec.ease, p) : r.spec.curve.evaluate(p);
         std::function<void()> done;
         try {
@@ -164,7 +179,8 @@ TweenHandle moveLocal(Object& o, Vec3 to, float duration, Ease ease) {
 TweenHandle movePath(Object& o, std::vector<Vec3> points, float duration, Ease ease) {
     points.insert(points.begin(), o.position());
     std::vector<float> lengths{0};
-    for (size_t i = 1; i < points.size(); ++i) lengths.push_back(lengths.back() + glm::length(points[i] - points[i - 1]));
+    for (size_t i = 1; i < points.size(); ++i)
+        lengths.push_back(lengths.back() + glm::length(points[i] - points[i - 1]));
     Object* p = &o;
     return onObject(o, duration, ease, [=](float t) {
         float total = lengths.back();
@@ -183,6 +199,13 @@ TweenHandle rotate(Object& o, Vec3 toEuler, float duration, Ease ease) {
     Quat to = eulerDegrees(toEuler);
     Object* p = &o;
     return onObject(o, duration, ease, [=](float t) { p->setRotation(glm::slerp(from, to, t)); });
+}
+
+TweenHandle rotateLocal(Object& o, Vec3 toEuler, float duration, Ease ease) {
+    Quat from = o.localRotation();
+    Quat to = eulerDegrees(toEuler);
+    Object* p = &o;
+    return onObject(o, duration, ease, [=](float t) { p->setLocalRotation(glm::slerp(from, to, t)); });
 }
 
 TweenHandle scale(Object& o, Vec3 to, float duration, Ease ease) {
@@ -218,8 +241,9 @@ std::function<void(float)> shaker(float duration, Vec3 strength, int vibrato, fl
 TweenHandle shakePosition(Object& o, float duration, Vec3 strength, int vibrato, float randomness) {
     Vec3 home = o.localPosition();
     Object* p = &o;
-    return onObject(o, duration, Ease::Linear,
-                    shaker(duration, strength, vibrato, randomness, [=](Vec3 off) { p->setLocalPosition(home + off); }));
+    return onObject(o, duration, Ease::Linear, shaker(duration, strength, vibrato, randomness, [=](Vec3 off) {
+                        p->setLocalPosition(home + off);
+                    }));
 }
 
 TweenHandle shakeRotation(Object& o, float duration, Vec3 strength, int vibrato, float randomness) {

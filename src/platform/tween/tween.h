@@ -17,8 +17,20 @@ namespace qb {
 class Object;
 
 enum class Ease {
-    Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-    InSine, OutSine, InOutSine, InBack, OutBack, OutElastic, OutBounce
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InSine,
+    OutSine,
+    InOutSine,
+    InBack,
+    OutBack,
+    OutElastic,
+    OutBounce
 };
 float applyEase(Ease e, float t);
 
@@ -48,13 +60,13 @@ struct TweenSpec {
     float duration = 1;
     float delay = 0;
     Ease ease = Ease::OutQuad;
-    Curve curve;       // when set, shapes the progress instead of `ease`
-    int loops = 1;     // -1 repeats for ever
+    Curve curve;        // when set, shapes the progress instead of `ease`
+    int loops = 1;      // -1 repeats for ever
     bool yoyo = false;  // every second loop runs backwards
     TweenClock clock = TweenClock::Game;
     Ref<Tracked> target;  // the tween ends when it is gone
     bool hasTarget = false;
-    std::string property;  // with a target: a new tween on it replaces the old one
+    std::string property;              // with a target: a new tween on it replaces the old one
     std::function<void(float)> apply;  // receives the shaped progress, 0..1 (may overshoot)
     std::function<void()> onComplete;
 };
@@ -90,6 +102,7 @@ TweenHandle move(Object& o, Vec3 to, float duration, Ease ease = Ease::OutQuad);
 TweenHandle moveLocal(Object& o, Vec3 to, float duration, Ease ease = Ease::OutQuad);
 TweenHandle movePath(Object& o, std::vector<Vec3> points, float duration, Ease ease = Ease::Linear);
 TweenHandle rotate(Object& o, Vec3 toEuler, float duration, Ease ease = Ease::OutQuad);
+TweenHandle rotateLocal(Object& o, Vec3 toEuler, float duration, Ease ease = Ease::OutQuad);
 TweenHandle scale(Object& o, Vec3 to, float duration, Ease ease = Ease::OutQuad);
 // Shakes the local position round where it is and puts it back at the end.
 TweenHandle shakePosition(Object& o, float duration, Vec3 strength, int vibrato = 10, float randomness = 90);

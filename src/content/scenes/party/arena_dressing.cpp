@@ -4,15 +4,16 @@
 #include <vector>
 
 #include "content/art/palette.h"
+#include "platform/core/time.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
-#include "platform/core/time.h"
 
 namespace qb::content {
 namespace {
 
-void addStatic(Scene& s, Object& parent, const char* name, MeshPtr mesh, bool lit = true, bool shadows = true) {
+void addStatic(Scene& s, Object& parent, const char* name, MeshPtr mesh, bool lit = true,
+               bool shadows = true) {
     Object& o = s.create(name, &parent);
     Material m;
     m.color = Color(1, 1, 1);
@@ -71,7 +72,8 @@ void lagoon(Scene& s, Object& parent, float radius) {
     palm(land, {-4, -0.2f, 26}, 6, 0.3f);
     // Hills on the horizon.
     for (float x : {-40.0f, -12.0f, 22.0f, 48.0f}) {
-        Mat4 t = glm::translate(Mat4(1), {x, -2, 70 + std::abs(x) * 0.2f}) * glm::scale(Mat4(1), {1.6f, 0.8f, 1});
+        Mat4 t =
+            glm::translate(Mat4(1), {x, -2, 70 + std::abs(x) * 0.2f}) * glm::scale(Mat4(1), {1.6f, 0.8f, 1});
         land.append(*Mesh::sphere(14, 18), t, x < 0 ? Color::hex(0x5DB85A) : Color::hex(0x4CA852));
     }
     // Striped buoys round the shallows.
@@ -87,7 +89,8 @@ void lagoon(Scene& s, Object& parent, float radius) {
     for (int i = 0; i < 7; ++i) {
         Vec3 at{-60.0f + i * 20, 22.0f + (i % 3) * 4, 80.0f + (i % 2) * 15};
         for (int k = 0; k < 3; ++k)
-            sky.append(*Mesh::sphere(4.0f - k, 12), glm::translate(Mat4(1), at + Vec3(k * 3.5f - 3.5f, k == 1 ? 1.5f : 0, 0)),
+            sky.append(*Mesh::sphere(4.0f - k, 12),
+                       glm::translate(Mat4(1), at + Vec3(k * 3.5f - 3.5f, k == 1 ? 1.5f : 0, 0)),
                        Color::hex(0xFFFFFF));
     }
     addStatic(s, parent, "Clouds", std::make_shared<Mesh>(std::move(sky)), false, false);

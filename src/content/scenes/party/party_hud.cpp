@@ -28,7 +28,8 @@ constexpr float kOffTop = 700;
 const std::array<SeatCorner, 4> kCorners = {{{"M", 3}, {"Z", 2}, {"Q", 0}, {"P", 1}}};
 
 Anchor anchorOf(int corner) {
-    static constexpr Anchor kA[] = {Anchor::TopLeft, Anchor::TopRight, Anchor::BottomLeft, Anchor::BottomRight};
+    static constexpr Anchor kA[] = {Anchor::TopLeft, Anchor::TopRight, Anchor::BottomLeft,
+                                    Anchor::BottomRight};
     return kA[corner];
 }
 // Which way from the corner the inner side lies.
@@ -63,7 +64,8 @@ void seatButtons(Scene& s, Object& ui, party::GameController& gm, const PartyHud
         const SeatCorner& c = kCorners[k - 1];
         Vec2 d = inward(c.anchorCorner);
         Place at{kCornerInset * d, {kSeatButton, kSeatButton}, anchorOf(c.anchorCorner)};
-        auto b = kit::roundButton(s, panel, "SeatButton" + std::to_string(k), art::kSeatColors[k - 1], "", at, c.key);
+        auto b = kit::roundButton(s, panel, "SeatButton" + std::to_string(k), art::kSeatColors[k - 1], "", at,
+                                  c.key);
         kit::sprite(s, *b.root, "Hand", art::icon(art::Icon::Touch, Color(1, 1, 1)), {{0, 4}, {80, 80}});
         gm.SumoObjects[2 * (k - 1)] = b.root;
         Object* scoreLabel = nullptr;
@@ -72,25 +74,30 @@ void seatButtons(Scene& s, Object& ui, party::GameController& gm, const PartyHud
         if (!spec.scores) companion.get<Widget>()->alpha = 0;
         gm.SumoObjects[2 * (k - 1) + 1] = companion;
         gm.sumoScoreUIObects[k - 1] = scoreLabel;
+        gm.reflexScoreUIObects[k - 1] = scoreLabel;
 
         Place arrowAt{kCornerInset * d + Vec2(0, -d.y * 125), {90, 90}, at.anchor};
-        Object& arrow = kit::sprite(s, ui, "TutorialArrow" + std::to_string(k), art::tutorialArrow(art::kGold), arrowAt);
+        Object& arrow =
+            kit::sprite(s, ui, "TutorialArrow" + std::to_string(k), art::tutorialArrow(art::kGold), arrowAt);
         if (d.y > 0) arrow.setLocalEuler({0, 0, 180});
         gm.tutorialArrowIcons[k - 1] = hidden(arrow);
-        Object& tick = kit::sprite(s, ui, "TutorialTick" + std::to_string(k), art::tickMark(), {arrowAt.at, {80, 80}, at.anchor});
+        Object& tick = kit::sprite(s, ui, "TutorialTick" + std::to_string(k), art::tickMark(),
+                                   {arrowAt.at, {80, 80}, at.anchor});
         gm.tutorialTickIcons[k - 1] = hidden(tick);
 
-        Object& cross = kit::sprite(s, ui, "FailMark" + std::to_string(k), art::icon(art::Icon::Close, art::kStop),
-                                    {at.at, {150, 150}, at.anchor});
+        Object& cross = kit::sprite(s, ui, "FailMark" + std::to_string(k),
+                                    art::icon(art::Icon::Close, art::kStop), {at.at, {150, 150}, at.anchor});
         cross.get<Widget>()->setEnabled(false);
         gm.failIndicators[k - 1] = cross;
-        Object& out = kit::label(s, ui, "FailLabel" + std::to_string(k), "OUT!", 54,
-                                 {kCornerInset * d + Vec2(d.x * 150, d.y * 70), {200, 70}, at.anchor}, art::kStop);
+        Object& out =
+            kit::label(s, ui, "FailLabel" + std::to_string(k), "OUT!", 54,
+                       {kCornerInset * d + Vec2(d.x * 150, d.y * 70), {200, 70}, at.anchor}, art::kStop);
         out.get<Widget>()->setEnabled(false);
         gm.failIndicators[k + 3] = out;
 
         Object& go = kit::label(s, ui, "StartMark" + std::to_string(k), "GO!", 60,
-                                {kCornerInset * d + Vec2(d.x * 150, d.y * 80), {200, 80}, at.anchor}, art::kSeatColors[k - 1]);
+                                {kCornerInset * d + Vec2(d.x * 150, d.y * 80), {200, 80}, at.anchor},
+                                art::kSeatColors[k - 1]);
         go.add<SelfRemoval>().seconds = 1.4f;
         gm.startIndicators[k - 1] = hidden(go);
     }
@@ -109,7 +116,8 @@ void countdown(Scene& s, Object& ui, party::GameController& gm) {
 void banner(Scene& s, Object& ui, party::GameController& gm) {
     Object& name = kit::label(s, ui, "scoredInfoLabel", "", 76, {{-1500, 70}, {700, 100}});
     name.get<Label>()->outline = 7;
-    Object& scored = kit::label(s, name, "scoredInfoLabelScoredText", "TAKES THE ROUND!", 40, {{0, -70}, {700, 60}});
+    Object& scored =
+        kit::label(s, name, "scoredInfoLabelScoredText", "TAKES THE ROUND!", 40, {{0, -70}, {700, 60}});
     (void)scored;
     gm.scoredInfoLabel = name;
 }
@@ -126,7 +134,8 @@ void tips(Scene& s, Object& ui, const PartyHudSpec& spec) {
 }
 
 void pausePanel(Scene& s, Object& ui, party::GameController& gm) {
-    auto pause = kit::button(s, ui, "pauseButton", art::kPanel, "", {{0, -60}, {96, 96}, Anchor::Top}, art::Icon::Pause);
+    auto pause = kit::button(s, ui, "pauseButton", art::kPanel, "", {{0, -60}, {96, 96}, Anchor::Top},
+                             art::Icon::Pause);
     pause.button->key = "Escape";
     pause.button->onClick(gm, &party::GameController::stopFunction);
     gm.backButtons.push_back(pause.root);
@@ -135,11 +144,14 @@ void pausePanel(Scene& s, Object& ui, party::GameController& gm) {
     faded(panel);
     gm.ingamePanel = hidden(panel);
     kit::label(s, panel, "PausedTitle", "PAUSED", 90, {{0, 230}, {600, 120}}, art::kGold);
-    auto resume = kit::button(s, panel, "resumeButton", art::kGo, "RESUME", {{0, 537}, {380, 96}}, art::Icon::Play);
+    auto resume =
+        kit::button(s, panel, "resumeButton", art::kGo, "RESUME", {{0, 537}, {380, 96}}, art::Icon::Play);
     resume.button->onClick(gm, &party::GameController::contiuneFunction);
-    auto rematch = kit::button(s, panel, "rematchButton", art::kOnline, "RESTART", {{0, 638}, {380, 96}}, art::Icon::Replay);
+    auto rematch = kit::button(s, panel, "rematchButton", art::kOnline, "RESTART", {{0, 638}, {380, 96}},
+                               art::Icon::Replay);
     rematch.button->onClick(gm, &party::GameController::RestartRound);
-    auto menu = kit::button(s, panel, "menuButton", art::kStop, "MENU", {{0, 740}, {380, 96}}, art::Icon::Home);
+    auto menu =
+        kit::button(s, panel, "menuButton", art::kStop, "MENU", {{0, 740}, {380, 96}}, art::Icon::Home);
     menu.button->onClick(gm, &party::GameController::ReturnMenuFunction);
 }
 
@@ -150,7 +162,8 @@ void endPanel(Scene& s, Object& ui, party::GameController& gm, menu::AdManager_R
     static constexpr const char* kWins[] = {"BlueWins", "RedWins", "GreenWins", "YellowWins"};
     static constexpr const char* kTitles[] = {"BLUE WINS!", "RED WINS!", "GREEN WINS!", "YELLOW WINS!"};
     for (int k = 0; k < party::kSeats; ++k) {
-        Object& w = kit::label(s, panel, kWins[k], kTitles[k], 96, {{0, kOffTop}, {900, 120}}, art::kSeatColors[k]);
+        Object& w =
+            kit::label(s, panel, kWins[k], kTitles[k], 96, {{0, kOffTop}, {900, 120}}, art::kSeatColors[k]);
         w.get<Label>()->outline = 9;
         std::string base = party::colorOf(k + 1);
         Object& shad = kit::label(s, w, base + "WinsTextShad_", "", 50, {{3, -93}, {800, 70}}, art::kInk);
@@ -159,7 +172,8 @@ void endPanel(Scene& s, Object& ui, party::GameController& gm, menu::AdManager_R
     }
     Object& draw = kit::label(s, panel, "DrawWins", "DRAW!", 96, {{0, kOffTop}, {900, 120}}, art::kPaper);
     draw.get<Label>()->outline = 9;
-    auto menu = kit::button(s, panel, "menuButtonEndGame", art::kStop, "MENU", {{0, -900}, {380, 92}}, art::Icon::Home);
+    auto menu = kit::button(s, panel, "menuButtonEndGame", art::kStop, "MENU", {{0, -900}, {380, 92}},
+                            art::Icon::Home);
     menu.button->onClick(gm, &party::GameController::ReturnMenuFunction);
     auto rematch = kit::button(s, panel, "rematchButtonEndGame", art::kGo, "REMATCH", {{0, -1000}, {380, 92}},
                                art::Icon::Replay);
@@ -167,7 +181,8 @@ void endPanel(Scene& s, Object& ui, party::GameController& gm, menu::AdManager_R
     Object& gold = kit::group(s, panel, "goldEndGame", {{77, -1100}, {520, 100}});
     kit::sprite(s, gold, "Coin", art::coinFrame(1), {{-230, 0}, {80, 80}});
     kit::label(s, gold, "Amount", "+25", 60, {{-120, 0}, {150, 80}}, art::kGold);
-    auto video = kit::button(s, gold, "watchVideoButton", art::kGold, "+50", {{120, 0}, {220, 86}}, art::Icon::Video, 38);
+    auto video = kit::button(s, gold, "watchVideoButton", art::kGold, "+50", {{120, 0}, {220, 86}},
+                             art::Icon::Video, 38);
     video.button->onClick([adsRef = Ref<menu::AdManager_RewardedVideo>(ads)] {
         if (adsRef) adsRef->ShowRewardedAd("rewardedVideo");
     });

@@ -9,11 +9,13 @@
 #include "content/scenes/party/arena_dressing.h"
 #include "content/scenes/party/party_frame.h"
 #include "content/scenes/party/party_hud.h"
+#include "content/scenes/party/scene_parts.h"
 #include "content/sounds/sounds.h"
 #include "partygames/collider_display_text.h"
 #include "partygames/game_controller.h"
 #include "partygames/sumo_controller.h"
 #include "platform/audio/sound_source.h"
+#include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
@@ -22,7 +24,6 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/animator.h"
-#include "platform/core/engine.h"
 #include "platform/scene/scene.h"
 
 namespace qb::content {
@@ -42,25 +43,10 @@ constexpr float kWrestlerDrag = 1.6f;  // per second: a held button reaches abou
 constexpr Vec3 kWrestlerBox{1.05f, 2.3f, 0.8f};
 constexpr float kWrestlerRadius = 0.55f;
 
-Material mat(Color c, bool lit = true) {
-    Material m;
-    m.color = c;
-    m.lit = lit;
-    return m;
-}
-
-Object& solid(Scene& s, Object* parent, const char* name, MeshPtr mesh, Color c, Vec3 at, bool isStatic = true) {
-    Object& o = s.create(name, parent);
-    o.setLocalPosition(at);
-    auto& r = o.add<MeshRenderer>(std::move(mesh), mat(c));
-    r.isStatic = isStatic;
-    return o;
-}
-
 void ring(Scene& s, Object& arena) {
     // The raised sand ring with its clay rim and a white line near the edge.
-    Object& base = solid(s, &arena, "RingBase", Mesh::cylinder(kRingRadius + 0.45f, kRingHeight), Color::hex(0xB5743E),
-                         {0, -kRingHeight / 2 - 0.08f, 0});
+    Object& base = solid(s, &arena, "RingBase", Mesh::cylinder(kRingRadius + 0.45f, kRingHeight),
+                         Color::hex(0xB5743E), {0, -kRingHeight / 2 - 0.08f, 0});
     (void)base;
     Object& top = solid(s, &arena, "Ring", Mesh::cylinder(kRingRadius, kRingHeight), Color::hex(0xF5D9A0),
                         {0, -kRingHeight / 2, 0});
@@ -68,8 +54,8 @@ void ring(Scene& s, Object& arena) {
     floor.setRadius(kRingRadius);
     floor.setHeight(kRingHeight);
     floor.setMaterial(PhysicMaterial{0.15f, 0});
-    solid(s, &arena, "RingLine", Mesh::ring(kRingRadius - 0.75f, kRingRadius - 0.45f, 64), Color::hex(0xFFFBF0),
-          {0, 0.012f, 0});
+    solid(s, &arena, "RingLine", Mesh::ring(kRingRadius - 0.75f, kRingRadius - 0.45f, 64),
+          Color::hex(0xFFFBF0), {0, 0.012f, 0});
     solid(s, &arena, "RingCentre", Mesh::ring(0.9f, 1.15f, 48), Color::hex(0xE9C07E), {0, 0.012f, 0});
     for (float x : {-1.5f, 1.5f})
         solid(s, &arena, "StartLine", Mesh::box({0.25f, 0.02f, 1.2f}), Color::hex(0xFFFBF0), {x, 0.012f, 0});
@@ -93,29 +79,11 @@ void ring(Scene& s, Object& arena) {
         }
 }
 
-Object& deathPuff(Scene& s, Object& parent) {
-    Object& fx = s.create("DeathFX", &parent);
-    fx.setLocalPosition({0, 1.2f, 0});
-    auto& p = fx.add<ParticleSystem>();
-    p.duration = 0.6f;
-    p.looping = false;
-    p.emissionRate = 0;
-    p.bursts = {{0, 28}};
-    p.startSpeed = {3, 7};
-    p.startSize = {0.35f, 0.7f};
-    p.lifetime = {0.5f, 0.9f};
-    p.gravity = 0.6f;
-    p.spreadDegrees = 80;
-    p.startColorA = Color::hex(0xFFF6E0);
-    p.startColorB = Color::hex(0xFFC531);
-    fx.setActive(false);
-    return fx;
-}
-
 Object& wrestler(Scene& s, party::GameController& gm, int k) {
     std::string name = "Sumo_" + std::to_string(k);
     Object& seat = s.create(name);
-    // Seats stand near their button's corner: Blue near, right; Red near, left; Green far, left; Yellow far, right.
+    // Seats stand near their button's corner: Blue near, right; Red near, left; Green far, left; Yellow far,
+    // right.
     static constexpr Vec2 kDir[] = {{1, -1}, {-1, -1}, {-1, 1}, {1, 1}};
     Vec2 d = glm::normalize(kDir[k - 1]);
     seat.setPosition({d.x * kStartRadius, kWrestlerBox.y / 2, d.y * kStartRadius});
@@ -155,8 +123,7 @@ Object& wrestler(Scene& s, party::GameController& gm, int k) {
     sumo.DummySumoObject = tmpl;
     sumo.deathParticleFX = deathPuff(s, seat);
     sumo.arrowIndicatorObj = seatMarker(s, seat, art::kSeatColors[k - 1], kWrestlerBox.y / 2 + 0.9f);
-    Object& hud = s.create("HudText", &seat);
-    hud.add<party::ColliderDisplayText>().target = seat;
+    addHudText(s, seat);
     gm.seats[k - 1] = sumo;
     return seat;
 }
@@ -175,11 +142,7 @@ void buildSumos(Scene& s) {
     c.fieldOfView = 40;
     gm.MainCam = cam;
 
-    Object& sun = s.create("Sun");
-    sun.setRotation(lookRotation({0.45f, -1, 0.6f}));
-    auto& light = sun.add<Light>();
-    light.shadowCenter = {0, 0, 0};
-    light.shadowExtent = 11;
+    addSun(s, {0.45f, -1, 0.6f}, {0, 0, 0}, 11);
 
     Object& arena = s.create("Arena");
     lagoon(s, arena, kRingRadius);
