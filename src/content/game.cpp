@@ -2,6 +2,9 @@
 
 #include "content/scenes/combat/combat.h"
 #include "content/scenes/notice.h"
+#include "content/scenes/push_cars/push_cars.h"
+#include "content/scenes/reflex/reflex.h"
+#include "content/scenes/run/run.h"
 #include "content/scenes/sumo/sumos.h"
 #include "content/scenes/tanks/tanks.h"
 #include "menu/party_defaults.h"
@@ -14,7 +17,7 @@ namespace qb::content {
 namespace {
 // Build indices: the menu is 0 and the soccer scene 1; the party games follow.
 constexpr int kSumosIndex = 2;
-constexpr int kTanksIndex = 3, kCombatIndex = 4;
+constexpr int kTanksIndex = 3, kCombatIndex = 4, kReflexIndex = 5, kPushCarsIndex = 6, kRunIndex = 7;
 const char* const kPartyGames[] = {"Sumos", "Run", "Combat", "PushCars", "Tanks", "Reflex", "Racing"};
 }  // namespace
 
@@ -22,6 +25,9 @@ void registerScenes(SceneRegistry& r) {
     r.add("Sumos", kSumosIndex, buildSumos);
     r.add("Tanks", kTanksIndex, buildTanks);
     r.add("Combat", kCombatIndex, buildCombat);
+    r.add("Reflex", kReflexIndex, buildReflex);
+    r.add("PushCars", kPushCarsIndex, buildPushCars);
+    r.add("Run", kRunIndex, buildRun);
 }
 
 std::string firstScene(const SceneRegistry& r) { return r.find(kMenuScene) ? kMenuScene : "Sumos"; }
@@ -49,6 +55,6 @@ void setDebugKeys(Engine& engine, bool on) { engine.shared<DebugKeys>().enabled 
 
 void showNotice(Engine& engine, const std::string& text) { addNotice(engine, text); }
 
-std::vector<std::string> benchScenes() { return {"Sumos", "Tanks", "Combat"}; }
+std::vector<std::string> benchScenes() { return {"Sumos", "Tanks", "Combat", "Reflex", "PushCars", "Run"}; }
 
 }  // namespace qb::content

@@ -289,12 +289,4 @@ Clip boost() {
     });
 }
 
-Clip splash() {
-    return cached("splash", [] {
-        Mix m;
-        m.add(filtered(tone(Wave::Noise, 0, 0.4f, 0.4f, {0.005f, 0.3f, 0.1f, 0.1f}), 5000, 600), 0);
-        m.add(glide(tone(Wave::Sine, 700, 0.12f, 0.2f, kPluck), 250), 0.02f);
-        return m.build("splash");
-    });
-}
 }  // namespace qb::sounds
