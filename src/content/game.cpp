@@ -1,8 +1,13 @@
 #include "content/game.h"
 
 #include "content/scenes/menu/menu_scene.h"
+#include "content/scenes/combat/combat.h"
 #include "content/scenes/notice.h"
+#include "content/scenes/push_cars/push_cars.h"
+#include "content/scenes/reflex/reflex.h"
+#include "content/scenes/run/run.h"
 #include "content/scenes/sumo/sumos.h"
+#include "content/scenes/tanks/tanks.h"
 #include "menu/party_defaults.h"
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
@@ -15,6 +20,7 @@ namespace {
 constexpr int kMenuIndex = 0;
 constexpr int kSumosIndex = 2;
 constexpr int kLoadingIndex = 9;
+constexpr int kTanksIndex = 3, kCombatIndex = 4, kReflexIndex = 5, kPushCarsIndex = 6, kRunIndex = 7;
 const char* const kPartyGames[] = {"Sumos", "Run", "Combat", "PushCars", "Tanks", "Reflex", "Racing"};
 }  // namespace
 
@@ -22,6 +28,11 @@ void registerScenes(SceneRegistry& r) {
     r.add(kMenuScene, kMenuIndex, buildMenuScene);
     r.add("Sumos", kSumosIndex, buildSumos);
     r.add("Loading", kLoadingIndex, buildLoadingScene);
+    r.add("Tanks", kTanksIndex, buildTanks);
+    r.add("Combat", kCombatIndex, buildCombat);
+    r.add("Reflex", kReflexIndex, buildReflex);
+    r.add("PushCars", kPushCarsIndex, buildPushCars);
+    r.add("Run", kRunIndex, buildRun);
 }
 
 std::string firstScene(const SceneRegistry& r) { return r.find(kMenuScene) ? kMenuScene : "Sumos"; }
@@ -49,6 +60,6 @@ void setDebugKeys(Engine& engine, bool on) { engine.shared<DebugKeys>().enabled 
 
 void showNotice(Engine& engine, const std::string& text) { addNotice(engine, text); }
 
-std::vector<std::string> benchScenes() { return {kMenuScene, "Sumos"}; }
+std::vector<std::string> benchScenes() { return {kMenuScene, "Sumos", "Tanks", "Combat", "Reflex", "PushCars", "Run"}; }
 
 }  // namespace qb::content

@@ -56,7 +56,11 @@ public:
     std::array<Ref<Object>, 2 * kSeats> SumoObjects;
     std::array<Ref<Object>, kSeats> Tank_;  // Tank_1 .. Tank_4, placed per map
     std::array<Ref<Object>, kSeats> sumoScoreUIObects;
+    std::array<Ref<Object>, kSeats> reflexScoreUIObects;
     std::array<Ref<Object>, kSeats> pushCarObjs;
+    // The run game's travelling camera: it moves 1000 units towards -x over runCamFloatTime seconds.
+    Ref<Object> runCamera;
+    float runCamFloatTime = 10;
     // The four seats of the scene's game, seat 1 first (Sumo_1C .. Sumo_4C in
     // the sumo scene, Tank_1C .. Tank_4C in the tank scene, and so on).
     std::array<Ref<SeatController>, kSeats> seats;
@@ -74,6 +78,15 @@ public:
     Color colorBlue, colorRed, colorYellow, colorGreen;
     Ref<Object> StarterTimer, StarterTimer_, StarterTimer__, StarterTimerGO, StarterShadow;
     Ref<Object> scoredInfoLabel;
+    Ref<Object> deadTriggerAnchor, winTriggerAnchor, winFinishTextObj;
+    // The finish text stands this far ahead of the win trigger in x, at this height and depth.
+    Vec3 winFinishTextPlace{14.5f, 24.1f, 40.57f};
+    Ref<Object> goodFish_, goodFish_Model, badFish_, badFish_Model;
+    bool canFishSpawnable = true, canFishCatchable = false, canFishCatchable2 = false;
+    // Where the fish wait under the water, how high they jump, and how a model turns over a jump.
+    Vec3 fishRestPosition{-116, -15, 4.9f};
+    float fishTopY = 25;
+    Vec3 fishRiseEuler{-60, 0, 0}, fishFallEuler{70, 0, 0};
     Ref<menu::inGameCustomization> IGCustomization;
     Ref<Object> coinPrefab1;
     std::vector<Ref<Object>> goldTextObjects;
@@ -85,6 +98,8 @@ public:
     static constexpr int kPushCarsGold = 15;
     static constexpr int kVideoBonusGold = 50;
     static constexpr int kAdvertEveryGames = 4;
+    static constexpr float kRunCameraTravel = 1000;
+    static constexpr float kRunFinishShowsAtX = -900;
 
     // --- start-up and layout ---
     void onCreate() override;
@@ -133,6 +148,18 @@ public:
     void setWinnerName(const std::string& Winner);
     void scorePop(Object& label, Color flash);
 
+    // --- the reflex fish and scores ---
+    Routine fishUpdate();
+    Routine fishSpawn(std::string fishRequest);
+    void resetFishes();
+    Routine resetFishesNum();
+    void reflexGameRoundPos(const std::string& Winner);
+    void reflexGameRoundNeg(const std::string& Winner);
+
+    // --- the run start and its triggers ---
+    Routine startRunGameInit();
+    void placeRunTriggers();
+
     // --- end sequences, gold and adverts ---
     Routine gameEndNum(std::string routine, std::string Winner);
     void GoldVer(int AltinMiktari, Vec3 ilkPozisyon, Vec3 sonPozisyon, int animasyondakiAltinGorselSayisi,
@@ -155,10 +182,14 @@ private:
     void seatLayout(bool hideBots, float dimAlpha);
     void placeForMap();
     void applySeatSettings();
+    void aimAll();
     void runEndCheck();
     void endGame(const char* routine, const std::string& Winner);
     void startCoins(int amount, Vec3 end, int coins, int effectType);
+    void addReflexPoints(const std::string& Winner, int points, Color flash);
 
+    TweenHandle Anim_1 = 0, Anim_2 = 0, Anim_3 = 0;  // the fish's turn, rise and fall
+    TweenHandle runCamTween = 0;
     bool scoredRightSide = false;
     float lastPlayerClick = -1;
     std::array<bool, kSeats> lastAlive_{true, true, true, true};

@@ -27,6 +27,7 @@ Routine GameController::gameEndNum(std::string routine, std::string Winner) {
         for (int k = 1; k <= kSeats; ++k)
             if (SeatController* sc = seat(k))
                 if (Winner == kDraw || Winner == colorOf(k)) sc->stopForWin(Winner == colorOf(k));
+        tween::system().kill(runCamTween);
     }
     time().timeScale = timeScale * kSlowMotion;
     playEndGame();

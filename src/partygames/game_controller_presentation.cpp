@@ -6,6 +6,7 @@
 #include "menu/player_profile.h"
 #include "partygames/collider_display_text.h"
 #include "partygames/game_controller.h"
+#include "partygames/run_controller.h"
 #include "partygames/seat_controller.h"
 #include "platform/adverts/adverts.h"
 #include "platform/audio/sound_source.h"
@@ -77,7 +78,9 @@ Routine GameController::StartGame() {
         fadeIn(StarterTimer.get());
         co_await waitSeconds(1);
 
-        // The run game's runners crouch here; they come with that game.
+        if (gameType == "Run")
+            for (auto& sc : seats)
+                if (auto* runner = dynamic_cast<RunController*>(sc.get())) runner->entercrouchAnimPlayer();
         fadeOut(StarterTimer.get());
         fadeIn(StarterTimer_.get());
         PlayStartDc();
@@ -104,6 +107,7 @@ Routine GameController::StartGame() {
             startIndicatorPlayer();
             if (SeatController* first = seat(1)) first->scoreSumo();
         }
+        if (gameType == "Run") startRoutine("startRunGameInit", startRunGameInit());
         GAMESTARTED_ = true;
         co_await waitSeconds(0.5);
 

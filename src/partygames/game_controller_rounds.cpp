@@ -38,6 +38,7 @@ void GameController::runEndCheck() {
             runGameEnd(runGameInstaWinName);
             return;
         }
+        placeRunTriggers();
         if (auto w = lastRunnerStanding(playerCount, alive)) runGameEnd(*w);
     }
 }

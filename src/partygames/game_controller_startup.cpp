@@ -3,8 +3,10 @@
 
 #include "partygames/game_controller.h"
 #include "partygames/seat_controller.h"
+#include "partygames/shooter_seat.h"
 #include "partygames/sumo_controller.h"
 #include "platform/core/engine.h"
+#include "platform/scene/animator.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
@@ -19,6 +21,11 @@ constexpr double kSecondLayoutSeconds = 1.0;
 
 constexpr float kSumoForce = 50, kSumoTurn = 225;
 constexpr float kSumoScaleLow = 0.35f, kSumoScaleHigh = 1.25f;
+constexpr float kShooterSpeed = 13, kShooterTurn = 130;
+constexpr float kTankScaleLow = 0.35f, kTankScaleHigh = 1.25f;
+constexpr float kTankReloadLow = 0.25f, kTankReloadHigh = 1.35f;
+constexpr float kCombatScaleLow = 1.25f, kCombatScaleHigh = 1.85f;
+constexpr float kCombatReloadLow = 2.55f, kCombatReloadHigh = 4.45f;
 
 float clampTo(float x, float lo, float hi) { return x <= lo ? lo : (x >= hi ? hi : x); }
 
@@ -68,6 +75,7 @@ void GameController::startInit() {
     startRoutine("StartGame", StartGame());
     if (gameType == "Tanks" || gameType == "Combat") {
         (gameType == "Tanks" ? tankGameOver : combatGameOver) = false;
+        if (gameType == "Combat") aimAll();
         seatLayout(true, 0);
         placeForMap();
         applySeatSettings();
@@ -85,6 +93,7 @@ void GameController::startInit() {
     if (gameType == "Reflex") {
         reflexGameOver = false;
         seatLayout(false, kDimAlphaStart);
+        startRoutine("fishUpdate", fishUpdate());
     }
     if (gameType == "Racing") seatLayout(true, 0);
 }
@@ -93,6 +102,7 @@ Routine GameController::startInit2() {
     co_await waitSeconds(kSecondLayoutSeconds);
     if (gameType == "Tanks" || gameType == "Combat") {
         (gameType == "Tanks" ? tankGameOver : combatGameOver) = false;
+        if (gameType == "Combat") aimAll();
         seatLayout(true, 0);
     } else if (gameType == "Sumos" || gameType == "Reflex") {
         (gameType == "Sumos" ? sumoGameOver : reflexGameOver) = false;
@@ -137,8 +147,40 @@ void GameController::placeForMap() {
         if (Object* t = Tank_[k].get()) t->setPosition(mapObjectPositions[4 * (m - 1) + k]);
 }
 
+// The combat figures hold their guns up.
+void GameController::aimAll() {
+    for (auto& sc : seats)
+        if (sc && sc->a) sc->a->setInt("WeaponType_int", 1);
+}
+
 void GameController::applySeatSettings() {
     const Settings& st = settings();
+    if (gameType == "Tanks" || gameType == "Combat") {
+        bool tanks = gameType == "Tanks";
+        std::string prefix = tanks ? "tank" : "combat";
+        auto shooter = [this](int k) { return dynamic_cast<ShooterSeat*>(seat(k)); };
+        for (int k = 1; k <= kSeats; ++k)
+            if (ShooterSeat* sc = shooter(k))
+                sc->TankForwardSpeed = 2 * seatValue(st, prefix + "ForwardSpeed", k) * kShooterSpeed;
+        for (int k = 1; k <= kSeats; ++k)
+            if (ShooterSeat* sc = shooter(k))
+                sc->TankRotationSpeed =
+                    Vec3(0, 2 * seatValue(st, prefix + "RotateSpeed", k) * kShooterTurn, 0);
+        for (int k = 1; k <= kSeats; ++k)
+            if (ShooterSeat* sc = shooter(k)) {
+                float v = 2 * seatValue(st, prefix + "Size", k);
+                float f = tanks ? clampTo(v, kTankScaleLow, kTankScaleHigh)
+                                : clampTo(v, kCombatScaleLow, kCombatScaleHigh);
+                sc->object().setLocalScale(sc->object().localScale() * f);
+            }
+        for (int k = 1; k <= kSeats; ++k)
+            if (ShooterSeat* sc = shooter(k)) {
+                float v = 2 * seatValue(st, prefix + "ReloadTime", k);
+                float d = tanks ? clampTo(v, kTankReloadLow, kTankReloadHigh)
+                                : clampTo(v, kCombatReloadLow, kCombatReloadHigh);
+                sc->tankAmmoReloadSpeed /= d;
+            }
+    }
     if (gameType == "Sumos") {
         for (int k = 1; k <= kSeats; ++k)
             if (auto* sumo = dynamic_cast<SumoController*>(seat(k)))

@@ -17,15 +17,7 @@ constexpr double kStepGap = 0.1;
 constexpr double kBotStepGap = 0.25;
 constexpr double kBumpGap = 0.15;
 constexpr float kBumpVolume = 0.35f;
-constexpr Color kOutButton{1, 1, 1, 0.35f};
 }  // namespace
-
-// The collider that stands for the wrestler's body (a box, or any solid shape).
-Collider* SumoController::bodyCollider() const {
-    for (Collider* c : object().getAll<Collider>())
-        if (!c->isTrigger()) return c;
-    return nullptr;
-}
 
 bool SumoController::online() const { return settings().getInt("isMultiplayer_") == 1; }
 
@@ -33,19 +25,8 @@ bool SumoController::isBotSeat() const {
     return tankName == "Sumo_2" || tankName == "Sumo_3" || tankName == "Sumo_4";
 }
 
-void SumoController::setSpeedParameter(float v) {
-    if (a) a->setFloat("Speed_f", v);
-}
-
-void SumoController::setButtonPressable(Object* button, bool on) {
-    if (!button) return;
-    ui::setHitArea(*button, on);
-    ui::setTint(*button, on ? Color(1, 1, 1, 1) : kOutButton);
-}
-
 void SumoController::onFirstFrame() {
-    SumoStartPosition = object().position();
-    SumoStartRotation = object().rotation();
+    recordStartPose();
     buildFigure();
 }
 
@@ -76,10 +57,7 @@ void SumoController::moveTank() {
 void SumoController::stopTank() {
     if (!sumoActive) return;
     rotateAvailable = true;
-    if (m_Rigidbody) {
-        m_Rigidbody->setVelocity(Vec3(0));
-        m_Rigidbody->setAngularVelocity(Vec3(0));
-    }
+    stillBody();
     if (!online()) stopRoutine("TankMoveSound");
 }
 
@@ -120,51 +98,21 @@ void SumoController::onTriggerLeave(Collider& other) {
 
 void SumoController::DestroyTank() {
     if (online() || !sumoActive) return;
-    sumoActive = false;
-    if (a) a->setBool("Death_b", true);
-    if (Collider* body = bodyCollider()) body->setEnabled(false);
-    if (m_Rigidbody) m_Rigidbody->setKinematic(true);
-    playEffect(hitHurtSound, 2);
-    if (deathParticleFX) deathParticleFX->setActive(true);
-    if (arrowIndicatorObj) arrowIndicatorObj->setActive(false);
-    if (Object* button = tankControlButton.get()) {
-        ui::setHitArea(*button, false);
-        ui::setTint(*button, kOutButton);
-    }
-    if (GM) {
-        GM->failIndicatorPlayer(thisPlayerColor);
-        GM->ShakeCam();
-    }
+    putOut();
 }
 
 void SumoController::resetSumoPlayer() {
     if (online()) return;
-    if (Object* old = lastCreatedDummySumo.get()) old->scene().destroy(*old);
-    buildFigure();
-    if (deathParticleFX) deathParticleFX->setActive(false);
-    if (arrowIndicatorObj) arrowIndicatorObj->setActive(true);
-    if (Collider* body = bodyCollider()) body->setEnabled(true);
-    if (m_Rigidbody) {
-        m_Rigidbody->setKinematic(false);
-        m_Rigidbody->setVelocity(Vec3(0));
-        m_Rigidbody->setAngularVelocity(Vec3(0));
-    }
-    object().setPosition(SumoStartPosition);
-    object().setRotation(SumoStartRotation);
+    putBack();
     GameController* gm = GM.get();
     if (gm) {
         if (gm->playerCount == 1 && tankName == "Sumo_1")
-            setButtonPressable(gm->SumoObjects[0].get(), true);
+            setButton(gm->SumoObjects[0].get(), true, 1);
         else if (gm->playerCount >= 2 && gm->playerCount <= 4)
-            setButtonPressable(tankControlButton.get(), true);
-        gm->resetFailIndicatorPlayer(thisPlayerColor);
+            setButton(tankControlButton.get(), true, 1);
     }
-    sumoActive = true;
-    rotateAvailable = true;
     if (gm && gm->isAI && isBotSeat()) startAI();
 }
-
-void SumoController::scoreSumo() { playEffect(scoreSumoSound); }
 
 // Each start is a turn of its own: a bot that meets several stop pads at once
 // takes several turns, and the first to end charges.

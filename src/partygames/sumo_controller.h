@@ -13,17 +13,9 @@ namespace qb::party {
 class SumoController : public ComponentOf<SumoController, SeatController> {
 public:
     bool isSyncOpen = true;
-    bool sumoActive = true;       // alive: on the ring
-    bool rotateAvailable = true;  // spinning (button up)
-    bool rotateDirection = true;  // spin by plus the spin angle
-    Ref<RigidBody> m_Rigidbody;
-    Ref<Object> deathParticleFX;
-    Ref<Object> arrowIndicatorObj;
-    Vec3 SumoStartPosition{0};
-    Quat SumoStartRotation{kIdentity};
+    bool sumoActive = true;  // alive: on the ring
     float SumoForwardSpeed = 10;
     Vec3 SumoRotationSpeed{0, 75, 0};  // degrees a second
-    Clip sumoHitSumo, sumoWalkSound, scoreSumoSound, hitHurtSound;
     float lastButtonClick = 0, lastButtonClick2 = 0, lastButtonClick3 = 0;
 
     static constexpr const char* kRingTrigger = "ColSphere";
@@ -39,7 +31,6 @@ public:
     void moveTank() override;
     void stopTank() override;
     void DestroyTank() override;
-    void scoreSumo() override;
     void resetSumoPlayer() override;
     void startAI() override;
     void sumoHitObjectPlay();
@@ -47,12 +38,12 @@ public:
     Routine AI_();
     Routine TankMoveSound();
 
+protected:
+    void setAlive(bool on) override { sumoActive = on; }
+
 private:
     bool online() const;
-    Collider* bodyCollider() const;
     bool isBotSeat() const;
-    void setSpeedParameter(float v);
-    void setButtonPressable(Object* button, bool on);
 };
 
 }  // namespace qb::party

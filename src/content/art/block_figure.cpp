@@ -131,6 +131,8 @@ void setUpFigureAnimator(Animator& a) {
     a.addTransition({"", "Death", {{"Death_b", Op::IsTrue}}, 0.1f});
     a.addTransition({"Death", "Idle", {{"Death_b", Op::IsFalse}}, 0.2f});
     a.addTransition({"", "Cheer", {{"Win_b", Op::IsTrue}, {"Death_b", Op::IsFalse}}, 0.15f});
+    a.addTransition({"", "Cheer", {{"Jump_b", Op::IsTrue}, {"Death_b", Op::IsFalse}}, 0.15f});
+    a.addTransition({"Cheer", "Idle", {{"Jump_b", Op::IsFalse}, {"Win_b", Op::IsFalse}}, 0.2f});
     a.addTransition({"", "Crouch", {{"Crouch_b", Op::IsTrue}, {"Death_b", Op::IsFalse}}, 0.15f});
     a.addTransition({"Crouch", "Idle", {{"Crouch_b", Op::IsFalse}}, 0.15f});
     a.addTransition({"Idle", "Walk", {{"Speed_f", Op::Greater, 0.1f}}, 0.12f});
@@ -213,6 +215,11 @@ void FigurePose::onFrame() {
     phase_ += time().deltaTime * walkRate * std::max(0.6f, a->getFloat("Speed_f") / 0.6f);
     Pose now = poseOf(a->state(), a->stateTime(), phase_);
     Pose p = a->blend() < 1 ? mix(poseOf(a->previousState(), a->stateTime(), phase_), now, a->blend()) : now;
+    // An attack lunges forward: the parameter runs from 0 at rest to -1 at full reach.
+    float lunge = -a->getFloat("Body_Vertical_f");
+    p.torso += 35 * lunge;
+    p.armL -= 80 * lunge;
+    p.armR -= 80 * lunge;
     hips->setLocalPosition({0, 0.36f + p.drop, 0});
     // A fall tips the whole figure backwards about its heels.
     object().setLocalRotation(eulerDegrees(p.fall, 0, 0));

@@ -244,4 +244,49 @@ Clip partyMusic() {
     });
 }
 
+Clip cannonShot() {
+    return cached("cannon", [] {
+        Mix m;
+        m.add(glide(tone(Wave::Sine, 140, 0.22f, 0.8f, {0.001f, 0.2f, 0, 0.05f}), 45), 0);
+        m.add(filtered(tone(Wave::Noise, 0, 0.18f, 0.45f, {0.001f, 0.15f, 0, 0.05f}), 2400, 400), 0);
+        return m.build("cannon");
+    });
+}
+
+Clip explosion() {
+    return cached("explosion", [] {
+        Mix m;
+        m.add(filtered(tone(Wave::Noise, 0, 0.6f, 0.7f, {0.002f, 0.5f, 0.1f, 0.1f}), 1600, 120), 0);
+        m.add(glide(tone(Wave::Sine, 90, 0.45f, 0.7f, {0.002f, 0.4f, 0, 0.05f}), 30), 0);
+        return m.build("explosion");
+    });
+}
+
+Clip engineHum() {
+    return cached("engine", [] {
+        Mix m;
+        m.add(filtered(tone(Wave::Saw, 62, 0.4f, 0.25f, kSoft), 500), 0);
+        m.add(tone(Wave::Square, 31, 0.4f, 0.08f, kSoft), 0);
+        return m.build("engine");
+    });
+}
+
+Clip emptyClick() {
+    return cached("empty", [] {
+        return Mix()
+            .add(tone(Wave::Square, 2200, 0.02f, 0.25f, kPluck), 0)
+            .add(tone(Wave::Square, 1800, 0.02f, 0.2f, kPluck), 0.05f)
+            .build("empty");
+    });
+}
+
+Clip boost() {
+    return cached("boost", [] {
+        Mix m;
+        m.add(glide(tone(Wave::Saw, 300, 0.35f, 0.25f, kSoft), 1400), 0);
+        m.add(filtered(tone(Wave::Noise, 0, 0.3f, 0.15f, kSoft), 800, 5000), 0);
+        return m.build("boost");
+    });
+}
+
 }  // namespace qb::sounds

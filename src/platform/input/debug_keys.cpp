@@ -11,4 +11,10 @@ bool debugKeyPressed(Engine& engine, std::string_view key) {
     return input && input->pressed(key);
 }
 
+bool debugKeyReleased(Engine& engine, std::string_view key) {
+    if (!engine.shared<DebugKeys>().enabled) return false;
+    Input* input = engine.findSystem<Input>();
+    return input && input->released(key);
+}
+
 }  // namespace qb

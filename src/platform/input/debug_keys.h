@@ -13,5 +13,7 @@ struct DebugKeys {
 
 // A developer key that went down this frame, when developer keys are let through.
 bool debugKeyPressed(Engine& engine, std::string_view key);
+// And one that came up this frame.
+bool debugKeyReleased(Engine& engine, std::string_view key);
 
 }  // namespace qb

@@ -201,6 +201,13 @@ TweenHandle rotate(Object& o, Vec3 toEuler, float duration, Ease ease) {
     return onObject(o, duration, ease, [=](float t) { p->setRotation(glm::slerp(from, to, t)); });
 }
 
+TweenHandle rotateLocal(Object& o, Vec3 toEuler, float duration, Ease ease) {
+    Quat from = o.localRotation();
+    Quat to = eulerDegrees(toEuler);
+    Object* p = &o;
+    return onObject(o, duration, ease, [=](float t) { p->setLocalRotation(glm::slerp(from, to, t)); });
+}
+
 TweenHandle scale(Object& o, Vec3 to, float duration, Ease ease) {
     Vec3 from = o.localScale();
     Object* p = &o;

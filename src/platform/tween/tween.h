@@ -102,6 +102,7 @@ TweenHandle move(Object& o, Vec3 to, float duration, Ease ease = Ease::OutQuad);
 TweenHandle moveLocal(Object& o, Vec3 to, float duration, Ease ease = Ease::OutQuad);
 TweenHandle movePath(Object& o, std::vector<Vec3> points, float duration, Ease ease = Ease::Linear);
 TweenHandle rotate(Object& o, Vec3 toEuler, float duration, Ease ease = Ease::OutQuad);
+TweenHandle rotateLocal(Object& o, Vec3 toEuler, float duration, Ease ease = Ease::OutQuad);
 TweenHandle scale(Object& o, Vec3 to, float duration, Ease ease = Ease::OutQuad);
 // Shakes the local position round where it is and puts it back at the end.
 TweenHandle shakePosition(Object& o, float duration, Vec3 strength, int vibrato = 10, float randomness = 90);

@@ -79,6 +79,7 @@ void seatButtons(Scene& s, Object& ui, party::GameController& gm, const PartyHud
         if (!spec.scores) companion.get<Widget>()->alpha = 0;
         gm.SumoObjects[2 * (k - 1) + 1] = companion;
         gm.sumoScoreUIObects[k - 1] = scoreLabel;
+        gm.reflexScoreUIObects[k - 1] = scoreLabel;
 
         // The arrow points at the button from the middle's side.
         Place arrowAt{kCornerInset * d + Vec2(0, d.y * 125), {90, 90}, at.anchor};

@@ -9,6 +9,7 @@
 #include "content/scenes/party/arena_dressing.h"
 #include "content/scenes/party/party_frame.h"
 #include "content/scenes/party/party_hud.h"
+#include "content/scenes/party/scene_parts.h"
 #include "content/sounds/sounds.h"
 #include "partygames/collider_display_text.h"
 #include "partygames/game_controller.h"
@@ -41,22 +42,6 @@ constexpr float kWrestlerMass = 4;
 constexpr float kWrestlerDrag = 0.6f;  // share of speed lost a second: a bumped wrestler slides on
 constexpr Vec3 kWrestlerBox{1.05f, 2.3f, 0.8f};
 constexpr float kWrestlerRadius = 0.55f;
-
-Material mat(Color c, bool lit = true) {
-    Material m;
-    m.color = c;
-    m.lit = lit;
-    return m;
-}
-
-Object& solid(Scene& s, Object* parent, const char* name, MeshPtr mesh, Color c, Vec3 at,
-              bool isStatic = true) {
-    Object& o = s.create(name, parent);
-    o.setLocalPosition(at);
-    auto& r = o.add<MeshRenderer>(std::move(mesh), mat(c));
-    r.isStatic = isStatic;
-    return o;
-}
 
 void ring(Scene& s, Object& arena) {
     // The raised sand ring with its clay rim and a white line near the edge.
@@ -94,25 +79,6 @@ void ring(Scene& s, Object& arena) {
         }
 }
 
-Object& deathPuff(Scene& s, Object& parent) {
-    Object& fx = s.create("DeathFX", &parent);
-    fx.setLocalPosition({0, 1.2f, 0});
-    auto& p = fx.add<ParticleSystem>();
-    p.duration = 0.6f;
-    p.looping = false;
-    p.emissionRate = 0;
-    p.bursts = {{0, 28}};
-    p.startSpeed = {3, 7};
-    p.startSize = {0.35f, 0.7f};
-    p.lifetime = {0.5f, 0.9f};
-    p.gravity = 0.6f;
-    p.spreadDegrees = 80;
-    p.startColorA = Color::hex(0xFFF6E0);
-    p.startColorB = Color::hex(0xFFC531);
-    fx.setActive(false);
-    return fx;
-}
-
 Object& wrestler(Scene& s, party::GameController& gm, int k) {
     std::string name = "Sumo_" + std::to_string(k);
     Object& seat = s.create(name);
@@ -120,7 +86,8 @@ Object& wrestler(Scene& s, party::GameController& gm, int k) {
     // right.
     static constexpr Vec2 kDir[] = {{1, -1}, {-1, -1}, {-1, 1}, {1, 1}};
     Vec2 d = glm::normalize(kDir[k - 1]);
-    seat.setPosition({d.x * kStartRadius, kWrestlerBox.y / 2, d.y * kStartRadius});
+    // The seat's origin is at the wrestler's feet, where the figure copy stands.
+    seat.setPosition({d.x * kStartRadius, 0.02f, d.y * kStartRadius});
     seat.setRotation(lookRotation({-d.x, 0, -d.y}));
     auto& body = seat.add<RigidBody>();
     body.setMass(kWrestlerMass);
@@ -133,6 +100,7 @@ Object& wrestler(Scene& s, party::GameController& gm, int k) {
     auto& round = seat.add<CylinderCollider>();
     round.setRadius(kWrestlerRadius);
     round.setHeight(kWrestlerBox.y);
+    round.setCenter({0, kWrestlerBox.y / 2, 0});
     round.setMaterial(PhysicMaterial{0.05f, 0.35f});
 
     auto& sumo = seat.add<party::SumoController>();
@@ -150,15 +118,12 @@ Object& wrestler(Scene& s, party::GameController& gm, int k) {
 
     // The figure template: an inactive child, copied at every reset.
     Object& tmpl = s.create("DummySumo", &seat);
-    tmpl.setLocalPosition({0, -kWrestlerBox.y / 2, 0});
-    Object& holder = s.create("Figure", &tmpl);
-    art::addBlockFigure(s, holder, {art::kSkin, art::kHair, art::kitTexture(k - 1, 0)}, false);
+    art::addBlockFigure(s, tmpl, {art::kSkin, art::kHair, art::kitTexture(k - 1, 0)}, false);
     tmpl.setActive(false);
     sumo.DummySumoObject = tmpl;
     sumo.deathParticleFX = deathPuff(s, seat);
-    sumo.arrowIndicatorObj = seatMarker(s, seat, art::kSeatColors[k - 1], kWrestlerBox.y / 2 + 0.9f);
-    Object& hud = s.create("HudText", &seat);
-    hud.add<party::ColliderDisplayText>().target = seat;
+    sumo.arrowIndicatorObj = seatMarker(s, seat, art::kSeatColors[k - 1], kWrestlerBox.y + 0.9f);
+    addHudText(s, seat);
     gm.seats[k - 1] = sumo;
     return seat;
 }
@@ -179,11 +144,7 @@ void buildSumos(Scene& s) {
     c.clearColor = Color::hex(0x2E9BD6);
     gm.MainCam = cam;
 
-    Object& sun = s.create("Sun");
-    sun.setRotation(lookRotation({0.45f, -1, 0.6f}));
-    auto& light = sun.add<Light>();
-    light.shadowCenter = {0, 0, 0};
-    light.shadowExtent = 11;
+    addSun(s, {0.45f, -1, 0.6f}, {0, 0, 0}, 11);
 
     Object& arena = s.create("Arena");
     lagoon(s, arena, kRingRadius);

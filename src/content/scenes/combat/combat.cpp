@@ -1,0 +1,115 @@
+// The combat game: four armed figures with three lives each, in a walled
+// farmyard, on one of three maps. A laser sight shows where each one aims.
+#include "content/scenes/combat/combat.h"
+
+#include "content/art/block_figure.h"
+#include "content/art/kits.h"
+#include "content/art/palette.h"
+#include "content/scenes/party/party_frame.h"
+#include "content/scenes/party/party_hud.h"
+#include "content/scenes/party/scene_parts.h"
+#include "content/scenes/party/shooter_maps.h"
+#include "content/scenes/party/shooter_seats.h"
+#include "content/sounds/sounds.h"
+#include "partygames/combat_controller.h"
+#include "partygames/game_controller.h"
+#include "partygames/laser_sight.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/animator.h"
+#include "platform/scene/scene.h"
+
+namespace qb::content {
+namespace {
+
+// The frame scales a combat seat by 1.25 at the default setting; sizes are before that.
+constexpr ShooterBody kFighterBody{{1.0f, 2.0f, 1.0f}, 8, {0.18f, 1.05f, -0.55f}, 0.2f, 2.6f};
+constexpr float kFigureScale = 1.7f;
+
+void gun(Scene& s, Object& barrel) {
+    solid(s, &barrel, "Gun", Mesh::roundedBox({0.16f, 0.2f, 0.7f}, 0.04f), Color::hex(0x2B2B33),
+          {0, 0, -0.1f}, false);
+    solid(s, &barrel, "Grip", Mesh::box({0.1f, 0.22f, 0.12f}), Color::hex(0x6B4A2B), {0, -0.15f, 0.12f},
+          false);
+}
+
+void fighter(Scene& s, party::GameController& gm, int k) {
+    Object& seat = shooterSeatObject(s, k, kFighterBody);
+    // The figure faces +z; the seat's barrel side is -z.
+    Object& holder = s.create("Combat_" + std::to_string(k), &seat);
+    holder.setLocalEuler({0, 180, 0});
+    Object& guy = s.create("SumoGuy", &holder);
+    guy.setLocalScale(Vec3(kFigureScale));
+    art::addBlockFigure(s, guy, {art::kSkin, art::kHair, art::kitTexture(k - 1, 0)}, true);
+
+    Object& barrel = s.create("GunBarrel", &seat);
+    barrel.setLocalPosition(kFighterBody.barrelAt);
+    gun(s, barrel);
+    auto& ctrl = seat.add<party::CombatController>();
+    shooterParts(s, gm, ctrl, barrel, k, kFighterBody);
+    ctrl.a = guy.get<Animator>();
+    ctrl.shellLocalPosition = {0, 0, -0.75f};
+    ctrl.flashLocalPosition = ctrl.shellLocalPosition;
+    ctrl.bulletPrefab->setLocalPosition(ctrl.shellLocalPosition);
+    ctrl.shootParticle->setLocalPosition(ctrl.flashLocalPosition);
+    ctrl.tankNoAmmo = sounds::emptyClick();
+    ctrl.tankHurtSound = sounds::hurt();
+    ctrl.tankAmmoReloadSpeed = 1.3f;  // the frame divides it by at least 2.55
+
+    Object& shadow =
+        solid(s, &seat, "Shadow", Mesh::disc(0.6f, 24), art::kInk.withAlpha(0.35f), {0, 0.02f, 0}, false);
+    shadow.get<MeshRenderer>()->material.transparent = true;
+    shadow.get<MeshRenderer>()->castShadows = false;
+    ctrl.playerShadow = shadow;
+    ctrl.playerArrow = ctrl.arrowIndicatorObj;
+    Material red = mat(art::kStop);
+    ctrl.lifeBarRed = red;
+    for (int i = 0; i < 3; ++i) {
+        Object& bar = solid(s, &seat, "LifeBar", Mesh::roundedBox({0.32f, 0.16f, 0.12f}, 0.04f), art::kGo,
+                            {(i - 1) * 0.38f, kFighterBody.markerHeight - 0.55f, 0}, false);
+        bar.get<MeshRenderer>()->castShadows = false;
+        ctrl.lifeBars[i] = bar;
+    }
+
+    Object& sight = s.create("LaserSight", &barrel);
+    sight.setLocalPosition({0, 0.02f, -0.55f});
+    sight.setLocalEuler({0, 180, 0});
+    auto& line = sight.add<LineRenderer>();
+    line.width = 0.06f;
+    line.color = art::kSeatColors[k - 1].withAlpha(0.8f);
+    auto& laser = sight.add<party::Laser_>();
+    laser.combatController = ctrl;
+}
+
+}  // namespace
+
+void buildCombat(Scene& s) {
+    s.engine().system<Physics>().setGravity({0, -9.81f, 0});
+    PartyFrame frame = addPartyFrame(s, "Combat");
+    auto& gm = *frame.controller;
+
+    Object& cam = s.create("Main Camera");
+    cam.setPosition(kShooterCamera);
+    cam.setRotation(lookRotation(Vec3(0, -1.2f, 0) - cam.position()));
+    cam.add<Camera>().fieldOfView = 40;
+    gm.MainCam = cam;
+    addSun(s, {-0.35f, -1, 0.6f}, {0, 0, 0}, 22);
+
+    ShooterTheme theme{Color::hex(0x9BD07A), Color::hex(0xB9E39A), Color::hex(0x8A9AA8), Color::hex(0xC9D3DC),
+                       Color::hex(0xC98F5A), Color::hex(0x7A5230), Color::hex(0x6CBF5A), false};
+    Object& arena = s.create("Arena");
+    buildShooterMaps(s, arena, theme, gm);
+
+    PartyHudSpec hud;
+    hud.tipTitle = "COMBAT";
+    hud.tipText = "Let go to turn, press to shoot and run. Three hits and you are out!";
+    hud.scores = false;
+    buildPartyHud(s, gm, hud);
+    for (int k = 1; k <= party::kSeats; ++k) fighter(s, gm, k);
+    for (int k = 1; k <= party::kSeats; ++k) bindSeatButton(*gm.SumoObjects[2 * (k - 1)], gm, k);
+}
+
+}  // namespace qb::content

@@ -1,0 +1,84 @@
+#include "content/scenes/party/scene_parts.h"
+
+#include "content/art/block_figure.h"
+#include "content/art/kits.h"
+#include "content/art/palette.h"
+#include "content/scenes/party/self_removal.h"
+#include "partygames/collider_display_text.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/scene.h"
+
+namespace qb::content {
+
+Material mat(Color c, bool lit) {
+    Material m;
+    m.color = c;
+    m.lit = lit;
+    return m;
+}
+
+Object& solid(Scene& s, Object* parent, const char* name, MeshPtr mesh, Color c, Vec3 at, bool isStatic) {
+    Object& o = s.create(name, parent);
+    o.setLocalPosition(at);
+    auto& r = o.add<MeshRenderer>(std::move(mesh), mat(c));
+    r.isStatic = isStatic;
+    return o;
+}
+
+Object& scenery(Scene& s, Object& parent, const char* name, Mesh&& mesh, bool lit, bool shadows) {
+    Object& o = s.create(name, &parent);
+    auto& r = o.add<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), mat(Color(1, 1, 1), lit));
+    r.isStatic = true;
+    r.castShadows = shadows;
+    return o;
+}
+
+Object& burst(Scene& s, Object& parent, const char* name, Vec3 at, const BurstLook& look, float removeAfter) {
+    Object& fx = s.create(name, &parent);
+    fx.setLocalPosition(at);
+    auto& p = fx.add<ParticleSystem>();
+    p.duration = look.life.y;
+    p.looping = false;
+    p.emissionRate = 0;
+    p.bursts = {{0, look.count}};
+    p.startSpeed = look.speed;
+    p.startSize = look.size;
+    p.lifetime = look.life;
+    p.gravity = look.gravity;
+    p.spreadDegrees = look.spread;
+    p.startColorA = look.a;
+    p.startColorB = look.b;
+    if (removeAfter > 0) fx.add<SelfRemoval>().seconds = removeAfter;
+    fx.setActive(false);
+    return fx;
+}
+
+Object& deathPuff(Scene& s, Object& parent, float height) {
+    return burst(s, parent, "DeathFX", {0, height, 0}, BurstLook{});
+}
+
+Object& addSun(Scene& s, Vec3 towards, Vec3 shadowCenter, float shadowExtent) {
+    Object& sun = s.create("Sun");
+    sun.setRotation(lookRotation(towards));
+    auto& light = sun.add<Light>();
+    light.shadowCenter = shadowCenter;
+    light.shadowExtent = shadowExtent;
+    return sun;
+}
+
+Object& addHudText(Scene& s, Object& seat) {
+    Object& hud = s.create("HudText", &seat);
+    hud.add<party::ColliderDisplayText>().target = seat;
+    return hud;
+}
+
+Object& figureTemplate(Scene& s, Object& parent, int seat) {
+    Object& tmpl = s.create("DummySumo", &parent);
+    art::addBlockFigure(s, tmpl, {art::kSkin, art::kHair, art::kitTexture(seat - 1, 0)}, true);
+    tmpl.setActive(false);
+    return tmpl;
+}
+
+}  // namespace qb::content

@@ -1,0 +1,47 @@
+#pragma once
+// Small builders every party arena uses: plain solids, merged scenery, bursts
+// of particles, the sun, the seats' floating-text child and figure template.
+#include <string>
+
+#include "platform/core/math.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+
+namespace qb {
+class Scene;
+class Object;
+}  // namespace qb
+
+namespace qb::content {
+
+Material mat(Color c, bool lit = true);
+Object& solid(Scene& s, Object* parent, const char* name, MeshPtr mesh, Color c, Vec3 at,
+              bool isStatic = true);
+// Merged scenery that never moves: one renderer, colours baked per part.
+Object& scenery(Scene& s, Object& parent, const char* name, Mesh&& mesh, bool lit = true,
+                bool shadows = true);
+
+struct BurstLook {
+    int count = 28;
+    Vec2 speed{3, 7};
+    Vec2 size{0.35f, 0.7f};
+    Vec2 life{0.5f, 0.9f};
+    float gravity = 0.6f;
+    float spread = 80;
+    Color a = Color::hex(0xFFF6E0);
+    Color b = Color::hex(0xFFC531);
+};
+// A one-shot burst, inactive until its moment; with `removeAfter` above 0 it
+// removes itself that long after it is shown.
+Object& burst(Scene& s, Object& parent, const char* name, Vec3 at, const BurstLook& look,
+              float removeAfter = 0);
+// The puff of a seat put out.
+Object& deathPuff(Scene& s, Object& parent, float height = 1.2f);
+
+Object& addSun(Scene& s, Vec3 towards, Vec3 shadowCenter, float shadowExtent);
+// The child that shows the seat's name over its head.
+Object& addHudText(Scene& s, Object& seat);
+// An inactive figure template "DummySumo" under `parent`, in seat k's kit.
+Object& figureTemplate(Scene& s, Object& parent, int seat);
+
+}  // namespace qb::content

@@ -1,0 +1,36 @@
+#pragma once
+// The three walled maps of the tank and combat games, each with its crates.
+// Every map stands at a place of its own; the frame moves camera and seats there.
+#include <array>
+
+#include "platform/core/math.h"
+
+namespace qb {
+class Scene;
+class Object;
+}  // namespace qb
+namespace qb::party {
+class GameController;
+}
+
+namespace qb::content {
+
+struct ShooterTheme {
+    Color ground, groundLine, wall, wallTop, crate, crateBand;
+    Color outside;       // the land round the walls
+    bool desert = true;  // rocks and cacti round the map, else trees and hedges
+};
+
+inline constexpr float kMapHalfX = 17, kMapHalfZ = 9.5f;
+inline constexpr int kShooterMaps = 3;
+// The camera over map 1, high enough that the walls stay clear of the corner buttons.
+inline constexpr Vec3 kShooterCamera{0, 41, -25};
+
+// Where seat k (1..4) starts on every map, relative to the map's middle, and the way it faces.
+Vec3 shooterStart(int seat);
+Quat shooterStartRotation(int seat);
+
+// Builds the maps and fills the frame's map tables (map 4 repeats map 1).
+void buildShooterMaps(Scene& s, Object& parent, const ShooterTheme& theme, party::GameController& gm);
+
+}  // namespace qb::content

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qb {
+class Scene;
+}
+
+namespace qb::content {
+void buildReflex(Scene& s);
+}

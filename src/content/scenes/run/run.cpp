@@ -1,0 +1,221 @@
+// The run game: four stacked corridors seen side on, one per runner, with the
+// same blocks on floor and ceiling, boost pads and a finish far down the track.
+#include "content/scenes/run/run.h"
+
+#include <cmath>
+
+#include "content/art/palette.h"
+#include "content/scenes/party/arena_dressing.h"
+#include "content/scenes/party/party_frame.h"
+#include "content/scenes/party/party_hud.h"
+#include "content/scenes/party/scene_parts.h"
+#include "content/sounds/sounds.h"
+#include "partygames/game_controller.h"
+#include "partygames/run_controller.h"
+#include "platform/audio/sound_source.h"
+#include "platform/core/engine.h"
+#include "platform/physics/colliders.h"
+#include "platform/physics/constant_force.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/button.h"
+
+namespace qb::content {
+namespace {
+
+constexpr float kLaneFloor[] = {-14.25f, -4.75f, 4.75f, 14.25f};  // seat 1's lane at the bottom
+constexpr float kCorridor = 7;                                    // floor to ceiling
+constexpr float kSlab = 1.2f;                                     // floor and ceiling thickness
+constexpr float kTrackStart = 90;                                 // the track runs from here towards -x
+constexpr float kTrackEnd = -1180;
+constexpr float kRunnerStartX = 8;
+constexpr float kBlockGap = 26;  // units between obstacles
+constexpr float kBlockHeight = 2.6f;
+constexpr float kWarnLength = 9;  // the bots' warning zone before a block
+constexpr float kPadEvery = 130;
+constexpr float kCameraSize = 40.5f;  // half height: the triggers sit just outside the view
+constexpr float kLaneMiddle = 3.5f;
+constexpr float kRunSpeed = 16;
+constexpr float kCameraSeconds = 75;  // the travel of 1000 units: about 13 units a second
+constexpr Vec3 kRunnerBox{1.1f, 2.3f, 1.1f};
+
+bool blockOnFloor(int i) { return (i * 7 + i / 3) % 2 == 0; }
+
+void lane(Scene& s, Object& track, int k) {
+    float y0 = kLaneFloor[k - 1];
+    Color wall = lerp(art::kSeatColors[k - 1], art::kPaper, 0.75f);
+    Mesh m;
+    float length = kTrackStart - kTrackEnd;
+    float mid = (kTrackStart + kTrackEnd) / 2;
+    m.append(*Mesh::box({length, kSlab, 4}), glm::translate(Mat4(1), {mid, y0 - kSlab / 2, 0}),
+             Color::hex(0x4A4E63));
+    m.append(*Mesh::box({length, kSlab, 4}), glm::translate(Mat4(1), {mid, y0 + kCorridor + kSlab / 2, 0}),
+             Color::hex(0x4A4E63));
+    m.append(*Mesh::box({length, kCorridor, 0.2f}), glm::translate(Mat4(1), {mid, y0 + kCorridor / 2, 2}),
+             wall);
+    for (float x = kTrackStart; x > kTrackEnd; x -= 10)
+        m.append(*Mesh::box({0.4f, kCorridor, 0.22f}),
+                 glm::translate(Mat4(1), {x, y0 + kCorridor / 2, 1.95f}), lerp(wall, art::kInk, 0.12f));
+    for (float y : {y0, y0 + kCorridor}) {
+        Object& slab = s.create(party::RunController::kTrack, &track);
+        slab.setPosition({mid, y + (y == y0 ? -kSlab / 2 : kSlab / 2), 0});
+        auto& c = slab.add<BoxCollider>();
+        c.setSize({length, kSlab, 4});
+        c.setMaterial(PhysicMaterial{0, 0});
+    }
+    int i = 0;
+    for (float x = kRunnerStartX - 40; x > kTrackEnd + 40; x -= kBlockGap, ++i) {
+        bool floor = blockOnFloor(i);
+        float by = floor ? y0 + kBlockHeight / 2 : y0 + kCorridor - kBlockHeight / 2;
+        m.append(*Mesh::roundedBox({1.6f, kBlockHeight, 3}, 0.2f), glm::translate(Mat4(1), {x, by, 0}),
+                 art::kStop);
+        m.append(*Mesh::box({1.7f, 0.3f, 3.05f}), glm::translate(Mat4(1), {x, by, 0}), art::kPaper);
+        Object& block = s.create(party::RunController::kBlock, &track);
+        block.setPosition({x, by, 0});
+        auto& c = block.add<BoxCollider>();
+        c.setSize({1.6f, kBlockHeight, 3});
+        c.setMaterial(PhysicMaterial{0, 0});
+        Object& warn = s.create(party::RunController::kBlock, &track);
+        warn.setPosition({x + 0.8f + kWarnLength / 2, by, 0});
+        auto& w = warn.add<BoxCollider>();
+        w.setSize({kWarnLength, kBlockHeight, 3});
+        w.setTrigger(true);
+    }
+    for (float x = kRunnerStartX - 60; x > kTrackEnd + 40; x -= kPadEvery) {
+        for (float y : {y0 + 0.06f, y0 + kCorridor - 0.06f}) {
+            m.append(*Mesh::box({4, 0.12f, 2.4f}), glm::translate(Mat4(1), {x, y, 0}), art::kOnline);
+            for (int c = 0; c < 3; ++c)
+                m.append(*Mesh::box({0.5f, 0.14f, 1.6f}),
+                         glm::translate(Mat4(1), {x + 1.2f - c * 1.2f, y, -0.1f}), art::kGold);
+        }
+        Object& pad = s.create(party::RunController::kBoostPad, &track);
+        pad.setPosition({x, y0 + kCorridor / 2, 0});
+        auto& c = pad.add<BoxCollider>();
+        c.setSize({4, kCorridor, 3});
+        c.setTrigger(true);
+    }
+    scenery(s, track, "Lane", std::move(m));
+}
+
+void skyline(Scene& s, Object& track) {
+    Mesh m;
+    for (float x = kTrackStart + 60; x > kTrackEnd - 80; x -= 14) {
+        int i = static_cast<int>(-x / 14);
+        float h = 14 + (i * 37 % 5) * 6.0f;
+        m.append(*Mesh::box({11, h, 6}), glm::translate(Mat4(1), {x, -30 + h / 2, 40}),
+                 (i % 3 == 0   ? Color::hex(0x9FB6E0)
+                  : i % 3 == 1 ? Color::hex(0xB8C9EC)
+                               : Color::hex(0x8AA3D6)));
+    }
+    for (float x = kTrackStart + 100; x > kTrackEnd - 120; x -= 60)
+        m.append(*Mesh::sphere(40, 16), glm::translate(Mat4(1), {x, -40, 70}), Color::hex(0x6CBF5A));
+    scenery(s, track, "Skyline", std::move(m), false, false);
+}
+
+Object& finishBanner(Scene& s) {
+    Object& f = s.create("FinishBanner");
+    Mesh m;
+    for (int row = 0; row < 46; ++row)
+        for (int col = 0; col < 2; ++col)
+            m.append(*Mesh::box({1.4f, 1, 0.3f}), glm::translate(Mat4(1), {col * 1.4f, -18 + row * 1.0f, -1}),
+                     (row + col) % 2 ? art::kInk : art::kPaper);
+    f.add<MeshRenderer>(std::make_shared<Mesh>(std::move(m)), mat(Color(1, 1, 1), false)).castShadows = false;
+    f.setActive(false);
+    return f;
+}
+
+Object& trigger(Scene& s, const char* name) {
+    Object& t = s.create(name);
+    auto& box = t.add<BoxCollider>();
+    // The frame places it at depth 100; the collider reaches back to the lanes.
+    box.setSize({2, 60, 8});
+    box.setCenter({0, kLaneMiddle, -100});
+    box.setTrigger(true);
+    return t;
+}
+
+void runner(Scene& s, party::GameController& gm, int k) {
+    std::string name = "Run_" + std::to_string(k);
+    Object& seat = s.create(name);
+    seat.setPosition({kRunnerStartX, kLaneFloor[k - 1] + 0.02f, 0});
+    seat.setRotation(lookRotation({-1, 0, 0}));
+    auto& body = seat.add<RigidBody>();
+    body.setMass(1);
+    body.setUseGravity(false);
+    body.setAngularFactor(Vec3(0));
+    body.setLinearFactor({1, 1, 0});
+    body.setSleepingAllowed(false);
+    body.setInterpolate(true);
+    auto& box = seat.add<BoxCollider>();
+    box.setSize(kRunnerBox);
+    box.setCenter({0, kRunnerBox.y / 2, 0});
+    box.setMaterial(PhysicMaterial{0, 0});
+    auto& force = seat.add<ConstantForce>();
+    force.setEnabled(false);
+    auto& r = seat.add<party::RunController>();
+    r.GM = gm;
+    r.thisPlayerColor = party::colorOf(k);
+    r.tankName = name;
+    r.m_Rigidbody = body;
+    r.gravityForce = force;
+    r.runSpeedFactor = kRunSpeed;
+    r.ceilingHeight = kRunnerBox.y;
+    r.sumoGuyScale = Vec3(2.3f);
+    r.st = seat.add<SoundSource>();
+    r.sumoHitSumo = sounds::bump();
+    r.sumoWalkSound = sounds::footstep();
+    r.scoreSumoSound = sounds::startHorn();
+    r.hitHurtSound = sounds::hurt();
+    r.boostSound = sounds::boost();
+    r.tankFiring = sounds::cannonShot();
+    r.tankControlButton = gm.SumoObjects[2 * (k - 1)];
+    r.DummySumoObject = figureTemplate(s, seat, k);
+    r.deathParticleFX = deathPuff(s, seat);
+    addHudText(s, seat);
+    gm.seats[k - 1] = r;
+}
+
+}  // namespace
+
+void buildRun(Scene& s) {
+    s.engine().system<Physics>().setGravity({0, -9.81f, 0});
+    PartyFrame frame = addPartyFrame(s, "Run");
+    auto& gm = *frame.controller;
+
+    Object& cam = s.create("Main Camera");
+    cam.setPosition({0, kLaneMiddle, -60});
+    cam.setRotation(lookRotation({0, 0, 1}));
+    auto& c = cam.add<Camera>();
+    c.orthographic = true;
+    c.size = kCameraSize;
+    c.farPlane = 300;
+    gm.MainCam = cam;
+    gm.runCamera = cam;
+    gm.runCamFloatTime = kCameraSeconds;
+    addSun(s, {0.3f, -1, 0.5f}, {0, kLaneMiddle, 0}, 80);
+
+    Object& track = s.create("Track");
+    for (int k = 1; k <= party::kSeats; ++k) lane(s, track, k);
+    skyline(s, track);
+    gm.deadTriggerAnchor = trigger(s, party::RunController::kDeadTrigger);
+    gm.winTriggerAnchor = trigger(s, party::RunController::kWinTrigger);
+    gm.winFinishTextObj = finishBanner(s);
+    gm.winFinishTextPlace = {0, kLaneMiddle, 0};
+
+    PartyHudSpec hud;
+    hud.tipTitle = "RUN";
+    hud.tipText = "Tap to flip between floor and ceiling. Dodge the blocks, stay ahead!";
+    hud.scores = false;
+    buildPartyHud(s, gm, hud);
+    for (int k = 1; k <= party::kSeats; ++k) runner(s, gm, k);
+    for (int k = 1; k <= party::kSeats; ++k) {
+        auto* b = gm.SumoObjects[2 * (k - 1)]->get<Button>();
+        auto* r = dynamic_cast<party::RunController*>(gm.seats[k - 1].get());
+        if (b && r) b->onPress(*r, &party::RunController::moveTank_2);
+    }
+}
+
+}  // namespace qb::content

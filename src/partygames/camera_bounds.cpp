@@ -1,0 +1,25 @@
+#include "partygames/camera_bounds.h"
+
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/settings/settings.h"
+
+namespace qb::party::CameraExtensions {
+namespace {
+constexpr float kDeadBehind = 74.25f;  // units behind the camera's middle
+constexpr float kWinAhead = 70;        // units ahead of it (the track runs to decreasing x)
+}  // namespace
+
+Bounds OrthographicBounds(Camera& camera) {
+    float height = 2 * camera.size;
+    Bounds b{camera.object().position(), {height * camera.aspect(), height, 0}};
+    Engine& e = camera.engine();
+    if (e.settings().getString("gameType") == "Run" && e.settings().getInt("isMultiplayer_") == 0) {
+        auto& anchors = e.shared<RunTriggerAnchors>();
+        anchors.deadTriggerAnchorPos = b.center.x + kDeadBehind;
+        anchors.winTriggerAnchorPos = b.center.x - kWinAhead;
+    }
+    return b;
+}
+
+}  // namespace qb::party::CameraExtensions

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/game.h"
+#include "partygames/game_controller.h"
+#include "platform/settings/settings.h"
+#include "support/game_host.h"
+
+namespace qb {
+namespace {
+
+constexpr double kMatchLimit = 300;  // five minutes of play
+
+struct Game {
+    const char* scene;
+    const char* mapKey;  // empty: no map choice
+    const char* map;
+    int gold;
+};
+
+const Game kGames[] = {
+    {"Tanks", "tankGameMap", "1", party::GameController::kGameGold},
+    {"Tanks", "tankGameMap", "2", party::GameController::kGameGold},
+    {"Tanks", "tankGameMap", "3", party::GameController::kGameGold},
+    {"Combat", "combatGameMap", "1", party::GameController::kGameGold},
+    {"Combat", "combatGameMap", "2", party::GameController::kGameGold},
+    {"Combat", "combatGameMap", "3", party::GameController::kGameGold},
+    {"Reflex", "", "", party::GameController::kGameGold},
+    {"PushCars", "", "", party::GameController::kPushCarsGold},
+    {"Run", "", "", party::GameController::kGameGold},
+};
+
+bool endPanelUp(Engine& e) {
+    Object* panel = e.scene().find("EndGamePanel");
+    return panel && panel->active();
+}
+
+struct Outcome {
+    bool ended = false;
+    double seconds = 0;
+    int goldPaid = 0;
+    int gamesCounted = 0;
+    std::string winner;
+};
+
+// One idle person against three bots, as a player who never presses would meet them.
+Outcome playIdle(const Game& game, std::uint64_t seed) {
+    testing::GameHost g(seed);
+    Settings& s = g.host->settings();
+    content::prepareScene(g.engine(), game.scene, false);
+    s.setInt("playerCount", 1);
+    if (*game.mapKey) s.setString(game.mapKey, game.map);
+    g.engine().loadSceneNow(game.scene);
+    int goldBefore = s.getInt("currentGold_");
+    Outcome o;
+    o.seconds = g.until([&] { return endPanelUp(g.engine()); }, kMatchLimit);
+    o.ended = endPanelUp(g.engine());
+    if (!o.ended) return o;
+    g.seconds(6);  // the coins arrive, and nothing is paid twice
+    o.goldPaid = s.getInt("currentGold_") - goldBefore;
+    o.gamesCounted = s.getInt("playedGameCount");
+    for (const char* c : {"Blue", "Red", "Green", "Yellow", "Draw"})
+        if (Object* label = g.engine().scene().find(std::string(c) + "Wins"))
+            if (label->localPosition().y < 300) o.winner = c;
+    return o;
+}
+
+TEST(PartyGames, EachGameWithAnIdlePersonAndBotsEndsByItselfAndPaysOnce) {
+    for (const Game& game : kGames) {
+        Outcome o = playIdle(game, 7);
+        ASSERT_TRUE(o.ended) << game.scene << " map " << game.map << " did not end in " << kMatchLimit
+                             << " s";
+        EXPECT_EQ(o.goldPaid, game.gold) << game.scene << " map " << game.map;
+        EXPECT_EQ(o.gamesCounted, 1) << game.scene;
+        EXPECT_NE(o.winner, "") << game.scene;
+    }
+}
+
+// The measurement behind the tuning: run by hand with --gtest_also_run_disabled_tests.
+TEST(PartyGames, DISABLED_HundredSeedsPerGame) {
+    for (const Game& game : kGames) {
+        std::vector<double> lengths;
+        std::map<std::string, int> wins;
+        int ended = 0, paidOnce = 0;
+        for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+            Outcome o = playIdle(game, seed);
+            if (!o.ended) continue;
+            ++ended;
+            paidOnce += o.goldPaid == game.gold;
+            lengths.push_back(o.seconds);
+            wins[o.winner] += 1;
+        }
+        std::sort(lengths.begin(), lengths.end());
+        std::printf(
+            "%s map %s: ended %d/100, paid once %d, median %.0f s, wins Blue %d Red %d Green %d Yellow %d "
+            "Draw %d\n",
+            game.scene, game.map, ended, paidOnce, lengths.empty() ? 0.0 : lengths[lengths.size() / 2],
+            wins["Blue"], wins["Red"], wins["Green"], wins["Yellow"], wins["Draw"]);
+    }
+}
+
+}  // namespace
+}  // namespace qb
