@@ -208,7 +208,7 @@ void goldAndCoins(Scene& s, Object& ui, party::GameController& gm) {
 void floatingNames(Scene& s, Object& ui) {
     Object& layer = kit::group(s, ui, party::ColliderDisplayText::kLayerName, {{0, 0}, {1280, 720}});
     auto& texts = layer.add<FloatingTexts>();
-    texts.motion.worldOffset = {0, 3.4f, 0};
+    texts.motion.worldOffset = {0, 3.75f, 0};
     texts.motion.fontSize = 30;
     Engine* engine = &Engine::current();
     texts.projector = [engine](Vec3 world) -> std::optional<Vec2> {

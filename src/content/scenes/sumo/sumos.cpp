@@ -122,7 +122,7 @@ Object& wrestler(Scene& s, party::GameController& gm, int k) {
     tmpl.setActive(false);
     sumo.DummySumoObject = tmpl;
     sumo.deathParticleFX = deathPuff(s, seat);
-    sumo.arrowIndicatorObj = seatMarker(s, seat, art::kSeatColors[k - 1], kWrestlerBox.y + 0.9f);
+    sumo.arrowIndicatorObj = seatMarker(s, seat, art::kSeatColors[k - 1], kWrestlerBox.y + 0.6f);
     addHudText(s, seat);
     gm.seats[k - 1] = sumo;
     return seat;
