@@ -1,5 +1,7 @@
 #include "platform/ui/button.h"
 
+#include "platform/core/log.h"
+
 #include <algorithm>
 
 namespace qb {
@@ -22,17 +24,23 @@ void Button::clearListeners() {
 }
 
 void Button::hold() {
-    if (holds_++ == 0) press_.invoke(*this, "press");
+    if (holds_++ != 0) return;
+    log::debug("press {}", object().name());
+    press_.invoke(*this, "press");
 }
 
 void Button::letGo(bool clicked) {
     if (holds_ == 0) return;
     if (--holds_ > 0) return;
+    log::debug("release {}", object().name());
     release_.invoke(*this, "release");
-    if (clicked && takesPointers()) click_.invoke(*this, "click");
+    if (clicked && takesPointers()) click();
 }
 
-void Button::click() { click_.invoke(*this, "click"); }
+void Button::click() {
+    log::debug("click {}", object().name());
+    click_.invoke(*this, "click");
+}
 
 void Button::tickSquash(float realDt) {
     float goal = holds_ > 0 ? 1.0f : 0.0f;
