@@ -158,7 +158,9 @@ const WorldProgram& Renderer::Gpu::worldProgram(int variant) {
     if (w.id) return w;
     std::string defines;
     if (variant & kLit) defines += "#define LIT\n";
-    if (variant & kTextured) defines += "#define TEXTURED\n";
+    // Every world program samples its texture (white when a material has none):
+    // half the programs to build, which software drivers take long over.
+    defines += "#define TEXTURED\n";
     if (variant & kShadowed) defines += "#define SHADOWED\n";
     w.id = link(kWorldVertexShader, kWorldFragmentShader, defines);
     auto at = [&](const char* name) { return glGetUniformLocation(w.id, name); };

@@ -109,7 +109,7 @@ struct Renderer::Gpu {
     std::vector<LineRenderer*> lines;
     std::vector<ParticleSystem*> particles;
 
-    WorldProgram world[8];  // by kLit | kTextured | kShadowed
+    WorldProgram world[8];  // by kLit | kShadowed
     FlatProgram flat;
     SkyProgram sky;
     DepthProgram depth;
@@ -143,7 +143,7 @@ struct Renderer::Gpu {
     void streamFlat(const FlatVertex* vertices, size_t count);
 };
 
-enum WorldVariant { kLit = 1, kTextured = 2, kShadowed = 4 };
+enum WorldVariant { kLit = 1, kShadowed = 4 };
 
 // The world matrix to draw an object with, physics' draw poses applied.
 Mat4 drawMatrixOf(const Object& object);

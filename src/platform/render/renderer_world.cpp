@@ -70,7 +70,7 @@ void Renderer::collect() {
         item.radius = item.mesh->radius * maxScale(item.model);
         item.layerBit = 1u << (m->object().layer & 31);
         const Material& mat = m->material;
-        std::uint64_t variant = (mat.lit ? kLit : 0) | (mat.texture ? kTextured : 0);
+        std::uint64_t variant = (mat.lit ? kLit : 0);
         std::uint64_t texture = mat.texture ? g.textures.get(mat.texture) : 0;
         item.key = variant << 48 | (texture & 0xFFFFFF) << 24 | (item.mesh->vao & 0xFFFFFF);
         if (m->castShadows) g.casters.push_back(item);
@@ -234,7 +234,7 @@ void Renderer::drawItems(const std::vector<DrawItem>& items, const Camera& camer
     for (const DrawItem& item : items) {
         if (!(camera.layerMask & item.layerBit) || !frustum.sees(item.center, item.radius)) continue;
         const Material& mat = item.renderer->material;
-        int variant = (mat.lit ? kLit : 0) | (mat.texture ? kTextured : 0);
+        int variant = (mat.lit ? kLit : 0);
         if (mat.lit && mat.receiveShadows) variant |= shadowBit;
         const WorldProgram& p = g.worldProgram(variant);
         if (variant != boundProgram) {
