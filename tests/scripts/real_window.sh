@@ -12,7 +12,7 @@ xvfb=$!
 sleep 1
 # Four people on one keyboard.
 printf 'set playerCount 4\nscene Sumos\nwait 0.1\n' | SDL_VIDEODRIVER=offscreen "$bin/quarnball-drive" --data-dir "$work/data" >/dev/null 2>&1
-DISPLAY=$display SDL_AUDIODRIVER=dummy "$bin/quarnball" --data-dir "$work/data" --scene Sumos --verbose \
+DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$bin/quarnball" --data-dir "$work/data" --scene Sumos --verbose \
     --size 1280x720 2>"$work/log" &
 game=$!
 export DISPLAY=$display
