@@ -1,16 +1,17 @@
 #pragma once
 // The house colours.
 #include "platform/core/math.h"
+#include "platform/ui/style.h"
 
 namespace qb::art {
 
-inline constexpr Color kInk = Color::hex(0x1B1F3B);
-inline constexpr Color kPanel = Color::hex(0x3A3F8F);
-inline constexpr Color kPaper = Color::hex(0xFFF6E0);
-inline constexpr Color kGo = Color::hex(0x6EC828);
-inline constexpr Color kOnline = Color::hex(0x38A8F0);
-inline constexpr Color kGold = Color::hex(0xFFC531);
-inline constexpr Color kStop = Color::hex(0xF0503C);
+using style::kGo;
+using style::kGold;
+using style::kInk;
+using style::kOnline;
+using style::kPanel;
+using style::kPaper;
+using style::kStop;
 
 inline constexpr Color kSkin = Color::hex(0xF2C6A0);
 inline constexpr Color kHair = Color::hex(0x4A3222);
