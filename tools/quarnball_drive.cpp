@@ -90,6 +90,8 @@ private:
         if (!app::knownScene(name)) return fail("no scene named " + name);
         content::prepareScene(engine(), name, host_.options().testMarket);
         engine().loadSceneNow(name);
+        if (!noticeShown_ && !host_.storeNotice().empty()) content::showNotice(engine(), host_.storeNotice());
+        noticeShown_ = true;
         return true;
     }
 
@@ -236,6 +238,7 @@ private:
     app::Host& host_;
     bool realTime_;
     bool quitSeen_ = false;
+    bool noticeShown_ = false;
     std::string why_;
 };
 
