@@ -1,9 +1,10 @@
 #include "content/game.h"
 
-#include "content/scenes/menu/menu_scene.h"
 #include "content/scenes/combat/combat.h"
+#include "content/scenes/menu/menu_scene.h"
 #include "content/scenes/notice.h"
 #include "content/scenes/push_cars/push_cars.h"
+#include "content/scenes/racing/racing.h"
 #include "content/scenes/reflex/reflex.h"
 #include "content/scenes/run/run.h"
 #include "content/scenes/sumo/sumos.h"
@@ -20,7 +21,8 @@ namespace {
 constexpr int kMenuIndex = 0;
 constexpr int kSumosIndex = 2;
 constexpr int kLoadingIndex = 9;
-constexpr int kTanksIndex = 3, kCombatIndex = 4, kReflexIndex = 5, kPushCarsIndex = 6, kRunIndex = 7;
+constexpr int kTanksIndex = 3, kCombatIndex = 4, kReflexIndex = 5, kPushCarsIndex = 6, kRunIndex = 7,
+              kRacingIndex = 8;
 const char* const kPartyGames[] = {"Sumos", "Run", "Combat", "PushCars", "Tanks", "Reflex", "Racing"};
 }  // namespace
 
@@ -33,6 +35,7 @@ void registerScenes(SceneRegistry& r) {
     r.add("Reflex", kReflexIndex, buildReflex);
     r.add("PushCars", kPushCarsIndex, buildPushCars);
     r.add("Run", kRunIndex, buildRun);
+    r.add("Racing", kRacingIndex, buildRacing);
 }
 
 std::string firstScene(const SceneRegistry& r) { return r.find(kMenuScene) ? kMenuScene : "Sumos"; }
@@ -60,6 +63,8 @@ void setDebugKeys(Engine& engine, bool on) { engine.shared<DebugKeys>().enabled 
 
 void showNotice(Engine& engine, const std::string& text) { addNotice(engine, text); }
 
-std::vector<std::string> benchScenes() { return {kMenuScene, "Sumos", "Tanks", "Combat", "Reflex", "PushCars", "Run"}; }
+std::vector<std::string> benchScenes() {
+    return {kMenuScene, "Sumos", "Tanks", "Combat", "Reflex", "PushCars", "Run", "Racing"};
+}
 
 }  // namespace qb::content

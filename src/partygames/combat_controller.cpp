@@ -92,7 +92,8 @@ Routine CombatController::tap(float lo, float hi) {
     stopTank();
 }
 
-// Waits, then fires while the sight rests on another seat or a crate.
+// Waits, then fires while the sight rests on another seat or a crate; after a
+// while without any, walks a step along the way it faces.
 Routine CombatController::AI_(int state) {
     GameController* gm = GM.get();
     if (!tankActive || !gm || !gm->GAMESTARTED_ || (state != 1 && state != 2)) {
@@ -101,10 +102,12 @@ Routine CombatController::AI_(int state) {
         co_return;
     }
     co_await waitSeconds(state == 1 ? random().range(0.85f, 1.5f) : random().range(0.35f, 0.9f));
+    if (lastTargetTime_ < 0) lastTargetTime_ = time().time;
     while (tankActive) {
         const std::string& seen = lookingObjectName;
         bool seat = seen != object().name() &&
                     (seen == "Tank_1" || seen == "Tank_2" || seen == "Tank_3" || seen == "Tank_4");
+        if (seat || seen == kCrateName) lastTargetTime_ = time().time;
         if (seat) {
             if (random().range(0, 3) == 0) {
                 co_await tap(0.2f, 0.5f);
@@ -115,6 +118,10 @@ Routine CombatController::AI_(int state) {
         } else if (seen == kCrateName) {
             co_await tap(0.2f, 0.5f);
         } else {
+            if (time().time - lastTargetTime_ > idleWalkAfter) {
+                lastTargetTime_ = time().time;
+                co_await tap(0.3f, 0.8f);
+            }
             break;
         }
     }

@@ -17,6 +17,9 @@ public:
     Clip tankNoAmmo, tankHurtSound;
     std::string lookingObjectName;  // what the laser sight last hit
     Material lifeBarRed;
+    // A bot that has met no target for this long walks a step, so that two bots
+    // with a wall between them do not wait for each other for ever (seconds).
+    float idleWalkAfter = 2;
 
     static constexpr const char* kCrateName = "dirt_box_";
 
@@ -36,6 +39,7 @@ private:
     void redBar(int index);
     void showFigure(bool on);
     Routine tap(float lo, float hi);
+    double lastTargetTime_ = -1;  // game time of the last target met; -1: none yet
 };
 
 }  // namespace qb::party

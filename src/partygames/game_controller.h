@@ -96,6 +96,8 @@ public:
     static constexpr int kMaxSumoRounds = 99;
     static constexpr int kGameGold = 25;
     static constexpr int kPushCarsGold = 15;
+    // What the end of this game pays.
+    int gameGold() const { return gameType == "PushCars" ? kPushCarsGold : kGameGold; }
     static constexpr int kVideoBonusGold = 50;
     static constexpr int kAdvertEveryGames = 4;
     static constexpr float kRunCameraTravel = 1000;

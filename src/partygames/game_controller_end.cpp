@@ -50,8 +50,7 @@ Routine GameController::gameEndNum(std::string routine, std::string Winner) {
                                                            {"goldEndGame", {77, -232, 0}}};
     for (auto& [name, at] : kSlides)
         if (Object* o = find(name)) ui::slide(*o, at, 0.9f, easeCurveIn);
-    int gold = routine == "pushCarsGameEndNum" ? kPushCarsGold : kGameGold;
-    GoldVer(gold, Vec3(0), goldTarget(), kEndCoins, 0);
+    GoldVer(gameGold(), Vec3(0), goldTarget(), kEndCoins, 0);
     settings().setInt("playedGameCount", settings().getInt("playedGameCount") + 1);
     backButtonOutFunction();
     checkAdAvailable();

@@ -9,6 +9,7 @@
 #include "content/game.h"
 #include "partygames/game_controller.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/label.h"
 #include "support/game_host.h"
 
 namespace qb {
@@ -46,6 +47,7 @@ struct Outcome {
     int goldPaid = 0;
     int gamesCounted = 0;
     std::string winner;
+    std::string goldLabel;  // what the end panel says is paid
 };
 
 // One idle person against three bots, as a player who never presses would meet them.
@@ -64,45 +66,53 @@ Outcome playIdle(const Game& game, std::uint64_t seed) {
     g.seconds(6);  // the coins arrive, and nothing is paid twice
     o.goldPaid = s.getInt("currentGold_") - goldBefore;
     o.gamesCounted = s.getInt("playedGameCount");
+    if (Object* gold = g.engine().scene().find("goldEndGame"))
+        if (Object* amount = gold->child("Amount"))
+            if (auto* label = amount->get<Label>()) o.goldLabel = label->text();
     for (const char* c : {"Blue", "Red", "Green", "Yellow", "Draw"})
         if (Object* label = g.engine().scene().find(std::string(c) + "Wins"))
             if (label->localPosition().y < 300) o.winner = c;
     return o;
 }
 
-TEST(PartyGames, EachGameWithAnIdlePersonAndBotsEndsByItselfAndPaysOnce) {
-    for (const Game& game : kGames) {
-        Outcome o = playIdle(game, 7);
-        ASSERT_TRUE(o.ended) << game.scene << " map " << game.map << " did not end in " << kMatchLimit
-                             << " s";
-        EXPECT_EQ(o.goldPaid, game.gold) << game.scene << " map " << game.map;
-        EXPECT_EQ(o.gamesCounted, 1) << game.scene;
-        EXPECT_NE(o.winner, "") << game.scene;
-    }
+class EachGame : public ::testing::TestWithParam<Game> {};
+
+TEST_P(EachGame, WithAnIdlePersonAndBotsEndsByItselfAndPaysOnce) {
+    const Game& game = GetParam();
+    Outcome o = playIdle(game, 7);
+    ASSERT_TRUE(o.ended) << game.scene << " map " << game.map << " did not end in " << kMatchLimit << " s";
+    EXPECT_EQ(o.goldPaid, game.gold) << game.scene << " map " << game.map;
+    EXPECT_EQ(o.gamesCounted, 1) << game.scene;
+    EXPECT_EQ(o.goldLabel, "+" + std::to_string(game.gold)) << game.scene;
+    EXPECT_NE(o.winner, "") << game.scene;
 }
 
 // The measurement behind the tuning: run by hand with --gtest_also_run_disabled_tests.
-TEST(PartyGames, DISABLED_HundredSeedsPerGame) {
-    for (const Game& game : kGames) {
-        std::vector<double> lengths;
-        std::map<std::string, int> wins;
-        int ended = 0, paidOnce = 0;
-        for (std::uint64_t seed = 1; seed <= 100; ++seed) {
-            Outcome o = playIdle(game, seed);
-            if (!o.ended) continue;
-            ++ended;
-            paidOnce += o.goldPaid == game.gold;
-            lengths.push_back(o.seconds);
-            wins[o.winner] += 1;
-        }
-        std::sort(lengths.begin(), lengths.end());
-        std::printf(
-            "%s map %s: ended %d/100, paid once %d, median %.0f s, wins Blue %d Red %d Green %d Yellow %d "
-            "Draw %d\n",
-            game.scene, game.map, ended, paidOnce, lengths.empty() ? 0.0 : lengths[lengths.size() / 2],
-            wins["Blue"], wins["Red"], wins["Green"], wins["Yellow"], wins["Draw"]);
+TEST_P(EachGame, DISABLED_HundredSeeds) {
+    const Game& game = GetParam();
+    std::vector<double> lengths;
+    std::map<std::string, int> wins;
+    int ended = 0, paidOnce = 0;
+    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+        Outcome o = playIdle(game, seed);
+        if (!o.ended) continue;
+        ++ended;
+        paidOnce += o.goldPaid == game.gold;
+        lengths.push_back(o.seconds);
+        wins[o.winner] += 1;
     }
+    std::sort(lengths.begin(), lengths.end());
+    std::printf(
+        "%s map %s: ended %d/100, paid once %d, median %.0f s, wins Blue %d Red %d Green %d Yellow %d "
+        "Draw %d\n",
+        game.scene, game.map, ended, paidOnce, lengths.empty() ? 0.0 : lengths[lengths.size() / 2],
+        wins["Blue"], wins["Red"], wins["Green"], wins["Yellow"], wins["Draw"]);
 }
+
+INSTANTIATE_TEST_SUITE_P(PartyGames, EachGame, ::testing::ValuesIn(kGames),
+                         [](const ::testing::TestParamInfo<Game>& info) {
+                             return std::string(info.param.scene) + info.param.map;
+                         });
 
 }  // namespace
 }  // namespace qb

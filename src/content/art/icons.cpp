@@ -197,4 +197,32 @@ ImagePtr seatButton(Color color, int px) {
     return slot;
 }
 
+ImagePtr steeringWheel(Color color, int px) {
+    auto& slot = cache().images[keyOf("wheel", 0, color, px)];
+    if (slot) return slot;
+    Canvas cv(px, px);
+    Vec2 c{px / 2.0f, px / 2.0f};
+    float rim = px * 0.4f, thick = px * 0.09f;
+    // The spokes first, so that the rim and the hub lie over their ends.
+    for (float degrees : {0.0f, 90.0f, 180.0f}) {
+        float a = degrees * kDegToRad;
+        cv.moveTo(c);
+        cv.lineTo(c + Vec2(std::cos(a), std::sin(a)) * rim);
+        cv.stroke(kInk, thick * 0.9f, true);
+        cv.stroke(color, thick * 0.5f);
+    }
+    cv.circle(c, rim);
+    cv.stroke(kInk, thick + px * 0.04f, true);
+    cv.stroke(color, thick);
+    cv.circle(c, px * 0.12f);
+    cv.fill(color, true);
+    cv.stroke(kInk, px * 0.025f);
+    // A mark at the top of the rim shows how far the wheel is turned.
+    cv.circle({c.x, c.y - rim}, thick * 0.45f);
+    cv.fill(kStop, true);
+    cv.stroke(kInk, px * 0.015f);
+    slot = cv.makeImage();
+    return slot;
+}
+
 }  // namespace qb::art

@@ -47,5 +47,7 @@ ImagePtr tutorialArrow(Color color);
 ImagePtr tickMark();
 // A round seat button in its colour: ink rim, a darker lip below, a gloss above.
 ImagePtr seatButton(Color color, int pixels = 192);
+// A steering wheel seen from the driver: rim, spokes left, right and down, a hub.
+ImagePtr steeringWheel(Color color, int pixels = 256);
 
 }  // namespace qb::art

@@ -10,9 +10,11 @@
 
 namespace qb::content {
 
-PartyFrame addPartyFrame(Scene& s, const std::string&) {
+PartyFrame addPartyFrame(Scene& s, const std::string& gameType) {
     Object& o = s.create("GameController");
     auto& gm = o.add<party::GameController>();
+    // Known while the scene is built; the first frame reads it again from the settings.
+    gm.gameType = gameType;
     gm.s = o.add<SoundSource>();
     gm.bigWinGoldSound = sounds::bigWinGold();
     gm.bigWinGoldSound2 = sounds::bigWinGold3x();

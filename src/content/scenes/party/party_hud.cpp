@@ -188,7 +188,8 @@ void endPanel(Scene& s, Object& ui, party::GameController& gm, menu::AdManager_R
     rematch.button->onClick(gm, &party::GameController::RestartRound);
     Object& gold = kit::group(s, panel, "goldEndGame", {{77, -1100}, {520, 100}});
     kit::sprite(s, gold, "Coin", art::coinFrame(1), {{-230, 0}, {80, 80}});
-    kit::label(s, gold, "Amount", "+25", 60, {{-120, 0}, {150, 80}}, art::kGold);
+    kit::label(s, gold, "Amount", "+" + std::to_string(gm.gameGold()), 60, {{-120, 0}, {150, 80}},
+               art::kGold);
     auto video = kit::button(s, gold, "watchVideoButton", art::kGold, "+50", {{120, 0}, {220, 86}},
                              art::Icon::Video, 38);
     video.button->onClick([adsRef = Ref<menu::AdManager_RewardedVideo>(ads)] {

@@ -3,9 +3,17 @@
 #include "content/art/block_figure.h"
 #include "content/art/kits.h"
 #include "content/art/palette.h"
+#include "content/scenes/party/arena_dressing.h"
 #include "content/scenes/party/self_removal.h"
+#include "content/sounds/sounds.h"
 #include "partygames/collider_display_text.h"
+#include "partygames/game_controller.h"
+#include "partygames/seat_controller.h"
+#include "partygames/seats.h"
+#include "platform/audio/sound_source.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/light.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/scene.h"
@@ -79,6 +87,39 @@ Object& figureTemplate(Scene& s, Object& parent, int seat) {
     art::addBlockFigure(s, tmpl, {art::kSkin, art::kHair, art::kitTexture(seat - 1, 0)}, true);
     tmpl.setActive(false);
     return tmpl;
+}
+
+void wireSeat(Scene& s, party::SeatController& seat, party::GameController& gm, int k, Object& figureParent,
+              const Clip& walk, float markerHeight) {
+    Object& o = seat.object();
+    seat.GM = gm;
+    seat.thisPlayerColor = party::colorOf(k);
+    seat.tankName = o.name();
+    seat.m_Rigidbody = o.get<RigidBody>();
+    seat.st = o.add<SoundSource>();
+    seat.sumoHitSumo = sounds::bump();
+    seat.sumoWalkSound = walk;
+    seat.scoreSumoSound = sounds::startHorn();
+    seat.hitHurtSound = sounds::hurt();
+    seat.tankControlButton = gm.SumoObjects[2 * (k - 1)];
+    seat.DummySumoObject = figureTemplate(s, figureParent, k);
+    seat.deathParticleFX = deathPuff(s, o);
+    seat.arrowIndicatorObj = seatMarker(s, o, art::kSeatColors[k - 1], markerHeight);
+}
+
+Mesh toyCar(Color paint, Vec3 box) {
+    Mesh m;
+    m.append(*Mesh::roundedBox({box.x, 0.7f, box.z}, 0.2f), glm::translate(Mat4(1), {0, 0.65f, 0}), paint);
+    m.append(*Mesh::roundedBox({1.8f, 0.6f, 1.6f}, 0.2f), glm::translate(Mat4(1), {0.3f, 1.25f, 0}), paint);
+    m.append(*Mesh::box({1.5f, 0.45f, 1.64f}), glm::translate(Mat4(1), {0.3f, 1.25f, 0}),
+             Color::hex(0x5CC6EC));
+    for (float x : {-1.1f, 1.1f})
+        for (float z : {-0.85f, 0.85f})
+            m.append(*Mesh::cylinder(0.38f, 0.3f),
+                     glm::translate(Mat4(1), {x, 0.38f, z}) * glm::mat4_cast(eulerDegrees(90, 0, 0)),
+                     art::kInk);
+    m.append(*Mesh::box({0.1f, 0.2f, 1.2f}), glm::translate(Mat4(1), {-box.x / 2, 0.6f, 0}), art::kPaper);
+    return m;
 }
 
 }  // namespace qb::content

@@ -10,7 +10,12 @@
 namespace qb {
 class Scene;
 class Object;
+class Clip;
 }  // namespace qb
+namespace qb::party {
+class SeatController;
+class GameController;
+}  // namespace qb::party
 
 namespace qb::content {
 
@@ -43,5 +48,12 @@ Object& addSun(Scene& s, Vec3 towards, Vec3 shadowCenter, float shadowExtent);
 Object& addHudText(Scene& s, Object& seat);
 // An inactive figure template "DummySumo" under `parent`, in seat k's kit.
 Object& figureTemplate(Scene& s, Object& parent, int seat);
+// What a figure seat k gets from the scene: the frame, colour, name, body,
+// sounds, button, a figure template under `figureParent`, the out puff and
+// the marker `markerHeight` above the seat.
+void wireSeat(Scene& s, party::SeatController& seat, party::GameController& gm, int k, Object& figureParent,
+              const Clip& walk, float markerHeight);
+// A toy car of `box` (length along x, nose at -x) in `paint`, standing on its origin.
+Mesh toyCar(Color paint, Vec3 box);
 
 }  // namespace qb::content

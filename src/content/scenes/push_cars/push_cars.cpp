@@ -97,19 +97,7 @@ Object& car(Scene& s, int k) {
     box.setSize(kCarBox);
     box.setCenter({0, kCarBox.y / 2 + 0.15f, 0});
     box.setMaterial(PhysicMaterial{0.05f, 0});
-    Color paint = art::kSeatColors[k - 1];
-    Mesh m;
-    m.append(*Mesh::roundedBox({kCarBox.x, 0.7f, kCarBox.z}, 0.2f), glm::translate(Mat4(1), {0, 0.65f, 0}),
-             paint);
-    m.append(*Mesh::roundedBox({1.8f, 0.6f, 1.6f}, 0.2f), glm::translate(Mat4(1), {0.3f, 1.25f, 0}), paint);
-    m.append(*Mesh::box({1.5f, 0.45f, 1.64f}), glm::translate(Mat4(1), {0.3f, 1.25f, 0}),
-             Color::hex(0x5CC6EC));
-    for (float x : {-1.1f, 1.1f})
-        for (float z : {-0.85f, 0.85f})
-            m.append(*Mesh::cylinder(0.38f, 0.3f),
-                     glm::translate(Mat4(1), {x, 0.38f, z}) * glm::mat4_cast(eulerDegrees(90, 0, 0)),
-                     art::kInk);
-    m.append(*Mesh::box({0.1f, 0.2f, 1.2f}), glm::translate(Mat4(1), {-kCarBox.x / 2, 0.6f, 0}), art::kPaper);
+    Mesh m = toyCar(art::kSeatColors[k - 1], kCarBox);
     auto& r = c.add<MeshRenderer>(std::make_shared<Mesh>(std::move(m)), mat(Color(1, 1, 1)));
     (void)r;
     return c;
@@ -132,22 +120,10 @@ void pusher(Scene& s, party::GameController& gm, int k) {
     box.setSize({0.9f, 2.3f, 0.9f});
     box.setCenter({0, 1.15f, 0});
     auto& p = seat.add<party::PushCarsController>();
-    p.GM = gm;
-    p.thisPlayerColor = party::colorOf(k);
-    p.tankName = name;
-    p.m_Rigidbody = body;
+    wireSeat(s, p, gm, k, seat, sounds::footstep(), 3.3f);
     p.pm = PhysicMaterial{0.6f, 0};
     p.thisPushCar = carObj;
     p.SumoForwardSpeed = kPushForce;
-    p.st = seat.add<SoundSource>();
-    p.sumoHitSumo = sounds::bump();
-    p.sumoWalkSound = sounds::footstep();
-    p.scoreSumoSound = sounds::startHorn();
-    p.hitHurtSound = sounds::hurt();
-    p.tankControlButton = gm.SumoObjects[2 * (k - 1)];
-    p.DummySumoObject = figureTemplate(s, seat, k);
-    p.deathParticleFX = deathPuff(s, seat);
-    p.arrowIndicatorObj = seatMarker(s, seat, art::kSeatColors[k - 1], 3.3f);
     addHudText(s, carObj);
     gm.seats[k - 1] = p;
     gm.pushCarObjs[k - 1] = carObj;
