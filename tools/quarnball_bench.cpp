@@ -100,7 +100,8 @@ struct Probe {
 };
 
 Probe runChild(const std::string& self, const std::string& args) {
-    std::string cmd = "\"" + self + "\" --probe " + args;
+    // Scene names hold blanks ("Menu Scene"): the probe's name goes in quotes.
+    std::string cmd = "\"" + self + "\" --probe \"" + args + "\"";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
     Probe p;
     if (!pipe || std::fscanf(pipe.get(), "%lf %lf %lf %lf", &p.launch, &p.frame, &p.memory, &p.speed) != 4)

@@ -113,6 +113,7 @@ void addKitShop(MenuParts& m) {
     Object& root = kit::group(s, m.canvas, "customizeMainPanel", {{0, 0}, {1280, 720}}, true);
     c.customizeMainPanelObj = root;
     Object& back = kit::sprite(s, root, "BackgroundBlue", {}, {{0, 0}, {4000, 4000}}, art::kSeatBlue);
+    back.get<Widget>()->coversWindow = true;
     c.BackgroundBlue = back;
     for (int k = 0; k < 4; ++k) c.custBgColors[k] = lerp(art::kSeatColors[k], art::kInk, 0.35f);
     say(s, root, "Title", "kit.title", 56, {{0, 300}, {400, 70}});
