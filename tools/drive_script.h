@@ -1,6 +1,7 @@
 #pragma once
 // The steps of a drive script: one per line, words split at blanks, with
-// double quotes around words that hold blanks. "#" starts a comment.
+// double quotes around words that hold blanks. "#" starts a comment. The lines
+// between "repeat N" and "end" run N times.
 #include <istream>
 #include <string>
 #include <vector>

@@ -100,6 +100,7 @@ struct Probe {
 };
 
 Probe runChild(const std::string& self, const std::string& args) {
+    // Scene names hold blanks ("Menu Scene"): the probe's name goes in quotes.
     std::string cmd = "\"" + self + "\" --probe \"" + args + "\"";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
     Probe p;

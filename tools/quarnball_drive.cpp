@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <random>
 #include <thread>
 
@@ -25,7 +27,9 @@ constexpr double kFrame = 1.0 / 60;
 
 class Driver {
 public:
-    Driver(app::Host& host, bool realTime) : host_(host), realTime_(realTime) {}
+    Driver(app::HostOptions options, bool realTime) : options_(std::move(options)), realTime_(realTime) {
+        start();
+    }
 
     bool run(const std::vector<Step>& steps) {
         for (const Step& s : steps) {
@@ -39,14 +43,23 @@ public:
     }
 
 private:
-    Engine& engine() { return host_.engine(); }
+    // A run of the game, as a player starts it again on the same data folder.
+    void start() {
+        host_.reset();
+        host_ = std::make_unique<app::Host>(options_, app::HostMode::Simulated);
+        quitSeen_ = false;
+    }
+
+    Engine& engine() { return host_->engine(); }
     Widgets& widgets() { return engine().system<Widgets>(); }
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             auto start = std::chrono::steady_clock::now();
             if (!engine().hasScene()) return;
-            host_.frame(kFrame, false);
+            const Scene* before = engine().hasScene() ? &engine().scene() : nullptr;
+            host_->frame(kFrame, false);
+            if (engine().hasScene() && &engine().scene() != before) ++loads_[engine().scene().name()];
             if (engine().quitRequested()) quitSeen_ = true;
             if (realTime_) std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
         }
@@ -74,7 +87,7 @@ private:
             if (op == "key") return needs(s, 1) && key(s);
             if (op == "type") return needs(s, 1) && type(s.words[1]);
             if (op == "set") return needs(s, 2) && set(s);
-            if (op == "get") return needs(s, 1) && get(s.words[1]);
+            if (op == "get") return needs(s, 1) && get(s);
             if (op == "until") return needs(s, 3) && until(s);
             if (op == "see") return needs(s, 2) && see(s.words[1], number(s.words[2]));
             if (op == "ui") return ui();
@@ -88,7 +101,7 @@ private:
 
     bool loadScene(const std::string& name) {
         if (!app::knownScene(name)) return fail("no scene named " + name);
-        content::prepareScene(engine(), name, host_.options().testMarket);
+        content::prepareScene(engine(), name, host_->options().testMarket);
         engine().loadSceneNow(name);
         if (!noticeShown_ && !host_.storeNotice().empty()) content::showNotice(engine(), host_.storeNotice());
         noticeShown_ = true;
@@ -127,7 +140,7 @@ private:
     bool set(const Step& s) {
         const std::string& k = s.words[1];
         const std::string& v = s.words[2];
-        Settings& st = host_.settings();
+        Settings& st = host_->settings();
         if (s.quoted[2]) {
             st.setString(k, v);
         } else if (v.find_first_not_of("-0123456789") == std::string::npos && !v.empty()) {
@@ -141,16 +154,20 @@ private:
     }
 
     std::string valueOf(const std::string& k) {
-        auto v = host_.settings().value(k);
+        auto v = host_->settings().value(k);
         if (!v) return "";
         if (auto* i = std::get_if<int>(&*v)) return std::to_string(*i);
         if (auto* f = std::get_if<float>(&*v)) return fmt::format("{}", *f);
         return std::get<std::string>(*v);
     }
 
-    bool get(const std::string& k) {
-        std::printf("%s=%s\n", k.c_str(), valueOf(k).c_str());
+    // Prints a stored value; with a second word, the run fails unless it holds that value.
+    bool get(const Step& s) {
+        const std::string& k = s.words[1];
+        std::string v = valueOf(k);
+        std::printf("%s=%s\n", k.c_str(), v.c_str());
         std::fflush(stdout);
+        if (s.words.size() > 2 && v != s.words[2]) return fail(k + " is " + v + ", not " + s.words[2]);
         return true;
     }
 
@@ -193,21 +210,33 @@ private:
 
     bool shot(const std::string& file) {
         if (!engine().hasScene()) return fail("no scene is loaded");
-        if (!host_.window()) return fail("no window to draw in");
-        host_.frame(kFrame, true, file);
+        if (!host_->window()) return fail("no window to draw in");
+        host_->frame(kFrame, true, file);
         return true;
     }
 
+    // Random taps, keys and drags; fails on a negative balance or on a screen
+    // that offers nothing to press for longer than any of the game's sequences.
     bool monkey(double limit) {
+        constexpr double kStuckLimit = 20;  // seconds of game clock
         std::mt19937 rng(static_cast<unsigned>(engine().config().seed));
         static const char* kKeys[] = {"Q", "P", "Z", "M", "Space", "Escape"};
+        double stuck = 0;
+        int quits = 0;
         for (double t = 0; t < limit;) {
             if (quitSeen_ || !engine().hasScene()) {
-                quitSeen_ = false;
+                if (quitSeen_) ++quits;
+                start();
                 loadScene(content::kMenuScene);
             }
+            int gold = host_->settings().getInt("currentGold_");
+            if (gold < 0) return fail(fmt::format("the balance is {} after {:.0f} s", gold, t));
             widgets().refresh();
             auto targets = widgets().pressable();
+            if (!targets.empty()) stuck = 0;
+            if (stuck > kStuckLimit)
+                return fail(fmt::format("nothing to press for {:.0f} s in {} after {:.0f} s", stuck,
+                                        engine().scene().name(), t));
             int pick = std::uniform_int_distribution<int>(0, 9)(rng);
             if (pick < 7 && !targets.empty()) {
                 auto& p = targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(rng)];
@@ -231,15 +260,23 @@ private:
             int n = std::uniform_int_distribution<int>(6, 40)(rng);
             frames(n);
             t += n * kFrame;
+            if (targets.empty()) stuck += n * kFrame;
         }
+        std::printf("monkey: %.0f s;", limit);
+        for (auto& [name, n] : loads_) std::printf(" %s loaded %d times;", name.c_str(), n);
+        std::printf(" quit and started again %d times; gold %d\n", quits,
+                    host_->settings().getInt("currentGold_"));
+        std::fflush(stdout);
         return true;
     }
 
-    app::Host& host_;
+    app::HostOptions options_;
+    std::unique_ptr<app::Host> host_;
     bool realTime_;
     bool quitSeen_ = false;
     bool noticeShown_ = false;
     std::string why_;
+    std::map<std::string, int> loads_;  // scenes the game itself loaded, by name
 };
 
 }  // namespace
@@ -283,8 +320,7 @@ int main(int argc, char** argv) {
             steps = qb::drive::readScript(in, error);
         }
         if (!error.empty()) throw std::runtime_error(error);
-        qb::app::Host host(options, qb::app::HostMode::Simulated);
-        qb::drive::Driver driver(host, realTime);
+        qb::drive::Driver driver(options, realTime);
         rc = driver.run(steps) ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quarnball-drive: %s\n", e.what());

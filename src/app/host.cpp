@@ -113,6 +113,7 @@ Host::Host(HostOptions options, HostMode mode) : options_(std::move(options)), m
     if (window_) window_->syncScreen(engine_->screen());
     installSystems();
     content::setDebugKeys(*engine_, options_.debugKeys);
+    content::setTestMarket(*engine_, options_.testMarket);
 }
 
 Host::~Host() {

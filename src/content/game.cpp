@@ -61,6 +61,8 @@ void applyHostSettings(Settings& s, const std::string& privacyPage, const std::s
 
 void setDebugKeys(Engine& engine, bool on) { engine.shared<DebugKeys>().enabled = on; }
 
+void setTestMarket(Engine& engine, bool on) { engine.shared<MenuStartValues>().testMarket = on; }
+
 void showNotice(Engine& engine, const std::string& text) { addNotice(engine, text); }
 
 std::vector<std::string> benchScenes() {

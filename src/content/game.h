@@ -23,6 +23,8 @@ void prepareScene(Engine& engine, const std::string& scene, bool testMarket);
 void applyHostSettings(Settings& settings, const std::string& privacyPage, const std::string& storePage,
                        const std::string& advertProductId);
 void setDebugKeys(Engine& engine, bool on);
+// A fresh game started from the menu gets test gold.
+void setTestMarket(Engine& engine, bool on);
 // A line the player must read (a damaged or unwritable save).
 void showNotice(Engine& engine, const std::string& text);
 // The scenes the benchmark measures.

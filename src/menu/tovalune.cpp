@@ -68,6 +68,21 @@ std::optional<ClaimClock::time_point> parseClaimTime(const std::string& text) {
            duration_cast<ClaimClock::duration>(nanoseconds(std::stoll(frac) * 100));
 }
 
+int DayEvent::add(std::function<void(int)> listener) {
+    listeners_.emplace_back(next_, std::move(listener));
+    return next_++;
+}
+
+void DayEvent::remove(int token) {
+    std::erase_if(listeners_, [token](const auto& l) { return l.first == token; });
+}
+
+void DayEvent::raise(int day) {
+    // A copy: a listener may remove itself or add another while it runs.
+    auto now = listeners_;
+    for (auto& l : now) l.second(day);
+}
+
 Tovalune& Tovalune::instance(Engine& engine) {
     auto& slot = engine.shared<TrackerSlot>();
     if (slot.tracker) return *slot.tracker;
@@ -158,7 +173,7 @@ void Tovalune::CheckRewards() {
 
 void Tovalune::ClaimPrize(int day) {
     if (day == availableReward && day >= 1) {
-        for (auto& f : std::vector(onClaimPrize)) f(day);
+        onClaimPrize.raise(day);
         int amount = rewardOf(day);
         if (MenuController* menu = menuOf(engine())) {
             menu->stopRoutine("claimclaim");
@@ -168,7 +183,7 @@ void Tovalune::ClaimPrize(int day) {
         settings().setInt("LastReward", availableReward);
         settings().setString("LastRewardTime", claimTimeText(timer));
     } else if (day >= 1 && lastReward >= day) {
-        for (auto& f : std::vector(onPrizeAlreadyClaimed)) f(day);
+        onPrizeAlreadyClaimed.raise(day);
         log::debug("Reward already claimed. Try again tomorrow");
     } else {
         log::debug("Cannot Claim this reward! Can only claim reward #{}", availableReward);
@@ -189,7 +204,7 @@ void DailyRewardPanel::onFirstFrame() {
     Tovalune* t = tracker();
     t->CheckRewards();
     Ref<DailyRewardPanel> self(this);
-    t->onClaimPrize.push_back([self](int day) {
+    claimToken_ = t->onClaimPrize.add([self](int day) {
         if (!self) return;
         if (self->rewardPanel) self->rewardPanel->setActive(true);
         if (self->rewardLabel)
@@ -198,6 +213,12 @@ void DailyRewardPanel::onFirstFrame() {
                 "You got " + std::to_string(Tovalune::instance(self->engine()).rewardOf(day)) + " coins!");
     });
     rebuild();
+}
+
+void DailyRewardPanel::onDestroy() {
+    if (claimToken_ == 0) return;
+    auto& slot = engine().shared<TrackerSlot>();
+    if (slot.tracker) slot.tracker->onClaimPrize.remove(claimToken_);
 }
 
 void DailyRewardPanel::claim() {

@@ -19,6 +19,20 @@ using ClaimClock = std::chrono::system_clock;
 std::string claimTimeText(ClaimClock::time_point t);
 std::optional<ClaimClock::time_point> parseClaimTime(const std::string& text);
 
+// An event raised with a day of the cycle. Each listener gets a token, so a
+// panel that goes with its scene can leave the run-long tracker again.
+class DayEvent {
+public:
+    int add(std::function<void(int)> listener);
+    void remove(int token);
+    void raise(int day);
+    size_t size() const { return listeners_.size(); }
+
+private:
+    std::vector<std::pair<int, std::function<void(int)>>> listeners_;
+    int next_ = 1;
+};
+
 class Tovalune : public ComponentOf<Tovalune> {
 public:
     std::vector<int> rewards;
@@ -26,7 +40,7 @@ public:
     ClaimClock::time_point lastRewardTime{};
     int availableReward = 0;
     int lastReward = 0;
-    std::vector<std::function<void(int)>> onClaimPrize, onPrizeAlreadyClaimed;
+    DayEvent onClaimPrize, onPrizeAlreadyClaimed;
     float t = 0;
     bool isInitialized = false;
     // Where the clock is set from: the device's clock.
@@ -57,6 +71,7 @@ public:
 
     void onFirstFrame() override;
     void onFrame() override;
+    void onDestroy() override;
     void claim();
     void rebuild();
     // The countdown label's text for a remaining time, or "" once it is up.
@@ -64,6 +79,7 @@ public:
 
 private:
     Tovalune* tracker();
+    int claimToken_ = 0;
 };
 
 }  // namespace qb::menu

@@ -24,6 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 
 struct Menu {
+    explicit Menu(bool testMarket = false) : g(1, {}, testMarket) {}
     testing::GameHost g;
     Settings& st() { return g.host->settings(); }
     Engine& e() { return g.engine(); }
@@ -287,6 +288,21 @@ TEST(MenuScene, ADailyClaimIsPaidEvenWhenTheMenuIsLeftAtOnce) {
     m.g.seconds(0.5);
     EXPECT_EQ(m.st().getInt("currentGold_"), before + 100);
     EXPECT_EQ(&menu::Tovalune::instance(m.e()), &t);  // one tracker for the run
+    // Only the panel of the menu now loaded listens to the run-long tracker.
+    for (int i = 0; i < 3; ++i) {
+        m.e().loadSceneNow(content::kMenuScene);
+        m.g.seconds(0.1);
+    }
+    EXPECT_EQ(t.onClaimPrize.size(), 1u);
+}
+
+// The host's --test-market reaches a fresh menu's first-run gold; without it the usual 50.
+TEST(MenuScene, TestMarketStartsAFreshGameWithTestGold) {
+    for (bool testMarket : {false, true}) {
+        Menu m(testMarket);
+        m.open();
+        EXPECT_EQ(m.st().getInt("currentGold_"), testMarket ? 50000 : 50);
+    }
 }
 
 }  // namespace

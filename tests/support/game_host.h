@@ -11,13 +11,14 @@
 namespace qb::testing {
 
 struct GameHost {
-    explicit GameHost(std::uint64_t seed = 1, std::string scene = {}) {
+    explicit GameHost(std::uint64_t seed = 1, std::string scene = {}, bool testMarket = false) {
         dir = std::filesystem::temp_directory_path() /
               ("quarnball-test-" + std::to_string(std::random_device{}()));
         app::HostOptions o;
         o.dataDir = dir.string();
         o.seed = seed;
         o.scene = std::move(scene);
+        o.testMarket = testMarket;
         host = std::make_unique<app::Host>(o, app::HostMode::Headless);
     }
     ~GameHost() {

@@ -33,10 +33,12 @@ constexpr Text kTexts[] = {
     {"age.year", "YEAR", "YIL"},
     {"privacy.title", "PRIVACY", "GİZLİLİK"},
     {"privacy.body",
-     "This game keeps your gold, kits, names, settings and birth date on this device only. "
-     "It sends nothing anywhere until you play online; its adverts are the game's own tips.",
-     "Bu oyun altınını, formalarını, adlarını, ayarlarını ve doğum tarihini yalnızca bu cihazda saklar. "
-     "Çevrimiçi oynayana dek hiçbir yere bir şey göndermez; reklamları oyunun kendi ipuçlarıdır."},
+     "This game keeps your gold, kits, names, settings and\n"
+     "birth date on this device only. It sends nothing anywhere\n"
+     "until you play online; its adverts are the game's own tips.",
+     "Bu oyun altınını, formalarını, adlarını, ayarlarını ve\n"
+     "doğum tarihini yalnızca bu cihazda saklar. Çevrimiçi oynayana\n"
+     "dek hiçbir yere bir şey göndermez; reklamları oyunun kendi ipuçlarıdır."},
     {"privacy.agree", "I agree", "Kabul ediyorum"},
     {"privacy.page", "READ MORE", "DEVAMI"},
     {"count.title", "PLAYERS", "OYUNCULAR"},
@@ -84,16 +86,22 @@ constexpr Text kTexts[] = {
     {"tune.normal", "NORMAL", "NORMAL"},
     {"tune.fast", "FAST", "HIZLI"},
     {"tune.reset", "RESET", "SIFIRLA"},
-    {"tune.info", "Each seat gets its own value: give a newcomer a faster wrestler.",
-     "Her koltuğun kendi değeri var: yeni gelene daha hızlı bir güreşçi ver."},
+    {"tune.info", "Each seat gets its own value:\ngive a newcomer a faster wrestler.",
+     "Her koltuğun kendi değeri var:\nyeni gelene daha hızlı bir güreşçi ver."},
     {"about.title", "HOW TO PLAY", "NASIL OYNANIR"},
     {"about.body",
-     "Every player has one button: Q, P, Z and M on a keyboard, Space for one player. "
-     "Sumos, Tanks, Combat: let go to turn, hold to go straight. Run: tap to run. "
-     "Push-cars: hold to drive. Reflex: tap when the fish jumps. Escape goes back.",
-     "Her oyuncunun tek düğmesi var: klavyede Q, P, Z ve M, tek oyuncu için Boşluk. "
-     "Sumo, Tank, Savaş: dönmek için bırak, düz gitmek için basılı tut. Koşu: koşmak için dokun. "
-     "Araba itme: sürmek için basılı tut. Refleks: balık zıplayınca dokun. Escape geri gider."},
+     "Every player has one button:\n"
+     "Q, P, Z and M on a keyboard, Space for one player.\n\n"
+     "Sumos, Tanks, Combat: let go to turn, hold to go straight.\n"
+     "Run: tap to run. Push-cars: hold to drive.\n"
+     "Reflex: tap when the fish jumps.\n\n"
+     "Escape goes back.",
+     "Her oyuncunun tek düğmesi var:\n"
+     "klavyede Q, P, Z ve M, tek oyuncu için Boşluk.\n\n"
+     "Sumo, Tank, Savaş: dönmek için bırak, düz gitmek için basılı tut.\n"
+     "Koşu: koşmak için dokun. Araba itme: sürmek için basılı tut.\n"
+     "Refleks: balık zıplayınca dokun.\n\n"
+     "Escape geri gider."},
     {"notice.noPage", "This page has no address in this build.", "Bu sürümde bu sayfanın adresi yok."},
     {"notice.gameSoon", "This game is not in this build yet.", "Bu oyun henüz bu sürümde yok."},
     {"loading.title", "LOADING", "YÜKLENİYOR"},

@@ -63,6 +63,7 @@ Object& veil(Scene& s, Object& parent, const std::string& name, float alpha) {
     auto& sp = place<Sprite>(o, {{0, 0}, {4000, 4000}, Anchor::Center});
     sp.color = art::kInk.withAlpha(alpha);
     sp.collider = true;
+    sp.coversWindow = true;
     return o;
 }
 

@@ -52,6 +52,7 @@ public:
     std::optional<Box> hitBox;  // local; the widget's box when unset
     bool interactable = true;   // inherited: a non-interactable parent disables its children
     bool overlay = false;       // drawn and hit over everything else (open drop-down lists)
+    bool coversWindow = false;  // a backdrop: shown over the whole window, past the canvas's edges
     Vec2 drawScale{1, 1};       // a look-only factor on top of the local scale (press squash)
 
     // Local box around the object's position, by size and pivot.

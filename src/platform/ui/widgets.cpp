@@ -59,7 +59,8 @@ std::string keyCapText(const std::string& key) {
 
 struct Widgets::Frame {
     glm::mat3 transform{1};
-    Box rect;  // the parent's box in its local units, for anchors
+    Box window;  // the whole window in canvas units
+    Box rect;    // the parent's box in its local units, for anchors
     float alpha = 1;
     bool interactable = true;
     std::optional<Vec4> clip;
@@ -88,6 +89,7 @@ void Widgets::layout() {
     Vec2 half = engine().screen().halfExtent();
     Frame root;
     root.rect = {-half, half};
+    root.window = root.rect;
     root.clip = Vec4(-kCanvasHalf, kCanvasHalf);
     root.atRoot = true;
     auto walkScene = [&](Scene& s) {
@@ -118,6 +120,7 @@ void Widgets::layoutObject(Object& o, const Frame& parent) {
         f.interactable = parent.interactable && w->interactable;
         // Corner and edge controls follow the window; the rest show only inside the canvas.
         if (parent.atRoot && w->anchor != Anchor::Center) f.clip = rectOf(parent.rect);
+        if (w->coversWindow) f.clip = rectOf(parent.window);
         if (w->overlay) f.overlay = true;
         w->transform_ = f.transform;
         w->treeAlpha_ = f.alpha;

@@ -11,7 +11,8 @@ namespace qb::content {
 void buildLoadingScene(Scene& s) {
     s.create("Main Camera").add<Camera>();
     Object& ui = kit::canvas(s, "UI Root");
-    kit::sprite(s, ui, "Backdrop", {}, {{0, 0}, {4000, 4000}}, art::kPanel);
+    kit::sprite(s, ui, "Backdrop", {}, {{0, 0}, {4000, 4000}}, art::kPanel).get<Widget>()->coversWindow =
+        true;
     menu_scene::say(s, ui, "Title", "loading.title", 80, {{0, 60}, {700, 110}}, art::kGold);
     Object& text = kit::label(s, ui, "loadingText", "% 0", 44, {{0, -50}, {500, 60}});
     Object& loader = s.create("Loader");

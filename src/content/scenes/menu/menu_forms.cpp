@@ -61,9 +61,9 @@ void languageForm(MenuParts& m) {
     Scene& s = m.s;
     auto p = modal(s, m.canvas, "inFirstLanguagePanel", "lang.title", kFormSize);
     Object& box = *p.body->parent();
-    paperText(s, *p.body, "Body", "lang.body", 32, {{0, 120}, {640, 60}});
-    languageButton(s, box, "englishButton", "English", Language::English, {-150, 40}, m.menu);
-    languageButton(s, box, "turkishButton", "Türkçe", Language::Turkish, {150, 40}, m.menu);
+    paperText(s, *p.body, "Body", "lang.body", 32, {{0, 130}, {640, 60}});
+    languageButton(s, box, "englishButton", "English", Language::English, {-150, 10}, m.menu);
+    languageButton(s, box, "turkishButton", "Türkçe", Language::Turkish, {150, 10}, m.menu);
     okButton(s, box, "languageConfirmButton", {0, -150})
         .button->onClick(m.menu, &MenuController::inFirstLanguageClose);
     m.menu.inFirstLanguagePanel = p.root;

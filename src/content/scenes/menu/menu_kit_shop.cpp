@@ -113,9 +113,10 @@ void addKitShop(MenuParts& m) {
     Object& root = kit::group(s, m.canvas, "customizeMainPanel", {{0, 0}, {1280, 720}}, true);
     c.customizeMainPanelObj = root;
     Object& back = kit::sprite(s, root, "BackgroundBlue", {}, {{0, 0}, {4000, 4000}}, art::kSeatBlue);
+    back.get<Widget>()->coversWindow = true;
     c.BackgroundBlue = back;
     for (int k = 0; k < 4; ++k) c.custBgColors[k] = lerp(art::kSeatColors[k], art::kInk, 0.35f);
-    say(s, root, "Title", "kit.title", 56, {{0, 300}, {400, 70}});
+    say(s, root, "Title", "kit.title", 56, {{0, 300}, {290, 70}});
 
     Object& frame = kit::sprite(s, root, "PreviewFrame", {}, {{-250, 40}, {400, 400}}, art::kPaper);
     frame.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().panel);
@@ -208,7 +209,7 @@ void addKitShop(MenuParts& m) {
     backB.button->onClick(c, &Customization::closeCustomize);
     // The kit mark by the title; the screen enlarges it to 3.14 when it opens.
     Object& mark = kit::sprite(s, root, "uniformButton", art::icon(art::Icon::Shop, art::kGold),
-                               {{-170, 300}, {26, 26}});
+                               {{-200, 300}, {26, 26}});
     mark.add<menu::RotationTween>();
     c.uniformButton = mark;
 

@@ -149,6 +149,7 @@ void addMainScreen(MenuParts& m, bool soccerScene) {
 
     Object& black =
         kit::sprite(s, m.canvas, "blackFadeEffect", {}, {{0, 0}, {4000, 4000}}, Color(0, 0, 0, 1));
+    black.get<Widget>()->coversWindow = true;
     closed(black);
     Object& shade = kit::veil(s, m.canvas, "fakeShadDailyNMulti", 0.6f);
     menu.fakeShadDailyNMulti = closed(shade);

@@ -127,6 +127,7 @@ void buildMenuScene(Scene& s) {
     // Created before the widgets, so that its first frame runs before the daily panel's.
     Object& sceneObj = s.create("Scene");
     auto& menu = sceneObj.add<menu::MenuController>();
+    menu.testMarketMode = e.shared<MenuStartValues>().testMarket;
     auto& kits = sceneObj.add<menu::Customization>();
     auto& adverts = sceneObj.add<menu::AdManager_RewardedVideo>();
     adverts.isBannerOpen = true;

@@ -7,6 +7,7 @@
 #include "menu/menu_controller.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/widget_access.h"
 
@@ -76,9 +77,14 @@ void settingsPanel(MenuParts& m, int game) {
                                                                 &MenuController::buySumoGameSettings};
     for (int k = 0; k < g.settings; ++k) {
         float x = (k - (g.settings - 1) / 2.0f) * 190;
-        auto tab = textButton(
-            s, *p.body, std::string("set") + g.groupWord + menu::kSettingWords[k] + "Button", art::kPanel,
-            std::string("tune.") + menu::kSettingWords[k], {{x, 225}, {62, 24}}, std::nullopt, 14);
+        auto tab =
+            kit::button(s, *p.body, std::string("set") + g.groupWord + menu::kSettingWords[k] + "Button",
+                        art::kPanel, "", {{x, 225}, {62, 24}});
+        // The label in the tab's own units: the button's padding is for unscaled buttons.
+        Object& name =
+            say(s, *tab.root, "Label", std::string("tune.") + menu::kSettingWords[k], 13, {{0, 1}, {56, 18}});
+        name.get<Label>()->outline = 3 / kTabScale;
+        name.get<Label>()->shadowOffset = {0, -1};
         tab.root->setLocalScale(Vec3(kTabScale));
         keepOutline(*tab.root, kTabScale);
         tab.root->add<menu::RotationTween>().degrees = 3;
@@ -87,7 +93,7 @@ void settingsPanel(MenuParts& m, int game) {
         for (int seat = 1; seat <= 4; ++seat) sliderGroup(s, *p.body, menu, game, k, seat);
         // The lock marker covers the sliders and leads to the purchase.
         auto lock = kit::button(s, *p.body, std::string("settingLock") + std::to_string(k + 1),
-                                art::kInk.withAlpha(0.85f), "", {{0, 0}, {900, 330}});
+                                art::kInk.withAlpha(0.85f), "", {{0, -28}, {900, 330}});
         kit::sprite(s, *lock.root, "Lock", art::icon(art::Icon::Lock, art::kGold), {{0, 60}, {110, 110}});
         auto buy = kit::button(s, *lock.root, "Buy", art::kGold, "", {{0, -80}, {230, 80}});
         priceTag(s, *buy.root, menu::kSettingPrice, {230, 80});
