@@ -1,6 +1,7 @@
 #include "content/game.h"
 
 #include "content/scenes/notice.h"
+#include "content/scenes/soccer/soccer.h"
 #include "content/scenes/sumo/sumos.h"
 #include "menu/party_defaults.h"
 #include "platform/core/engine.h"
@@ -15,7 +16,10 @@ constexpr int kSumosIndex = 2;
 const char* const kPartyGames[] = {"Sumos", "Run", "Combat", "PushCars", "Tanks", "Reflex", "Racing"};
 }  // namespace
 
-void registerScenes(SceneRegistry& r) { r.add("Sumos", kSumosIndex, buildSumos); }
+void registerScenes(SceneRegistry& r) {
+    r.add("Sumos", kSumosIndex, buildSumos);
+    r.add(kSoccerScene, kSoccerIndex, buildSoccer);
+}
 
 std::string firstScene(const SceneRegistry& r) { return r.find(kMenuScene) ? kMenuScene : "Sumos"; }
 
@@ -42,6 +46,6 @@ void setDebugKeys(Engine& engine, bool on) { engine.shared<DebugKeys>().enabled 
 
 void showNotice(Engine& engine, const std::string& text) { addNotice(engine, text); }
 
-std::vector<std::string> benchScenes() { return {"Sumos"}; }
+std::vector<std::string> benchScenes() { return {"Sumos", kSoccerScene}; }
 
 }  // namespace qb::content
