@@ -13,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget.h"
 #include "soccer/career/kit_screen.h"
@@ -154,6 +155,15 @@ void buildSoccer(Scene& s) {
     buildMenuScreens(s, w);
     for (const char* n : {"ScoreBar", "pauseButton", "cameraButton"})
         if (Object* o = s.find(n)) o->add<MatchOnly>().m = *w.main;
+
+    // Dark text on the paper of the cards reads without an outline.
+    std::vector<Label*> labels;
+    ui.getAllInChildren(labels, true);
+    for (Label* l : labels)
+        if (l->color == art::kInk) {
+            l->outline = 0;
+            l->shadow = false;
+        }
 
     soccer::MainScript& m = *w.main;
     Object& coin = kit::sprite(s, ui, "CoinSprite", art::coinFrame(1), {{0, 0}, {56, 56}});

@@ -169,7 +169,7 @@ void pausePanel(Scene& s, Object& ui, Wiring& w) {
     pause.button->onClick(m, &soccer::MainScript::stopFunction);
     m.backButtons.push_back(*pause.root);
     auto cam =
-        kit::button(s, ui, "cameraButton", art::kPanel, "CAM", {{-180, -60}, {110, 96}, Anchor::TopRight});
+        kit::button(s, ui, "cameraButton", art::kPanel, "CAM", {{190, -60}, {120, 96}, Anchor::TopLeft});
     cam.button->onClick(m, &soccer::MainScript::ChangeCam);
     m.backButtons.push_back(*cam.root);
 

@@ -310,6 +310,7 @@ Object& buildPlayer(Scene& s, Wiring& w, const SoccerTuning& t, int index) {
     pc.ziplama_factorGK_ = t.keeperOutJump;
     pc.spammingBalanceForce = 1;
     pc.shooterLeg = kick;
+    pc.centerOffMass_ = {0, 0, b.dir() * t.leanOffset};
 
     Physics& physics = s.engine().system<Physics>();
     physics.ignoreLayerCollision(b.layer, b.layer);

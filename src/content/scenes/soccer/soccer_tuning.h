@@ -22,6 +22,9 @@ struct SoccerTuning {
     float keeperBoostY = 1.67f, keeperBoostZ = 1.5f;
     float kickPush = 1500;  // tekmeYemeFactor.z
     float timeScale = 1;
+    // The root's centre of mass lies this far ahead of its origin, towards the
+    // goal the player attacks (m): he stands leaning a little forward.
+    float leanOffset = 0.3f;
 };
 
 }  // namespace qb::content
