@@ -55,11 +55,13 @@ TEST_F(Soccer, APressSwingsTheKickingLegForwardAndTheReleaseBringsItBack) {
     }
 }
 
-// Pushed over, a player on his feet rights himself.
+// Pushed over, a player on his feet rights himself, back to the slight forward
+// lean he stands in.
 TEST_F(Soccer, ALeaningPlayerRightsHimself) {
     EngineScope scope(g.engine());
     for (const char* name : {soccer::kRed2, soccer::kBlue2}) {
         PlayerController2& pc = player(name);
+        float standing = pc.forwardLean();
         lean(pc, 35);
         float tipped = 0;
         for (int i = 0; i < 60; ++i) {
@@ -71,7 +73,7 @@ TEST_F(Soccer, ALeaningPlayerRightsHimself) {
         float widest = 0;
         for (int i = 0; i < 60; ++i) {
             g.seconds(1.0 / 60);
-            widest = std::max(widest, std::abs(pc.forwardLean()));
+            widest = std::max(widest, std::abs(pc.forwardLean() - standing));
         }
         EXPECT_LT(widest, 15) << name;
     }
