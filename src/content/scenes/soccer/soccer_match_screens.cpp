@@ -164,7 +164,7 @@ void banners(Scene& s, Object& ui, Wiring& w) {
 
 void pausePanel(Scene& s, Object& ui, Wiring& w) {
     soccer::MainScript& m = *w.main;
-    auto pause = kit::button(s, ui, "pauseButton", art::kPanel, "", {{-70, -60}, {96, 96}, Anchor::TopRight},
+    auto pause = kit::button(s, ui, "pauseButton", art::kPanel, "", {{70, -60}, {96, 96}, Anchor::TopLeft},
                              art::Icon::Pause);
     pause.button->onClick(m, &soccer::MainScript::stopFunction);
     m.backButtons.push_back(*pause.root);
