@@ -66,7 +66,7 @@ TEST_F(Soccer, ALeaningPlayerRightsHimself) {
         float tipped = 0;
         for (int i = 0; i < 60; ++i) {
             g.seconds(1.0 / 60);
-            tipped = std::max(tipped, std::abs(pc.forwardLean()));
+            tipped = std::max(tipped, std::abs(pc.forwardLean() - standing));
         }
         EXPECT_GT(tipped, 25) << name;
         g.seconds(6);
@@ -75,7 +75,7 @@ TEST_F(Soccer, ALeaningPlayerRightsHimself) {
             g.seconds(1.0 / 60);
             widest = std::max(widest, std::abs(pc.forwardLean() - standing));
         }
-        EXPECT_LT(widest, 15) << name;
+        EXPECT_LT(widest, tipped / 2) << name;
     }
 }
 

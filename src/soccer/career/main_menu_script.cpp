@@ -199,7 +199,7 @@ void MainMenuScript::onePlayergo() {
         commitKits();
         requestAdvert();
         fadeMenu(0);
-        m->showLayout(m->oneButtonMode ? 0 : 2, true);
+        m->oneButtonMode ? m->oneplayer_onebuttonIn() : m->oneplayer_twobuttonsIn();
         m->_1player = true;
         m->_2players = m->_penaltymode = m->_cpuvscpumode = false;
         m->newRound();
@@ -220,7 +220,7 @@ void MainMenuScript::twoPlayersgo() {
     if (cameraReady()) commitKits();
     requestAdvert();
     fadeMenu(0);
-    m->showLayout(m->oneButtonMode ? 1 : 3, true);
+    m->oneButtonMode ? m->twoplayers_onebuttonIn() : m->twoplayers_twobuttonsIn();
     m->_2players = true;
     m->_1player = m->_penaltymode = false;
     m->newRound();
@@ -232,7 +232,7 @@ void MainMenuScript::cpuvscpuPlayersgo() {
     if (cameraReady()) commitKits();
     requestAdvert();
     fadeMenu(0);
-    m->showLayout(9, true);
+    m->cpuvscpuIn();
     m->_1player = m->_2players = m->_penaltymode = false;
     m->_cpuvscpumode = true;
     m->cpuMode = true;
@@ -243,7 +243,7 @@ void MainMenuScript::cpuvscpuPlayersgo() {
 void MainMenuScript::penaltyMode() {
     fadeMenu(0);
     if (m) {
-        m->showLayout(4, true);
+        m->penaltyMode_oneButtonIn();
         m->_penaltymode = true;
         m->_1player = m->_2players = false;
     }

@@ -218,14 +218,23 @@ void MainScript::showLayout(int index, bool on) {
 }
 
 void MainScript::hideAllLayouts() {
-    for (int i = 0; i < kLayouts; ++i) showLayout(i, false);
+    oneplayer_onebuttonOut();
+    twoplayers_onebuttonOut();
+    oneplayer_twobuttonsOut();
+    twoplayers_twobuttonsOut();
+    penaltyMode_oneButtonOut();
+    multiplayer_red_onebuttonOut();
+    multiplayer_red_twobuttonsOut();
+    multiplayer_blue_onebuttonOut();
+    multiplayer_blue_twobuttonsOut();
+    cpuvscpuOut();
 }
 
 void MainScript::showModeLayout() {
-    if (_1player) showLayout(oneButtonMode ? 0 : 2, true);
-    if (_2players) showLayout(oneButtonMode ? 1 : 3, true);
-    if (_penaltymode) showLayout(4, true);
-    if (_cpuvscpumode) showLayout(9, true);
+    if (_1player) oneButtonMode ? oneplayer_onebuttonIn() : oneplayer_twobuttonsIn();
+    if (_2players) oneButtonMode ? twoplayers_onebuttonIn() : twoplayers_twobuttonsIn();
+    if (_penaltymode) penaltyMode_oneButtonIn();
+    if (_cpuvscpumode) cpuvscpuIn();
 }
 
 void MainScript::arrowActivatorTrig(int team) {

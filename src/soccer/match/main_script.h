@@ -114,6 +114,27 @@ public:
     void matchSettingsInitialize();
     void backButtonforMatchStartPanel();
     void showLayout(int index, bool on);
+    // The ten layouts' show and hide handlers, by index of `controlButtons`.
+    void oneplayer_onebuttonIn() { showLayout(0, true); }
+    void oneplayer_onebuttonOut() { showLayout(0, false); }
+    void twoplayers_onebuttonIn() { showLayout(1, true); }
+    void twoplayers_onebuttonOut() { showLayout(1, false); }
+    void oneplayer_twobuttonsIn() { showLayout(2, true); }
+    void oneplayer_twobuttonsOut() { showLayout(2, false); }
+    void twoplayers_twobuttonsIn() { showLayout(3, true); }
+    void twoplayers_twobuttonsOut() { showLayout(3, false); }
+    void penaltyMode_oneButtonIn() { showLayout(4, true); }
+    void penaltyMode_oneButtonOut() { showLayout(4, false); }
+    void multiplayer_red_onebuttonIn() { showLayout(5, true); }
+    void multiplayer_red_onebuttonOut() { showLayout(5, false); }
+    void multiplayer_red_twobuttonsIn() { showLayout(6, true); }
+    void multiplayer_red_twobuttonsOut() { showLayout(6, false); }
+    void multiplayer_blue_onebuttonIn() { showLayout(7, true); }
+    void multiplayer_blue_onebuttonOut() { showLayout(7, false); }
+    void multiplayer_blue_twobuttonsIn() { showLayout(8, true); }
+    void multiplayer_blue_twobuttonsOut() { showLayout(8, false); }
+    void cpuvscpuIn() { showLayout(9, true); }
+    void cpuvscpuOut() { showLayout(9, false); }
     void showModeLayout();
     void hideAllLayouts();
     void arrowActivatorTrig(int team);

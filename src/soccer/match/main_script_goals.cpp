@@ -183,7 +183,7 @@ Routine MainScript::goalRoutine(bool blue) {
         }
     }
     goalWidgetEnable = false;
-    log::debug("{} goal", side);
+    log::debug("{}", blue ? "blue goal" : "red goal");
     if (crowd) (blue ? crowd->blueCrowdSpeed : crowd->redCrowdSpeed) = kCalm;
 }
 

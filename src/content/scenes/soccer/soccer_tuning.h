@@ -24,7 +24,7 @@ struct SoccerTuning {
     float timeScale = 1;
     // The root's centre of mass lies this far ahead of its origin, towards the
     // goal the player attacks (m): he stands leaning a little forward.
-    float leanOffset = 0.3f;
+    float leanOffset = 0.28f;
 };
 
 }  // namespace qb::content
