@@ -98,9 +98,11 @@ void mainButtons(Scene& s, Object& ui, Wiring& w) {
     kit::button(s, panel, "settingsButton", art::kPanel, "", {{70, -60}, {96, 96}, Anchor::TopLeft},
                 art::Icon::Settings)
         .button->onClick(m, &MainScript::settingsMenuIn);
-    kit::button(s, panel, "partyMenuButton", art::kStop, "PARTY GAMES",
-                {{150, 70}, {260, 86}, Anchor::BottomLeft}, art::Icon::Home, 30)
-        .button->onClick(m, &MainScript::backToPartyMenu);
+    // The door to the party games, where a build holds them at index 0.
+    if (s.engine().scenes().nameOf(0))
+        kit::button(s, panel, "partyMenuButton", art::kStop, "PARTY GAMES",
+                    {{150, 70}, {260, 86}, Anchor::BottomLeft}, art::Icon::Home, 30)
+            .button->onClick(m, &MainScript::backToPartyMenu);
     auto bag = kit::button(s, panel, "bagButton", art::kGold, "BAGS",
                            {{-140, 70}, {220, 86}, Anchor::BottomRight}, art::Icon::Gift, 30);
     bag.button->onClick(menu, &MainMenuScript::bagScreenOpen);
