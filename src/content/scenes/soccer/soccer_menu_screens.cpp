@@ -43,7 +43,14 @@ Object& smallPanel(Scene& s, Object& ui, const char* name, const char* title, co
     Object& veil = kit::veil(s, ui, name, 0.5f);
     faded(veil);
     auto p = kit::panel(s, veil, "Card", title, {{0, 0}, {640, 380}});
-    kit::label(s, *p.body, "Text", text, 34, {{0, 30}, {560, 160}}, art::kInk);
+    std::string body = text;
+    auto cut = body.find('\n');
+    if (cut == std::string::npos) {
+        kit::label(s, *p.body, "Text", body, 32, {{0, 40}, {580, 60}}, art::kInk);
+    } else {
+        kit::label(s, *p.body, "Text", body.substr(0, cut), 32, {{0, 75}, {580, 56}}, art::kInk);
+        kit::label(s, *p.body, "Text2", body.substr(cut + 1), 32, {{0, 15}, {580, 56}}, art::kInk);
+    }
     kit::button(s, *p.body, "closeButton", art::kGo, "OK", {{0, -110}, {240, 84}}, art::Icon::Check)
         .button->onClick(std::move(close));
     return hidden(veil);
@@ -157,8 +164,8 @@ void kitScreen(Scene& s, Object& ui, Wiring& w) {
         .button->onClick(m, &MainScript::leaveKitScreen);
     hidden(veil);
 
-    smallPanel(s, ui, "insuffGoldinFormPanel", "NOT ENOUGH GOLD", "Win matches to earn gold for these kits.",
-               [&m] { m.insuffGold_formClose(); });
+    smallPanel(s, ui, "insuffGoldinFormPanel", "NOT ENOUGH GOLD",
+               "These kits cost more gold.\nWin matches to earn it.", [&m] { m.insuffGold_formClose(); });
     m.insuffGoldinFormPanel = *s.find("insuffGoldinFormPanel");
 }
 
@@ -271,8 +278,9 @@ void settingsPanel(Scene& s, Object& ui, Wiring& w) {
         auto b =
             kit::button(s, *p.body, r.button, art::kPanel, r.text, {{-40, y}, {420, 76}}, std::nullopt, 28);
         b.button->onClick(m, r.toggle);
-        kit::sprite(s, *p.body, std::string(r.mark) + "Box", {}, {{220, y}, {64, 64}}, art::kInk);
-        kit::sprite(s, *p.body, r.mark, art::icon(art::Icon::Check, art::kGo), {{220, y}, {64, 64}});
+        // The mark sits on the row's button, so that a hidden row hides it too.
+        kit::sprite(s, *b.root, std::string(r.mark) + "Box", {}, {{260, 0}, {64, 64}}, art::kInk);
+        kit::sprite(s, *b.root, r.mark, art::icon(art::Icon::Check, art::kGo), {{260, 0}, {64, 64}});
         if (std::string_view(r.button) == "replaysToggleButton") m.replayOpenButtoninSetMenu = b.root;
         y -= 88;
     }
@@ -341,15 +349,15 @@ void smallPanels(Scene& s, Object& ui, Wiring& w) {
     m.insuffPanel = smallPanel(s, ui, "insuffPanel", "NOT ENOUGH GOLD", "You need more gold for this.",
                                [&m] { m.insuffGoldClose(); });
     m.clickGoldPanel =
-        smallPanel(s, ui, "clickGoldPanel", "GOLD", "Win one-player matches: each win pays 50 gold.",
+        smallPanel(s, ui, "clickGoldPanel", "GOLD", "Win a one-player match\nand it pays 50 gold.",
                    [&m] { m.inGoldPanelClose(); });
     m.youcantrestartPanel = smallPanel(s, ui, "youcantrestartPanel", "NO RESTART",
                                        "This match cannot be restarted.", [&m] { m.youCantRestartClose(); });
     m.clickLevelPanel = smallPanel(s, ui, "clickLevelPanel", "LEVEL",
-                                   "Every won match fills a quarter of the bar. A full bar gives a bag.",
+                                   "Each win fills a quarter of the bar.\nA full bar gives a reward bag.",
                                    [&m] { m.clickLevelPanelClose(); });
     Object& daily = smallPanel(s, ui, "dailyRewPanel", "WELCOME!",
-                               "Kick off a match and win your first gold!", [&m] { m.closeDailyFull(); });
+                               "Kick off a match\nand win your first gold!", [&m] { m.closeDailyFull(); });
     m.dailyRewPanel = daily;
     m.dailyRewPanelCanvas = kit::group(s, ui, "dailyRewPanelCanvas", {{0, 0}, {10, 10}});
     m.dailyRewPanelCanvas->setActive(false);
