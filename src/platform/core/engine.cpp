@@ -140,8 +140,7 @@ void Engine::resume(RoutineTask& task) {
             try {
                 std::rethrow_exception(err);
             } catch (const std::exception& e) {
-                log::error("'{}': {} in routine {}", owner ? owner->object().name() : "?", e.what(),
-                           task.name);
+                log::error("'{}': {} in routine {}", owner ? owner->object().name() : "?", e.what(), task.name);
             } catch (...) {
                 log::error("'{}': unknown exception in routine {}", owner ? owner->object().name() : "?",
                            task.name);
@@ -177,18 +176,10 @@ void Engine::runRoutines(bool endOfFrame) {
         bool ready = false;
         switch (w.kind) {
             case WaitKind::None:
-            case WaitKind::NextFrame:
-                ready = !endOfFrame;
-                break;
-            case WaitKind::GameTime:
-                ready = !endOfFrame && time_.time >= w.until;
-                break;
-            case WaitKind::RealTime:
-                ready = !endOfFrame && time_.realTime >= w.until;
-                break;
-            case WaitKind::EndOfFrame:
-                ready = endOfFrame;
-                break;
+            case WaitKind::NextFrame: ready = !endOfFrame; break;
+            case WaitKind::GameTime: ready = !endOfFrame && time_.time >= w.until; break;
+            case WaitKind::RealTime: ready = !endOfFrame && time_.realTime >= w.until; break;
+            case WaitKind::EndOfFrame: ready = endOfFrame; break;
             case WaitKind::Until:
                 if (!endOfFrame) {
                     try {
@@ -210,8 +201,9 @@ void Engine::sweepRoutines() {
     routinesDirty_ = false;
     // Destroying a frame destroys its locals, which may stop further routines.
     std::vector<std::unique_ptr<RoutineTask>> done;
-    auto it = std::stable_partition(routines_.begin(), routines_.end(),
-                                    [](const auto& t) { return !(t->stopped || t->finished) || t->running; });
+    auto it = std::stable_partition(routines_.begin(), routines_.end(), [](const auto& t) {
+        return !(t->stopped || t->finished) || t->running;
+    });
     std::move(it, routines_.end(), std::back_inserter(done));
     routines_.erase(it, routines_.end());
     for (auto& t : done)
@@ -220,9 +212,7 @@ void Engine::sweepRoutines() {
 
 // --- scenes ---
 
-void Engine::loadScene(std::string_view name) {
-    pending_ = std::make_unique<Pending>(Pending{std::string(name), {}});
-}
+void Engine::loadScene(std::string_view name) { pending_ = std::make_unique<Pending>(Pending{std::string(name), {}}); }
 
 void Engine::loadScene(int buildIndex) {
     if (const std::string* n = scenes_.nameOf(buildIndex)) {
