@@ -1,6 +1,7 @@
 #include "soccer/career/main_menu_script.h"
 
 #include "menu/advert_wrappers.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
@@ -28,6 +29,13 @@ void MainMenuScript::onFirstFrame() {
     if (!m) m = mainScriptOf(*this);
     if (Object* depot = find(kPluginDeposu)) ob = depot->get<openBox>();
     startRoutine("goldSpriteTurner", goldSpriteTurner());
+    applyBall();
+}
+
+void MainMenuScript::applyBall() {
+    int n = settings().getInt("sira_selectBall");
+    if (!ball || n < 0 || n >= static_cast<int>(ballTextures.size())) return;
+    if (auto* look = ball->get<MeshRenderer>()) look->material.texture = ballTextures[n];
 }
 
 Routine MainMenuScript::goldSpriteTurner() {
@@ -95,10 +103,11 @@ void MainMenuScript::custSelectBallBlue() {
     }
 }
 
-void MainMenuScript::selectBall(int ball) {
-    if (ball < 0 || ball >= ballCount) return;
-    settings().setInt("sira_selectBall", ball);
-    settings().setInt("sira_selectBall2", ball);
+void MainMenuScript::selectBall(int ballNumber) {
+    if (ballNumber < 0 || ballNumber >= static_cast<int>(ballTextures.size())) return;
+    settings().setInt("sira_selectBall", ballNumber);
+    settings().setInt("sira_selectBall2", ballNumber);
+    applyBall();
 }
 
 Routine MainMenuScript::reopenKitScreen() {

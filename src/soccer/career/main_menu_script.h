@@ -24,8 +24,9 @@ public:
     Ref<KitScreen> kits;
     Ref<Object> bagOpenPanel;
     bool startMatchButtonSpamFlag = true, readyToGoButtonSpamFlag = true;
-    // The balls of the chooser: their look is the scene's.
-    int ballCount = 1;
+    // The balls of the chooser, by the number stored under "sira_selectBall".
+    std::vector<ImagePtr> ballTextures;
+    Ref<Object> ball;
 
     static constexpr double kSpamSeconds = 1.5;
 
@@ -35,7 +36,9 @@ public:
     void cpuvscpuPlayerStart();
     void custSelectBallBlue();
     void custSelectUniform();
-    void selectBall(int ball);
+    void selectBall(int ballNumber);
+    // Dresses the match ball in the stored choice.
+    void applyBall();
     void readyToGoMatchSettingsScreen();
     void openMatchSettings();
     void StartAfterMatchSettings();

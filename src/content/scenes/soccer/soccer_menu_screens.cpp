@@ -178,7 +178,8 @@ void ballChooser(Scene& s, Object& ui, Wiring& w) {
     menu.BallblueCustPanel = kit::group(s, *p.body, "BallblueCustPanel", {{0, 0}, {10, 10}});
     menu.BallredCustPanel = kit::group(s, *p.body, "BallredCustPanel", {{0, 0}, {10, 10}});
     const auto& looks = ballLooks();
-    menu.ballCount = static_cast<int>(looks.size());
+    menu.ball = *w.ball;
+    for (const BallLook& l : looks) menu.ballTextures.push_back(art::ballPattern(l.a, l.b));
     MainMenuScript* mm = &menu;
     Object& pick =
         kit::sprite(s, *p.body, "ChosenMark", art::icon(art::Icon::Check, art::kGo), {{-300, 110}, {60, 60}});
