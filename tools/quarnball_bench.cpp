@@ -21,6 +21,7 @@
 #include "content/game.h"
 #include "platform/core/engine.h"
 #include "platform/render/window.h"
+#include "soccer_trials.h"
 
 namespace {
 
@@ -126,10 +127,18 @@ int main(int argc, char** argv) {
     std::string probe;
     std::vector<std::string> scenes;
     int repeats = 3;
+    std::string soccerPlay;
+    int soccerMatches = 200;
+    std::uint64_t soccerSeed = 1;
+    std::vector<std::string> soccerTuning;
     CLI::App cli{"Measures the game against floors from the same run"};
     cli.add_option("--probe", probe)->group("");
     cli.add_option("--scene", scenes, "Scenes to measure (default: every playable scene)");
     cli.add_option("--repeats", repeats, "Runs of each probe; the best counts");
+    cli.add_option("--soccer", soccerPlay, "Plays seeded soccer matches instead: cpu, idle or watch");
+    cli.add_option("--matches", soccerMatches, "Soccer matches to play");
+    cli.add_option("--first-seed", soccerSeed, "Seed of the first soccer match");
+    cli.add_option("--tune", soccerTuning, "A soccer physics value to try, as name=value");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -139,6 +148,11 @@ int main(int argc, char** argv) {
         if (probe == "bare") {
             probeBare(start);
             return 0;
+        }
+        if (!soccerPlay.empty()) {
+            auto play = qb::tools::soccerPlayNamed(soccerPlay);
+            bool cpu = play == qb::tools::SoccerPlay::ComputerAgainstComputer;
+            return qb::tools::reportSoccerMatches(play, soccerMatches, soccerSeed, cpu, soccerTuning) ? 0 : 1;
         }
         if (!probe.empty()) {
             probeGame(start, probe);

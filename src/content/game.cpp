@@ -7,6 +7,7 @@
 #include "content/scenes/racing/racing.h"
 #include "content/scenes/reflex/reflex.h"
 #include "content/scenes/run/run.h"
+#include "content/scenes/soccer/soccer.h"
 #include "content/scenes/sumo/sumos.h"
 #include "content/scenes/tanks/tanks.h"
 #include "menu/party_defaults.h"
@@ -36,6 +37,7 @@ void registerScenes(SceneRegistry& r) {
     r.add("PushCars", kPushCarsIndex, buildPushCars);
     r.add("Run", kRunIndex, buildRun);
     r.add("Racing", kRacingIndex, buildRacing);
+    r.add(kSoccerScene, kSoccerIndex, buildSoccer);
 }
 
 std::string firstScene(const SceneRegistry& r) { return r.find(kMenuScene) ? kMenuScene : "Sumos"; }
@@ -66,7 +68,7 @@ void setTestMarket(Engine& engine, bool on) { engine.shared<MenuStartValues>().t
 void showNotice(Engine& engine, const std::string& text) { addNotice(engine, text); }
 
 std::vector<std::string> benchScenes() {
-    return {kMenuScene, "Sumos", "Tanks", "Combat", "Reflex", "PushCars", "Run", "Racing"};
+    return {kMenuScene, kSoccerScene, "Sumos", "Tanks", "Combat", "Reflex", "PushCars", "Run", "Racing"};
 }
 
 }  // namespace qb::content

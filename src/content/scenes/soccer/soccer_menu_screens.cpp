@@ -1,0 +1,396 @@
+// The soccer menu: its buttons, the gold and level bars, the kit screen, the
+// ball chooser, the match settings, the settings, the bag screen and the small
+// panels that the back key closes.
+#include "content/art/icons.h"
+#include "content/art/kits.h"
+#include "content/art/palette.h"
+#include "content/art/soccer_art.h"
+#include "content/scenes/soccer/soccer_parts.h"
+#include "content/widgets/widget_kit.h"
+#include "platform/core/engine.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/scene.h"
+#include "platform/settings/settings.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/widget.h"
+#include "platform/ui/widget_access.h"
+#include "platform/ui/widgets.h"
+#include "soccer/career/kit_screen.h"
+#include "soccer/career/level.h"
+#include "soccer/career/main_menu_script.h"
+#include "soccer/career/open_box.h"
+#include "soccer/match/main_script.h"
+
+namespace qb::content::soccerscene {
+namespace {
+using kit::Place;
+using soccer::MainMenuScript;
+using soccer::MainScript;
+
+void faded(Object& o, float a = 0) {
+    if (auto* w = o.get<Widget>()) w->alpha = a;
+}
+Object& hidden(Object& o) {
+    o.setActive(false);
+    return o;
+}
+// A small panel with a title, a line and a close button.
+Object& smallPanel(Scene& s, Object& ui, const char* name, const char* title, const char* text,
+                   std::function<void()> close) {
+    Object& veil = kit::veil(s, ui, name, 0.5f);
+    faded(veil);
+    auto p = kit::panel(s, veil, "Card", title, {{0, 0}, {640, 380}});
+    std::string body = text;
+    auto cut = body.find('\n');
+    if (cut == std::string::npos) {
+        kit::label(s, *p.body, "Text", body, 32, {{0, 40}, {580, 60}}, art::kInk);
+    } else {
+        kit::label(s, *p.body, "Text", body.substr(0, cut), 32, {{0, 75}, {580, 56}}, art::kInk);
+        kit::label(s, *p.body, "Text2", body.substr(cut + 1), 32, {{0, 15}, {580, 56}}, art::kInk);
+    }
+    kit::button(s, *p.body, "closeButton", art::kGo, "OK", {{0, -110}, {240, 84}}, art::Icon::Check)
+        .button->onClick(std::move(close));
+    return hidden(veil);
+}
+
+void levelBar(Scene& s, Object& parent, const char* name, Place at, soccer::Level& level, bool second,
+              MainScript& m) {
+    Object& bar = kit::group(s, parent, name, at);
+    Object& back = kit::sprite(s, bar, "LevelBack", {}, {{0, 0}, at.size}, art::kInk.withAlpha(0.85f));
+    back.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().pill);
+    Object& text = kit::label(s, bar, "levelText", "LEVEL 1", 30, {{-at.size.x / 2 + 80, 0}, {150, 44}});
+    Object& slide = s.create("levelXpSlide", &bar);
+    slide.setLocalPosition({40, 0, 0});
+    auto& pb = slide.add<ProgressBar>();
+    pb.size = {at.size.x - 230, 26};
+    pb.fillColor = art::kGo;
+    pb.trackColor = art::kPanel;
+    Object& pct =
+        kit::label(s, bar, "levelXpAmounth", "10", 26, {{at.size.x / 2 - 40, 0}, {70, 40}}, art::kGold);
+    (second ? level.levelText2 : level.levelText) = text;
+    (second ? level.levelXpSlideObj2 : level.levelXpSlideObj) = slide;
+    (second ? level.levelXpAmounth2 : level.levelXpAmounth) = pct;
+    if (!second) {
+        auto& press = bar.add<Button>();
+        press.onClick(m, &MainScript::clickLevelPanelOpen);
+        bar.get<Widget>()->collider = true;
+    }
+}
+
+void mainButtons(Scene& s, Object& ui, Wiring& w) {
+    MainScript& m = *w.main;
+    Object& panel = kit::group(s, ui, "MainMenuButtonsPanel", {{0, 0}, {1280, 720}});
+    auto& menu = panel.add<MainMenuScript>();
+    w.menu = &menu;
+    menu.m = m;
+    menu.kits = w.kits;
+    m.MainMenuButtonsPanel_ = panel;
+    Object& title = kit::label(s, panel, "SoccerTitle", "STREET SOCCER", 84,
+                               {{0, -95}, {900, 110}, Anchor::Top}, art::kGold);
+    title.get<Label>()->outline = 8;
+    kit::label(s, panel, "SoccerSubtitle", "TWO AGAINST TWO, ONE BUTTON EACH", 28,
+               {{0, -165}, {900, 40}, Anchor::Top}, art::kPaper);
+    kit::button(s, panel, "onePlayerButton", art::kGo, "1 PLAYER", {{-330, -40}, {300, 110}},
+                art::Icon::Person)
+        .button->onClick(menu, &MainMenuScript::onePlayerStart);
+    kit::button(s, panel, "twoPlayersButton", art::kOnline, "2 PLAYERS", {{0, -40}, {300, 110}},
+                art::Icon::Group)
+        .button->onClick(menu, &MainMenuScript::twoPlayerStart);
+    kit::button(s, panel, "cpuVsCpuButton", art::kPanel, "CPU vs CPU", {{330, -40}, {300, 110}},
+                art::Icon::Robot)
+        .button->onClick(menu, &MainMenuScript::cpuvscpuPlayerStart);
+    kit::button(s, panel, "settingsButton", art::kPanel, "", {{70, -60}, {96, 96}, Anchor::TopLeft},
+                art::Icon::Settings)
+        .button->onClick(m, &MainScript::settingsMenuIn);
+    // The door to the party games, where a build holds them at index 0.
+    if (s.engine().scenes().nameOf(0))
+        kit::button(s, panel, "partyMenuButton", art::kStop, "PARTY GAMES",
+                    {{150, 70}, {260, 86}, Anchor::BottomLeft}, art::Icon::Home, 30)
+            .button->onClick(m, &MainScript::backToPartyMenu);
+    auto bag = kit::button(s, panel, "bagButton", art::kGold, "BAGS",
+                           {{-140, 70}, {220, 86}, Anchor::BottomRight}, art::Icon::Gift, 30);
+    bag.button->onClick(menu, &MainMenuScript::bagScreenOpen);
+    bag.root->add<soccer::Wiggle>().setEnabled(false);
+    if (w.bags) {
+        w.bags->bagbutton = bag.root;
+        w.bags->bagsayac = kit::label(s, *bag.root, "bagCount", "1", 26, {{95, 36}, {50, 40}}, art::kStop);
+    }
+    kit::goldBar(s, ui, "goldBar", {{-150, -60}, {240, 64}, Anchor::TopRight});
+    levelBar(s, ui, "levelPanel", {{0, -250}, {560, 60}, Anchor::Top}, *w.level, false, m);
+}
+
+void kitScreen(Scene& s, Object& ui, Wiring& w) {
+    MainScript& m = *w.main;
+    MainMenuScript& menu = *w.menu;
+    soccer::KitScreen& kits = *w.kits;
+    Object& veil = kit::veil(s, ui, "blueCustPanel", 0.35f);
+    faded(veil);
+    menu.blueCustPanel = veil;
+    kits.customizeMainPanelObj = veil;
+    auto p = kit::panel(s, veil, "KitCard", "CHOOSE YOUR KITS", {{0, -10}, {1120, 560}});
+    menu._1playerStartButton = kit::label(s, *p.body, "onePlayerCaption", "YOU (BLUE) AGAINST THE CPU (RED)",
+                                          28, {{0, 205}, {800, 40}}, art::kInk);
+    menu._2playersStartButton =
+        kit::label(s, *p.body, "twoPlayersCaption", "BLUE AGAINST RED", 28, {{0, 205}, {800, 40}}, art::kInk);
+    static constexpr const char* kSeatTitles[] = {"BLUE STRIKER", "BLUE KEEPER", "RED STRIKER", "RED KEEPER"};
+    for (int seat = 0; seat < 4; ++seat) {
+        float x = -405 + seat * 270;
+        Object& card =
+            kit::group(s, *p.body, std::string("kitSeat") + std::to_string(seat), {{x, 20}, {240, 330}});
+        kit::label(s, card, "SeatTitle", kSeatTitles[seat], 26, {{0, 140}, {240, 40}},
+                   seat < 2 ? art::kSeatBlue : art::kSeatRed);
+        Object& swatch =
+            kit::sprite(s, card, "Swatch", art::kitSwatch(0, seat < 2 ? 0 : 1), {{0, 20}, {170, 190}});
+        kits.dummies[seat] = swatch;
+        Object& lock =
+            kit::sprite(s, swatch, "LockMark", art::icon(art::Icon::Lock, art::kGold), {{60, 70}, {64, 64}});
+        kits.lockMarks[seat] = hidden(lock);
+        kits.counters[seat] = kit::label(s, card, "Counter", "1 / 40", 26, {{0, -95}, {160, 40}}, art::kInk);
+        soccer::KitScreen* k = &kits;
+        kit::button(s, card, "prevKit", art::kPanel, "", {{-85, -95}, {64, 64}}, art::Icon::Left)
+            .button->onClick([k, seat] { k->browse(seat, -1); });
+        kit::button(s, card, "nextKit", art::kPanel, "", {{85, -95}, {64, 64}}, art::Icon::Right)
+            .button->onClick([k, seat] { k->browse(seat, 1); });
+    }
+    kits.priceLabel = kit::label(s, *p.body, "kitPrice", "", 30, {{-380, -205}, {300, 50}}, art::kStop);
+    kit::button(s, *p.body, "ballButton", art::kGold, "BALL", {{-90, -205}, {220, 80}}, art::Icon::Soccer)
+        .button->onClick(menu, &MainMenuScript::custSelectBallBlue);
+    kit::button(s, *p.body, "readyButton", art::kGo, "READY", {{200, -205}, {260, 84}}, art::Icon::Check)
+        .button->onClick(menu, &MainMenuScript::readyToGoMatchSettingsScreen);
+    kit::button(s, *p.body, "kitBackButton", art::kStop, "", {{480, 235}, {72, 72}}, art::Icon::Close)
+        .button->onClick(m, &MainScript::leaveKitScreen);
+    hidden(veil);
+
+    smallPanel(s, ui, "insuffGoldinFormPanel", "NOT ENOUGH GOLD",
+               "These kits cost more gold.\nWin matches to earn it.", [&m] { m.insuffGold_formClose(); });
+    m.insuffGoldinFormPanel = *s.find("insuffGoldinFormPanel");
+}
+
+void ballChooser(Scene& s, Object& ui, Wiring& w) {
+    MainMenuScript& menu = *w.menu;
+    Object& veil = kit::veil(s, ui, "BallCustPanel", 0.35f);
+    faded(veil);
+    menu.BallCustPanel = veil;
+    auto p = kit::panel(s, veil, "BallCard", "CHOOSE THE BALL", {{0, 0}, {900, 460}});
+    menu.BallblueCustPanel = kit::group(s, *p.body, "BallblueCustPanel", {{0, 0}, {10, 10}});
+    menu.BallredCustPanel = kit::group(s, *p.body, "BallredCustPanel", {{0, 0}, {10, 10}});
+    const auto& looks = ballLooks();
+    menu.ball = *w.ball;
+    for (const BallLook& l : looks) menu.ballTextures.push_back(art::ballPattern(l.a, l.b));
+    MainMenuScript* mm = &menu;
+    Object& pick =
+        kit::sprite(s, *p.body, "ChosenMark", art::icon(art::Icon::Check, art::kGo), {{-300, 110}, {60, 60}});
+    Object* pickPtr = &pick;
+    for (int i = 0; i < static_cast<int>(looks.size()); ++i) {
+        float x = -300 + i * 200;
+        Object& card = kit::group(s, *p.body, "ball" + std::to_string(i), {{x, 30}, {180, 220}});
+        kit::sprite(s, card, "BallPicture", art::ballPattern(looks[i].a, looks[i].b), {{0, 25}, {150, 75}});
+        kit::button(s, card, "chooseBall" + std::to_string(i), art::kPanel, looks[i].name,
+                    {{0, -60}, {170, 64}}, std::nullopt, 24)
+            .button->onClick([mm, i, pickPtr, x] {
+                mm->selectBall(i);
+                pickPtr->setLocalPosition({x, 110, 0});
+            });
+    }
+    kit::button(s, *p.body, "kitsButton", art::kOnline, "KITS", {{-140, -165}, {220, 80}}, art::Icon::Back)
+        .button->onClick(menu, &MainMenuScript::custSelectUniform);
+    kit::button(s, *p.body, "ballReadyButton", art::kGo, "READY", {{140, -165}, {220, 84}}, art::Icon::Check)
+        .button->onClick(menu, &MainMenuScript::readyToGoMatchSettingsScreen);
+    hidden(veil);
+}
+
+void matchSettings(Scene& s, Object& ui, Wiring& w) {
+    MainScript& m = *w.main;
+    MainMenuScript& menu = *w.menu;
+    Object& veil = kit::veil(s, ui, "MatchSettingsPanel", 0.35f);
+    faded(veil);
+    menu.MatchSettingsPanel = veil;
+    auto p = kit::panel(s, veil, "SettingsCard", "MATCH SETTINGS", {{0, 0}, {860, 500}});
+    Settings& st = s.engine().settings();
+    // The power-ups row writes "powerUpStatus_" (0 on, 1 off), the weather row "weatherStatus_".
+    kit::label(s, *p.body, "PowerUpsTitle", "POWER-UPS", 34, {{-250, 130}, {300, 50}}, art::kInk);
+    Object& powerMark =
+        kit::sprite(s, *p.body, "powerUpChoice", art::icon(art::Icon::Check, art::kGo), {{0, 130}, {60, 60}});
+    Object* pm = &powerMark;
+    auto place = [pm, &st](int on) { pm->setLocalPosition({on == 0 ? 90.0f : 290.0f, 130 + 60, 0}); };
+    (void)place;
+    kit::button(s, *p.body, "powerUpsOnButton", art::kGo, "ON", {{90, 130}, {170, 76}})
+        .button->onClick([pm, &st] {
+            st.setInt("powerUpStatus_", 0);
+            pm->setLocalPosition({90, 185, 0});
+        });
+    kit::button(s, *p.body, "powerUpsOffButton", art::kStop, "OFF", {{290, 130}, {170, 76}})
+        .button->onClick([pm, &st] {
+            st.setInt("powerUpStatus_", 1);
+            pm->setLocalPosition({290, 185, 0});
+        });
+    powerMark.setLocalPosition({st.getInt("powerUpStatus_") == 1 ? 290.0f : 90.0f, 185, 0});
+    kit::label(s, *p.body, "WeatherTitle", "WEATHER", 34, {{-250, 0}, {300, 50}}, art::kInk);
+    Object& weatherMark =
+        kit::sprite(s, *p.body, "weatherChoice", art::icon(art::Icon::Check, art::kGo), {{0, 55}, {60, 60}});
+    Object* wm = &weatherMark;
+    static constexpr const char* kWeather[] = {"CLEAR", "RAIN", "SNOW"};
+    for (int i = 0; i < 3; ++i) {
+        float x = -20 + i * 160;
+        kit::button(s, *p.body, std::string("weather") + kWeather[i] + "Button", art::kOnline, kWeather[i],
+                    {{x, 0}, {150, 76}}, std::nullopt, 28)
+            .button->onClick([wm, &st, i, x] {
+                st.setInt("weatherStatus_", i);
+                wm->setLocalPosition({x, 55, 0});
+            });
+    }
+    int weather = st.getInt("weatherStatus_");
+    weatherMark.setLocalPosition({-20.0f + (weather >= 0 && weather < 3 ? weather : 0) * 160, 55, 0});
+    kit::button(s, *p.body, "matchSettingsBackButton", art::kStop, "KITS", {{-180, -150}, {240, 84}},
+                art::Icon::Back)
+        .button->onClick([&m, &menu] {
+            if (menu.MatchSettingsPanel) menu.MatchSettingsPanel->setActive(false);
+            m.backButtonforMatchStartPanel();
+        });
+    kit::button(s, *p.body, "startMatchButton", art::kGo, "KICK OFF", {{160, -150}, {300, 96}},
+                art::Icon::Play)
+        .button->onClick(menu, &MainMenuScript::StartAfterMatchSettings);
+    hidden(veil);
+}
+
+void settingsPanel(Scene& s, Object& ui, Wiring& w) {
+    MainScript& m = *w.main;
+    Object& veil = kit::veil(s, ui, "SettingsPanel", 0.45f);
+    m.settingsPanel = veil;
+    auto p = kit::panel(s, veil, "SettingsCard", "SETTINGS", {{0, 0}, {700, 560}});
+    struct Row {
+        const char* button;
+        const char* text;
+        const char* mark;
+        void (MainScript::*toggle)();
+    };
+    const Row rows[] = {
+        {"musicToggleButton", "MUSIC", "musicToggleSprite", &MainScript::musicToggleFunction},
+        {"effectsToggleButton", "SOUND EFFECTS", "effectsToggleSprite", &MainScript::effectToggleFunction},
+        {"twoButtonsToggleButton", "TWO BUTTONS A TEAM", "twoButtonsToggleSprite",
+         &MainScript::twoButtonsToggleFunction},
+        {"endlessToggleButton", "ENDLESS MATCH", "endlessToggleSprite", &MainScript::endlessToggleFunction},
+        {"replaysToggleButton", "REPLAYS", "replaysToggleSprite", &MainScript::replaysToggleFunction}};
+    float y = 160;
+    for (const Row& r : rows) {
+        auto b =
+            kit::button(s, *p.body, r.button, art::kPanel, r.text, {{-40, y}, {420, 76}}, std::nullopt, 28);
+        b.button->onClick(m, r.toggle);
+        // The mark sits on the row's button, so that a hidden row hides it too.
+        kit::sprite(s, *b.root, std::string(r.mark) + "Box", {}, {{260, 0}, {64, 64}}, art::kInk);
+        kit::sprite(s, *b.root, r.mark, art::icon(art::Icon::Check, art::kGo), {{260, 0}, {64, 64}});
+        if (std::string_view(r.button) == "replaysToggleButton") m.replayOpenButtoninSetMenu = b.root;
+        y -= 88;
+    }
+    kit::button(s, *p.body, "settingsCloseButton", art::kStop, "", {{300, 240}, {72, 72}}, art::Icon::Close)
+        .button->onClick(m, &MainScript::settingsMenuOut);
+}
+
+void bagScreen(Scene& s, Object& ui, Wiring& w) {
+    MainScript& m = *w.main;
+    soccer::openBox& ob = *w.bags;
+    Object& veil = kit::veil(s, ui, "bagOpenPanel", 0.5f);
+    faded(veil);
+    w.menu->bagOpenPanel = veil;
+    auto p = kit::panel(s, veil, "BagCard", "REWARD BAGS", {{0, 0}, {820, 560}});
+    ob.backpicturelabel =
+        kit::label(s, *p.body, "bagSentence", "You have 1 bag", 34, {{0, 200}, {600, 50}}, art::kInk);
+    ob.backpicturelabel1 =
+        kit::label(s, *p.body, "bagSentenceSmall", "", 1, {{0, -400}, {10, 10}}, art::kInk);
+    Object& bag =
+        kit::sprite(s, *p.body, "Bag", art::icon(art::Icon::Gift, art::kGold, 192), {{0, 40}, {220, 220}});
+    bag.add<soccer::Wiggle>().setEnabled(false);
+    ob.Bag = bag;
+    Object& smoke = kit::sprite(s, *p.body, "BagSmoke", art::icon(art::Icon::Star, art::kPaper, 192),
+                                {{0, 40}, {60, 60}});
+    ob.duman = hidden(smoke);
+    Object& glow =
+        kit::sprite(s, *p.body, "BagGlow", art::icon(art::Icon::Star, art::kGold, 192), {{0, 40}, {60, 60}});
+    glow.setLocalScale(Vec3(0));
+    ob.bagEffect = glow;
+    Object& prize = kit::group(s, *p.body, "BagPrize", {{0, 40}, {300, 100}});
+    kit::sprite(s, prize, "PrizeBack", {}, {{0, 0}, {300, 90}}, art::kInk)
+        .get<Sprite>()
+        ->setArt(Engine::current().system<Widgets>().art().pill);
+    Object& prizeLabel = kit::label(s, prize, "outOfTheBag", "", 30, {{0, 0}, {280, 70}}, art::kGold);
+    kit::label(s, prizeLabel, "outOfTheBag1", "", 1, {{0, -400}, {10, 10}});
+    ob.odul = hidden(prize);
+    ob.outofbagpicture = prize;
+    Object& caption =
+        kit::label(s, *p.body, "BagCaption", "A NEW TITLE!", 30, {{0, 140}, {400, 50}}, art::kStop);
+    caption.setLocalScale(Vec3(0));
+    ob.animLabel = caption;
+    ob.bagOpenButton =
+        kit::button(s, *p.body, "bagOpenButton", art::kGo, "OPEN", {{-150, -190}, {240, 84}}, art::Icon::Gift)
+            .root;
+    s.find("bagOpenButton")->get<Button>()->onClick(ob, &soccer::openBox::bagOpeningFonk);
+    auto buy = kit::button(s, *p.body, "buyButton", art::kGold, "FREE BAG", {{150, -190}, {260, 84}},
+                           art::Icon::Add, 30);
+    buy.button->onClick(ob, &soccer::openBox::buyKutu);
+    ob.buyButton = hidden(*buy.root);
+    kit::button(s, *p.body, "bagCloseButton", art::kStop, "", {{370, 240}, {72, 72}}, art::Icon::Close)
+        .button->onClick(*w.menu, &MainMenuScript::bagScreenClose);
+    hidden(veil);
+    (void)m;
+    for (int i = 0; i < 30; ++i) {
+        static constexpr const char* kTitles[] = {
+            "GOLDEN BOOT", "CAPTAIN", "WALL", "ROCKET", "MAGICIAN",          "LEGEND",
+            "STAR",        "TITAN",   "ACE",  "HERO",   "KING OF THE STREET"};
+        static constexpr const char* kSmall[] = {"ROOKIE", "DRIBBLER", "RUNNER",  "HEADER",  "KEEPER",
+                                                 "JUMPER", "KICKER",   "SPINNER", "BOUNCER", "TACKLER"};
+        ob.bags.push_back(i <= 10 ? kTitles[i] : kSmall[(i - 11) % 10]);
+    }
+}
+
+void smallPanels(Scene& s, Object& ui, Wiring& w) {
+    MainScript& m = *w.main;
+    m.insuffPanel = smallPanel(s, ui, "insuffPanel", "NOT ENOUGH GOLD", "You need more gold for this.",
+                               [&m] { m.insuffGoldClose(); });
+    m.clickGoldPanel =
+        smallPanel(s, ui, "clickGoldPanel", "GOLD", "Win a one-player match\nand it pays 50 gold.",
+                   [&m] { m.inGoldPanelClose(); });
+    m.youcantrestartPanel = smallPanel(s, ui, "youcantrestartPanel", "NO RESTART",
+                                       "This match cannot be restarted.", [&m] { m.youCantRestartClose(); });
+    m.clickLevelPanel = smallPanel(s, ui, "clickLevelPanel", "LEVEL",
+                                   "Each win fills a quarter of the bar.\nA full bar gives a reward bag.",
+                                   [&m] { m.clickLevelPanelClose(); });
+    Object& daily = smallPanel(s, ui, "dailyRewPanel", "WELCOME!",
+                               "Kick off a match\nand win your first gold!", [&m] { m.closeDailyFull(); });
+    m.dailyRewPanel = daily;
+    m.dailyRewPanelCanvas = kit::group(s, ui, "dailyRewPanelCanvas", {{0, 0}, {10, 10}});
+    m.dailyRewPanelCanvas->setActive(false);
+    Object& quit = kit::veil(s, ui, "quitPanelObj", 0.4f);
+    auto q = kit::panel(s, quit, "quitPanel", "QUIT?", {{0, 0}, {560, 340}});
+    faded(*q.root);
+    kit::label(s, *q.body, "QuitText", "Press back again to quit", 30, {{0, 60}, {480, 50}}, art::kInk);
+    kit::label(s, *q.body, "quittimercounter", "3", 70, {{0, -10}, {120, 90}}, art::kStop);
+    kit::button(s, *q.body, "quitCancelButton", art::kGo, "STAY", {{0, -100}, {220, 80}})
+        .button->onClick(m, &MainScript::quitBackFunction);
+    quit.get<Widget>()->collider = false;
+    m.quitPanelObj = hidden(quit);
+    Object& gold = *s.find("goldBar");
+    auto& goldPress = gold.add<Button>();
+    goldPress.onClick(m, &MainScript::inGoldPanelOpen);
+    gold.get<Widget>()->collider = true;
+}
+
+}  // namespace
+
+void buildMenuScreens(Scene& s, Wiring& w) {
+    Object& ui = *w.ui;
+    mainButtons(s, ui, w);
+    kitScreen(s, ui, w);
+    ballChooser(s, ui, w);
+    matchSettings(s, ui, w);
+    settingsPanel(s, ui, w);
+    bagScreen(s, ui, w);
+    smallPanels(s, ui, w);
+    Object* endPanel = s.find("EndGamePanel");
+    levelBar(s, *endPanel, "levelPanel2", {{0, -330}, {560, 60}}, *w.level, true, *w.main);
+    if (Object* bar = s.find("levelPanel2")) faded(*bar);
+}
+
+}  // namespace qb::content::soccerscene

@@ -1,0 +1,57 @@
+#pragma once
+// The builders of the soccer scene's parts: the pitch, the players, the ball,
+// the match screens and the menu screens.
+#include <array>
+#include <string>
+
+#include "content/scenes/soccer/soccer_tuning.h"
+#include "platform/core/math.h"
+
+namespace qb {
+class Scene;
+class Object;
+}  // namespace qb
+
+namespace qb::soccer {
+class MainScript;
+class MainMenuScript;
+class KitScreen;
+class powerUps_;
+class PlayerButtonControls;
+class crowdControl;
+class Level;
+class openBox;
+}  // namespace qb::soccer
+
+namespace qb::content::soccerscene {
+
+struct Wiring {
+    soccer::MainScript* main = nullptr;
+    soccer::MainMenuScript* menu = nullptr;
+    soccer::KitScreen* kits = nullptr;
+    soccer::powerUps_* powerUps = nullptr;
+    soccer::PlayerButtonControls* buttons = nullptr;
+    soccer::crowdControl* crowd = nullptr;
+    soccer::Level* level = nullptr;
+    soccer::openBox* bags = nullptr;
+    Object* ui = nullptr;
+    Object* ball = nullptr;
+    std::array<Object*, 4> players{};  // BluePlayer1, BluePlayer2, RedPlayer1, RedPlayer2
+};
+
+void buildPitch(Scene& s, Wiring& w, const SoccerTuning& t);
+Object& buildPlayer(Scene& s, Wiring& w, const SoccerTuning& t, int index);
+void buildBall(Scene& s, Wiring& w, const SoccerTuning& t);
+void buildPowerUpTemplates(Scene& s, Wiring& w);
+void buildCameras(Scene& s, Wiring& w);
+void buildMatchScreens(Scene& s, Wiring& w);
+void buildMenuScreens(Scene& s, Wiring& w);
+
+// The ball kinds of the chooser.
+struct BallLook {
+    const char* name;
+    Color a, b;
+};
+const std::array<BallLook, 4>& ballLooks();
+
+}  // namespace qb::content::soccerscene
