@@ -103,7 +103,8 @@ private:
         if (!app::knownScene(name)) return fail("no scene named " + name);
         content::prepareScene(engine(), name, host_->options().testMarket);
         engine().loadSceneNow(name);
-        if (!noticeShown_ && !host_->storeNotice().empty()) content::showNotice(engine(), host_->storeNotice());
+        if (!noticeShown_ && !host_->storeNotice().empty())
+            content::showNotice(engine(), host_->storeNotice());
         noticeShown_ = true;
         return true;
     }
