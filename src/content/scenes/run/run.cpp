@@ -39,8 +39,8 @@ constexpr float kPadEvery = 130;
 constexpr float kCameraSize = 40.5f;  // half height: the triggers sit just outside the view
 constexpr float kLaneMiddle = 3.5f;
 constexpr float kRunSpeed = 16;
-constexpr float kCameraSeconds = 75;  // the travel of 1000 units: about 13 units a second
-constexpr Vec3 kRunnerBox{1.1f, 2.3f, 1.1f};
+constexpr float kCameraSeconds = 75;          // the travel of 1000 units: about 13 units a second
+constexpr Vec3 kRunnerBox{1.5f, 3.3f, 1.5f};  // with a block below, a runner on the ceiling still clears it
 
 bool blockOnFloor(int i) { return (i * 7 + i / 3) % 2 == 0; }
 
@@ -163,7 +163,7 @@ void runner(Scene& s, party::GameController& gm, int k) {
     r.gravityForce = force;
     r.runSpeedFactor = kRunSpeed;
     r.ceilingHeight = kRunnerBox.y;
-    r.sumoGuyScale = Vec3(2.3f);
+    r.sumoGuyScale = Vec3(kRunnerBox.y);
     r.st = seat.add<SoundSource>();
     r.sumoHitSumo = sounds::bump();
     r.sumoWalkSound = sounds::footstep();
