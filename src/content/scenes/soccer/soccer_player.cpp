@@ -55,9 +55,15 @@ constexpr Vec4 kShortsUv{0, 0.5f, 1, 1};
 struct Looks {
     MeshPtr torso, sleeve, arm, hips, thigh, shin, shoe, head, hair, eye, mouth, shadow;
 };
+// Shared by every player of one engine; each engine draws with its own buffers.
 const Looks& looks() {
-    static const Looks l = [] {
-        Looks q;
+    struct Cache {
+        bool built = false;
+        Looks looks;
+    };
+    Cache& cache = Engine::current().shared<Cache>();
+    if (!cache.built) {
+        Looks& q = cache.looks;
         q.torso = withUv(Mesh::roundedBox({0.66f, 0.78f, 0.44f}, 0.09f), kShirtUv);
         q.sleeve = withUv(Mesh::roundedBox({0.2f, 0.24f, 0.22f}, 0.05f), kShirtUv);
         q.arm = Mesh::roundedBox({0.15f, 0.42f, 0.15f}, 0.04f);
@@ -70,9 +76,9 @@ const Looks& looks() {
         q.eye = Mesh::box({0.08f, 0.12f, 0.02f});
         q.mouth = Mesh::box({0.2f, 0.045f, 0.02f});
         q.shadow = Mesh::disc(0.55f, 24);
-        return q;
-    }();
-    return l;
+        cache.built = true;
+    }
+    return cache.looks;
 }
 
 Material matte(Color c, ImagePtr tex = {}) {
