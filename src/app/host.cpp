@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "content/game.h"
-#include "platform/net/network.h"
 #include "platform/adverts/adverts.h"
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
@@ -16,6 +15,7 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl_events.h"
+#include "platform/net/network.h"
 #include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"

@@ -2,6 +2,7 @@
 
 #include "content/scenes/menu/menu_scene.h"
 #include "content/scenes/notice.h"
+#include "content/scenes/online/sumos_multiplayer.h"
 #include "content/scenes/sumo/sumos.h"
 #include "menu/party_defaults.h"
 #include "platform/core/engine.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr int kMenuIndex = 0;
 constexpr int kSumosIndex = 2;
 constexpr int kLoadingIndex = 9;
+constexpr int kSumosOnlineIndex = 10;
 const char* const kPartyGames[] = {"Sumos", "Run", "Combat", "PushCars", "Tanks", "Reflex", "Racing"};
 }  // namespace
 
@@ -22,6 +24,7 @@ void registerScenes(SceneRegistry& r) {
     r.add(kMenuScene, kMenuIndex, buildMenuScene);
     r.add("Sumos", kSumosIndex, buildSumos);
     r.add("Loading", kLoadingIndex, buildLoadingScene);
+    r.add("Sumos_Multiplayer", kSumosOnlineIndex, buildSumosMultiplayer);
 }
 
 std::string firstScene(const SceneRegistry& r) { return r.find(kMenuScene) ? kMenuScene : "Sumos"; }

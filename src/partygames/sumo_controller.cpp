@@ -43,14 +43,23 @@ void SumoController::setButtonPressable(Object* button, bool on) {
     ui::setTint(*button, on ? Color(1, 1, 1, 1) : kOutButton);
 }
 
+void SumoController::onCreate() {
+    if (online()) bindOnlineCalls();
+}
+
 void SumoController::onFirstFrame() {
     SumoStartPosition = object().position();
     SumoStartRotation = object().rotation();
     buildFigure();
+    if (online()) onlineFirstFrame();
 }
 
 void SumoController::onPhysicsStep() {
-    if (!sumoActive || !m_Rigidbody || online()) return;
+    if (online()) {
+        onlinePhysicsStep();
+        return;
+    }
+    if (!sumoActive || !m_Rigidbody) return;
     RigidBody& body = *m_Rigidbody;
     if (rotateAvailable) {
         Quat q = eulerDegrees(SumoRotationSpeed * Time::kPhysicsStep);
@@ -113,7 +122,11 @@ void SumoController::sumoHitObjectPlay() {
 }
 
 void SumoController::onTriggerLeave(Collider& other) {
-    if (online() || other.object().name() != kRingTrigger) return;
+    if (online()) {
+        if (other.object().name() == kRingTrigger) judgeFall();
+        return;
+    }
+    if (other.object().name() != kRingTrigger) return;
     DestroyTank();
     if (GM) GM->clickTutorialDead(thisPlayerColor);
 }

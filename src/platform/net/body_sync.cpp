@@ -10,7 +10,7 @@ namespace qb::net {
 
 RigidBody* RigidBodySync::body() const { return object().get<RigidBody>(); }
 
-void RigidBodySync::onFirstFrame() {
+void RigidBodySync::onCreate() {
     if (auto* n = object().get<NetworkObject>())
         n->on(kStateCall, {ValueType::Vector, ValueType::Rotation, ValueType::Vector, ValueType::Vector},
               From::Owner, [this](const Call& c) {

@@ -19,13 +19,15 @@ public:
     float snapDistance = 2.5f;  // farther off than this, a copy jumps to the state
     float pull = 8;             // per second: how hard a copy is steered towards the state
 
-    void onFirstFrame() override;
+    void onCreate() override;
     void onFrame() override;
     void onPhysicsStep() override;
 
     bool hasState() const { return hasState_; }
     // Sends the state at once (after a teleport such as a round reset).
     void sendNow();
+    // A copy drops the state it holds (after a teleport it made itself).
+    void forget() { hasState_ = false; }
 
 private:
     RigidBody* body() const;

@@ -303,14 +303,15 @@ void RoomServerCore::leaveRoom(Peer& p, bool tellPeer) {
         rooms_.erase(it);
         return;
     }
-    wire::ServerMessage gone;
-    gone.set_player_left(p.id);
-    sendRoom(r, gone);
+    // The new host is named first, so that it is host when it hears of the leave.
     if (formerHost == p.id) {
         wire::ServerMessage host;
         host.set_host_changed(r.host());
         sendRoom(r, host);
     }
+    wire::ServerMessage gone;
+    gone.set_player_left(p.id);
+    sendRoom(r, gone);
 }
 
 void RoomServerCore::listRooms(Peer& p) {

@@ -113,8 +113,9 @@ Object& deathPuff(Scene& s, Object& parent) {
     return fx;
 }
 
-Object& wrestler(Scene& s, party::GameController& gm, int k) {
-    std::string name = "Sumo_" + std::to_string(k);
+}  // namespace
+
+party::SumoController& sumoWrestler(Scene& s, const std::string& name, int k) {
     Object& seat = s.create(name);
     // Seats stand near their button's corner: Blue near, right; Red near, left; Green far, left; Yellow far,
     // right.
@@ -136,7 +137,6 @@ Object& wrestler(Scene& s, party::GameController& gm, int k) {
     round.setMaterial(PhysicMaterial{0.05f, 0.35f});
 
     auto& sumo = seat.add<party::SumoController>();
-    sumo.GM = gm;
     sumo.thisPlayerColor = party::colorOf(k);
     sumo.tankName = name;
     sumo.m_Rigidbody = body;
@@ -146,7 +146,6 @@ Object& wrestler(Scene& s, party::GameController& gm, int k) {
     sumo.sumoWalkSound = sounds::footstep();
     sumo.scoreSumoSound = sounds::startHorn();
     sumo.hitHurtSound = sounds::hurt();
-    sumo.tankControlButton = gm.SumoObjects[2 * (k - 1)];
 
     // The figure template: an inactive child, copied at every reset.
     Object& tmpl = s.create("DummySumo", &seat);
@@ -159,23 +158,14 @@ Object& wrestler(Scene& s, party::GameController& gm, int k) {
     sumo.arrowIndicatorObj = seatMarker(s, seat, art::kSeatColors[k - 1], kWrestlerBox.y / 2 + 0.9f);
     Object& hud = s.create("HudText", &seat);
     hud.add<party::ColliderDisplayText>().target = seat;
-    gm.seats[k - 1] = sumo;
-    return seat;
+    return sumo;
 }
 
-}  // namespace
-
-void buildSumos(Scene& s) {
-    s.engine().system<Physics>().setGravity({0, -9.81f, 0});
-    PartyFrame frame = addPartyFrame(s, "Sumos");
-    auto& gm = *frame.controller;
-
+Object& buildSumoArena(Scene& s) {
     Object& cam = s.create("Main Camera");
     cam.setPosition({0, 20, -16.8f});
     cam.setRotation(lookRotation(Vec3(0, -0.25f, 0.9f) - cam.position()));
-    auto& c = cam.add<Camera>();
-    c.fieldOfView = 40;
-    gm.MainCam = cam;
+    cam.add<Camera>().fieldOfView = 40;
 
     Object& sun = s.create("Sun");
     sun.setRotation(lookRotation({0.45f, -1, 0.6f}));
@@ -186,6 +176,26 @@ void buildSumos(Scene& s) {
     Object& arena = s.create("Arena");
     lagoon(s, arena, kRingRadius);
     ring(s, arena);
+    return cam;
+}
+
+namespace {
+Object& wrestler(Scene& s, party::GameController& gm, int k) {
+    auto& sumo = sumoWrestler(s, "Sumo_" + std::to_string(k), k);
+    sumo.GM = gm;
+    sumo.tankControlButton = gm.SumoObjects[2 * (k - 1)];
+    gm.seats[k - 1] = sumo;
+    return sumo.object();
+}
+
+}  // namespace
+
+void buildSumos(Scene& s) {
+    s.engine().system<Physics>().setGravity({0, -9.81f, 0});
+    PartyFrame frame = addPartyFrame(s, "Sumos");
+    auto& gm = *frame.controller;
+
+    gm.MainCam = buildSumoArena(s);
 
     PartyHudSpec hud;
     hud.tipTitle = "SUMOS";
