@@ -58,25 +58,33 @@ void toWire(const Value& v, wire::Value& out) {
 
 std::optional<Value> fromWire(const wire::Value& v) {
     auto finite = [](auto... f) { return (std::isfinite(f) && ...); };
+    // Each value is built in place: g++ 12 sees a moved variant in an optional as maybe uninitialised.
+    std::optional<Value> out;
     switch (v.kind_case()) {
         case wire::Value::kI:
-            return Value(static_cast<std::int32_t>(v.i()));
+            out.emplace(std::in_place_type<std::int32_t>, v.i());
+            break;
         case wire::Value::kF:
-            if (!finite(v.f())) return std::nullopt;
-            return Value(v.f());
+            if (finite(v.f())) out.emplace(std::in_place_type<float>, v.f());
+            break;
         case wire::Value::kB:
-            return Value(v.b());
+            out.emplace(std::in_place_type<bool>, v.b());
+            break;
         case wire::Value::kS:
-            return Value(cleanText(v.s(), kMaxTextChars));
+            out.emplace(std::in_place_type<std::string>, cleanText(v.s(), kMaxTextChars));
+            break;
         case wire::Value::kV3:
-            if (!finite(v.v3().x(), v.v3().y(), v.v3().z())) return std::nullopt;
-            return Value(Vec3(v.v3().x(), v.v3().y(), v.v3().z()));
+            if (finite(v.v3().x(), v.v3().y(), v.v3().z()))
+                out.emplace(std::in_place_type<Vec3>, v.v3().x(), v.v3().y(), v.v3().z());
+            break;
         case wire::Value::kQ:
-            if (!finite(v.q().w(), v.q().x(), v.q().y(), v.q().z())) return std::nullopt;
-            return Value(Quat(v.q().w(), v.q().x(), v.q().y(), v.q().z()));
+            if (finite(v.q().w(), v.q().x(), v.q().y(), v.q().z()))
+                out.emplace(std::in_place_type<Quat>, v.q().w(), v.q().x(), v.q().y(), v.q().z());
+            break;
         default:
-            return std::nullopt;
+            break;
     }
+    return out;
 }
 
 bool argsFromWire(const google::protobuf::RepeatedPtrField<wire::Value>& in, std::vector<Value>& out) {
