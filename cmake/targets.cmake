@@ -2,7 +2,7 @@
 add_library(qb_options INTERFACE)
 target_compile_options(qb_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
   # g++ 12 reports false overlaps inside std::string at -O3.
-  -Wno-restrict)
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(QB_WERROR)
   target_compile_options(qb_options INTERFACE -Werror)
 endif()

@@ -15,6 +15,7 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl_events.h"
+#include "platform/net/network.h"
 #include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
@@ -89,6 +90,9 @@ Host::Host(HostOptions options, HostMode mode) : options_(std::move(options)), m
     });
     content::applyHostSettings(*settings_, options_.privacyPage, options_.storePage,
                                options_.advertProductId);
+    // The room server's address is remembered as the lobby's address field; the port stands beside it.
+    if (!options_.roomServer.empty()) settings_->setString("serverIP", options_.roomServer);
+    settings_->setInt("roomServerPort", options_.roomPort);
 
     if (mode_ != HostMode::Headless) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -133,6 +137,7 @@ void Host::installSystems() {
     e.addSystem<Tweens>();
     e.addSystem<Widgets>();
     e.addSystem<Audio>();
+    e.addSystem<net::Network>();
     if (window_) e.addSystem<Renderer>(*window_);
 }
 

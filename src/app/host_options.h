@@ -14,7 +14,7 @@ struct HostOptions {
     std::uint64_t seed = 0;  // 0: from the clock
     bool debugKeys = false;
     bool testMarket = false;
-    std::string roomServer = "127.0.0.1";
+    std::string roomServer;  // empty: this device hosts
     int roomPort = 5127;
     std::string service;
     std::string privacyPage;

@@ -8,6 +8,7 @@
 #include "content/scenes/reflex/reflex.h"
 #include "content/scenes/run/run.h"
 #include "content/scenes/soccer/soccer.h"
+#include "content/scenes/online/sumos_multiplayer.h"
 #include "content/scenes/sumo/sumos.h"
 #include "content/scenes/tanks/tanks.h"
 #include "menu/party_defaults.h"
@@ -24,6 +25,7 @@ constexpr int kSumosIndex = 2;
 constexpr int kLoadingIndex = 9;
 constexpr int kTanksIndex = 3, kCombatIndex = 4, kReflexIndex = 5, kPushCarsIndex = 6, kRunIndex = 7,
               kRacingIndex = 8;
+constexpr int kSumosOnlineIndex = 10;
 const char* const kPartyGames[] = {"Sumos", "Run", "Combat", "PushCars", "Tanks", "Reflex", "Racing"};
 }  // namespace
 
@@ -38,6 +40,7 @@ void registerScenes(SceneRegistry& r) {
     r.add("Run", kRunIndex, buildRun);
     r.add("Racing", kRacingIndex, buildRacing);
     r.add(kSoccerScene, kSoccerIndex, buildSoccer);
+    r.add("Sumos_Multiplayer", kSumosOnlineIndex, buildSumosMultiplayer);
 }
 
 std::string firstScene(const SceneRegistry& r) { return r.find(kMenuScene) ? kMenuScene : "Sumos"; }

@@ -25,13 +25,22 @@ bool SumoController::isBotSeat() const {
     return tankName == "Sumo_2" || tankName == "Sumo_3" || tankName == "Sumo_4";
 }
 
+void SumoController::onCreate() {
+    if (online()) bindOnlineCalls();
+}
+
 void SumoController::onFirstFrame() {
     recordStartPose();
     buildFigure();
+    if (online()) onlineFirstFrame();
 }
 
 void SumoController::onPhysicsStep() {
-    if (!sumoActive || !m_Rigidbody || online()) return;
+    if (online()) {
+        onlinePhysicsStep();
+        return;
+    }
+    if (!sumoActive || !m_Rigidbody) return;
     RigidBody& body = *m_Rigidbody;
     if (rotateAvailable) {
         Quat q = eulerDegrees(SumoRotationSpeed * Time::kPhysicsStep);
@@ -91,7 +100,11 @@ void SumoController::sumoHitObjectPlay() {
 }
 
 void SumoController::onTriggerLeave(Collider& other) {
-    if (online() || other.object().name() != kRingTrigger) return;
+    if (online()) {
+        if (other.object().name() == kRingTrigger) judgeFall();
+        return;
+    }
+    if (other.object().name() != kRingTrigger) return;
     DestroyTank();
     if (GM) GM->clickTutorialDead(thisPlayerColor);
 }

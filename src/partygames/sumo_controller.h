@@ -8,6 +8,10 @@ class RigidBody;
 class Collider;
 }  // namespace qb
 
+namespace qb::online {
+class GameManager;
+}
+
 namespace qb::party {
 
 class SumoController : public ComponentOf<SumoController, SeatController> {
@@ -21,6 +25,7 @@ public:
     static constexpr const char* kRingTrigger = "ColSphere";
     static constexpr const char* kBotStopTrigger = "SumoAIStopFlag";
 
+    void onCreate() override;
     void onFirstFrame() override;
     void onPhysicsStep() override;
     void onContactBegin(const Contact& c) override;
@@ -41,8 +46,26 @@ public:
 protected:
     void setAlive(bool on) override { sumoActive = on; }
 
+public:
+    // --- online (sumo_controller_online.cpp) ---
+    Ref<online::GameManager> GManager;
+    std::string lastStatementMove;  // the owner's last state: "Running" or "Idle"; "" before any
+    int seatIndex() const;          // from the object's name "Sumo_k_Multiplayer", or -1
+    bool ownedHere() const;
+    void onlinePress();
+    void onlineRelease();
+    // The round is re-armed: colliders, spin and life back, the model's spring-follow on.
+    void rearmOnline();
+    void DestroyTankRFC(const std::string& deadPlayer);
+
 private:
     bool online() const;
+    void onlineFirstFrame();
+    void bindOnlineCalls();
+    void onlinePhysicsStep();
+    void judgeFall();
+    Routine resetSumoPlayerRFCNum(std::string color);
+    SumoController* seatOf(const std::string& color) const;
     bool isBotSeat() const;
 };
 

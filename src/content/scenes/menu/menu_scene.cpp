@@ -1,6 +1,7 @@
 // The party menu scene: the camera and light over the carousel stages, the
 // object "Scene" with the menu's components, and the widgets of every screen.
 #include "content/scenes/menu/menu_scene.h"
+#include "content/scenes/online/online_controller.h"
 
 #include "content/art/kits.h"
 #include "content/art/palette.h"
@@ -113,6 +114,7 @@ void applyStoredLanguage(Engine& e) {
 void buildMenuScene(Scene& s) {
     Engine& e = s.engine();
     applyStoredLanguage(e);
+    addOnlineController(s);
 
     Object& cam = s.create("Main Camera");
     cam.setPosition({0, 7.2f, -15});

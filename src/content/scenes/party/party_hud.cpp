@@ -31,17 +31,6 @@ constexpr float kTipWidth = 640;
 
 const std::array<SeatCorner, 4> kCorners = {{{"M", 3}, {"Z", 2}, {"Q", 0}, {"P", 1}}};
 
-Anchor anchorOf(int corner) {
-    static constexpr Anchor kA[] = {Anchor::TopLeft, Anchor::TopRight, Anchor::BottomLeft,
-                                    Anchor::BottomRight};
-    return kA[corner];
-}
-// Which way from the corner the inner side lies.
-Vec2 inward(int corner) {
-    static constexpr Vec2 kD[] = {{1, -1}, {-1, -1}, {1, 1}, {-1, 1}};
-    return kD[corner];
-}
-
 Object& hidden(Object& o) {
     o.setActive(false);
     return o;
@@ -66,8 +55,8 @@ void seatButtons(Scene& s, Object& ui, party::GameController& gm, const PartyHud
     gm.playerControlButtonsPanel = panel;
     for (int k = 1; k <= party::kSeats; ++k) {
         const SeatCorner& c = kCorners[k - 1];
-        Vec2 d = inward(c.anchorCorner);
-        Place at{kCornerInset * d, {kSeatButton, kSeatButton}, anchorOf(c.anchorCorner)};
+        Vec2 d = cornerInward(c.anchorCorner);
+        Place at{kCornerInset * d, {kSeatButton, kSeatButton}, cornerAnchor(c.anchorCorner)};
         auto b = kit::roundButton(s, panel, "SeatButton" + std::to_string(k), art::kSeatColors[k - 1], "", at,
                                   c.key);
         kit::sprite(s, *b.root, "Hand", art::icon(art::Icon::Touch, Color(1, 1, 1)), {{0, 4}, {80, 80}})
@@ -206,6 +195,8 @@ void goldAndCoins(Scene& s, Object& ui, party::GameController& gm) {
     gm.coinPrefab1 = hidden(tmpl);
 }
 
+}  // namespace
+
 void floatingNames(Scene& s, Object& ui) {
     Object& layer = kit::group(s, ui, party::ColliderDisplayText::kLayerName, {{0, 0}, {1280, 720}});
     auto& texts = layer.add<FloatingTexts>();
@@ -222,9 +213,18 @@ void floatingNames(Scene& s, Object& ui) {
     };
 }
 
-}  // namespace
-
 const SeatCorner& seatCorner(int seat) { return kCorners[seat - 1]; }
+
+Anchor cornerAnchor(int corner) {
+    static constexpr Anchor kA[] = {Anchor::TopLeft, Anchor::TopRight, Anchor::BottomLeft,
+                                    Anchor::BottomRight};
+    return kA[corner];
+}
+
+Vec2 cornerInward(int corner) {
+    static constexpr Vec2 kD[] = {{1, -1}, {-1, -1}, {1, 1}, {-1, 1}};
+    return kD[corner];
+}
 
 void bindSeatButton(Object& button, party::GameController& gm, int seat) {
     auto* b = button.get<Button>();

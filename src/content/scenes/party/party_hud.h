@@ -6,6 +6,7 @@
 #include <string>
 
 #include "partygames/seats.h"
+#include "platform/ui/widget.h"
 
 namespace qb {
 class Scene;
@@ -29,10 +30,16 @@ struct SeatCorner {
     int anchorCorner;  // 0 top left, 1 top right, 2 bottom left, 3 bottom right
 };
 const SeatCorner& seatCorner(int seat);
+Anchor cornerAnchor(int corner);
+// Which way from the corner the inner side lies.
+Vec2 cornerInward(int corner);
 
 // Builds the widgets under a fresh canvas "UI Root" and wires the frame's fields.
 // Returns the canvas.
 Object& buildPartyHud(Scene& s, party::GameController& gm, const PartyHudSpec& spec);
+
+// The layer of the texts that float over players.
+void floatingNames(Scene& s, Object& ui);
 
 // Binds seat k's button to its seat controller (press moves, release stops).
 void bindSeatButton(Object& button, party::GameController& gm, int seat);

@@ -79,8 +79,9 @@ void ring(Scene& s, Object& arena) {
         }
 }
 
-Object& wrestler(Scene& s, party::GameController& gm, int k) {
-    std::string name = "Sumo_" + std::to_string(k);
+}  // namespace
+
+party::SumoController& sumoWrestler(Scene& s, const std::string& name, int k) {
     Object& seat = s.create(name);
     // Seats stand near their button's corner: Blue near, right; Red near, left; Green far, left; Yellow far,
     // right.
@@ -104,7 +105,6 @@ Object& wrestler(Scene& s, party::GameController& gm, int k) {
     round.setMaterial(PhysicMaterial{0.05f, 0.35f});
 
     auto& sumo = seat.add<party::SumoController>();
-    sumo.GM = gm;
     sumo.thisPlayerColor = party::colorOf(k);
     sumo.tankName = name;
     sumo.m_Rigidbody = body;
@@ -114,7 +114,6 @@ Object& wrestler(Scene& s, party::GameController& gm, int k) {
     sumo.sumoWalkSound = sounds::footstep();
     sumo.scoreSumoSound = sounds::startHorn();
     sumo.hitHurtSound = sounds::hurt();
-    sumo.tankControlButton = gm.SumoObjects[2 * (k - 1)];
 
     // The figure template: an inactive child, copied at every reset.
     Object& tmpl = s.create("DummySumo", &seat);
@@ -124,17 +123,10 @@ Object& wrestler(Scene& s, party::GameController& gm, int k) {
     sumo.deathParticleFX = deathPuff(s, seat);
     sumo.arrowIndicatorObj = seatMarker(s, seat, art::kSeatColors[k - 1], kWrestlerBox.y + 0.6f);
     addHudText(s, seat);
-    gm.seats[k - 1] = sumo;
-    return seat;
+    return sumo;
 }
 
-}  // namespace
-
-void buildSumos(Scene& s) {
-    s.engine().system<Physics>().setGravity({0, -9.81f, 0});
-    PartyFrame frame = addPartyFrame(s, "Sumos");
-    auto& gm = *frame.controller;
-
+Object& buildSumoArena(Scene& s) {
     Object& cam = s.create("Main Camera");
     cam.setPosition({0, 20, -16.8f});
     cam.setRotation(lookRotation(Vec3(0, -0.25f, 0.9f) - cam.position()));
@@ -142,19 +134,31 @@ void buildSumos(Scene& s) {
     c.fieldOfView = 40;
     c.clear = CameraClear::Color;  // the view looks down on the water and sees no sky
     c.clearColor = Color::hex(0x2E9BD6);
-    gm.MainCam = cam;
 
     addSun(s, {0.45f, -1, 0.6f}, {0, 0, 0}, 11);
 
     Object& arena = s.create("Arena");
     lagoon(s, arena, kRingRadius);
     ring(s, arena);
+    return cam;
+}
+
+void buildSumos(Scene& s) {
+    s.engine().system<Physics>().setGravity({0, -9.81f, 0});
+    PartyFrame frame = addPartyFrame(s, "Sumos");
+    auto& gm = *frame.controller;
+    gm.MainCam = buildSumoArena(s);
 
     PartyHudSpec hud;
     hud.tipTitle = "SUMOS";
     hud.tipText = "Let go to turn, hold to charge.\nPush everyone else out of the ring!";
     buildPartyHud(s, gm, hud);
-    for (int k = 1; k <= party::kSeats; ++k) wrestler(s, gm, k);
+    for (int k = 1; k <= party::kSeats; ++k) {
+        auto& sumo = sumoWrestler(s, "Sumo_" + std::to_string(k), k);
+        sumo.GM = gm;
+        sumo.tankControlButton = gm.SumoObjects[2 * (k - 1)];
+        gm.seats[k - 1] = sumo;
+    }
     for (int k = 1; k <= party::kSeats; ++k) bindSeatButton(*gm.SumoObjects[2 * (k - 1)], gm, k);
 }
 

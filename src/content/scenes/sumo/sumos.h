@@ -1,9 +1,19 @@
 #pragma once
+#include <string>
 
 namespace qb {
 class Scene;
+class Object;
+}  // namespace qb
+namespace qb::party {
+class SumoController;
 }
 
 namespace qb::content {
 void buildSumos(Scene& s);
-}
+// The camera, the sun and the sand ring on its lagoon, with the ring trigger and the
+// bots' stop pads. Returns the camera.
+Object& buildSumoArena(Scene& s);
+// A wrestler of seat k (1 to 4) at its start place, named `name`, not yet tied to a frame.
+party::SumoController& sumoWrestler(Scene& s, const std::string& name, int k);
+}  // namespace qb::content

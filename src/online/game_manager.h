@@ -1,0 +1,170 @@
+#pragma once
+// The online match controller on the object "Game" of an online scene: the
+// room's join list, seats and player count, the shared clock, and the whole
+// remote-call protocol of an online sumo match (start, rounds, end and reward,
+// rematch, leaving and change of host). Start-up, rounds, the end and the
+// leaves each live in a file of their own.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/audio/clip.h"
+#include "platform/core/component.h"
+#include "platform/net/net_types.h"
+#include "platform/tween/tween.h"
+
+namespace qb {
+class SoundSource;
+namespace net {
+class Network;
+class NetworkObject;
+}  // namespace net
+namespace party {
+class SumoController;
+}
+}  // namespace qb
+
+namespace qb::online {
+
+enum class GameType { None = 0, SinglePlayer = 1, Multiplayer = 2 };
+
+class GameManager;
+
+// The class-wide values, one set per engine (one per device).
+struct GameManagerShared {
+    GameManager* mInstance = nullptr;
+    GameType gameType = GameType::None;
+    float timeLimit = 9000;
+    float gameTime = 0;
+    std::string pendingRoomPassword;  // for the next room this device creates; never stored
+};
+
+class GameManager : public ComponentOf<GameManager> {
+public:
+    static constexpr int kSeats = 4;
+    static constexpr int kWinGold = 50;
+    static constexpr float kSyncSeconds = 5;
+
+    // --- scene values ---
+    Color colorBlue{62 / 255.f, 122 / 255.f, 194 / 255.f, 1},
+        colorRed{212 / 255.f, 56 / 255.f, 35 / 255.f, 1}, colorYellow{240 / 255.f, 248 / 255.f, 6 / 255.f, 1},
+        colorGreen{59 / 255.f, 248 / 255.f, 6 / 255.f, 1};
+    float timeScale = 1.4f;
+    bool _321Mode = true;
+    int sumoGameFinishCount = 5;
+    Ref<Object> laughTauntButton, angryTauntButton;
+    Ref<Object> StarterTimer, StarterTimer_, StarterTimer__, StarterTimerGO, StarterShadow;
+    Ref<Object> scoredInfoLabel, serverPingText, endgamePanel, rematchButton, rematchPanel, rematchLabel,
+        rematchCounter, rematchAccept, rematchDecline, messageLabel;
+    std::array<Ref<Object>, kSeats> seatButtons, sumoScoreUIObects, failIndicators, tutorialArrowIcons;
+    Ref<Object> MainCam;
+    Ref<SoundSource> s;
+    Clip clickSound, gameClickSound, startTimerCd, playStartScoreSound, endGameSound, bigWinGoldSound2;
+    std::vector<Clip> taunt_Laugh, taunt_Angry;
+
+    // --- state ---
+    bool canSendTaunt = true;
+    bool isHosting = false;
+    bool multiRematchSpamFlag = true;
+    int playerCount = 0;
+    int currentConnectedPlayerCount = 0;
+    bool GAMESTARTED_ = false;
+    bool thisPlayerWasClient = false;
+    bool canAnySumoDie_2 = true;
+    std::array<bool, kSeats> canAnySumoDie_3{true, true, true, true};
+    bool gameReaytoStart = false, gameReaytoStartFull = false;
+    std::array<bool, kSeats> readyPass{};  // the host's at 0, join index k's at k
+    std::string clientLocalColor;
+    bool scoredRightSide = false;
+    float mNextSync = kSyncSeconds;
+    int requestedPlayerIdLocal = 0;
+    bool hostSetsPlayerCountFlag = false;
+    bool sumoGameOver = false;
+    bool paid = false;  // a match pays once, however many end calls come
+    int sumoRoundCount = 1;
+    std::array<int, kSeats> sumoScore{};                   // sumo1_Score .. sumo4_Score
+    std::array<Ref<party::SumoController>, kSeats> sumos;  // Sumo_1C .. Sumo_4C
+    std::vector<int> connectedPlayer_Ids;                  // join order, index 0 the host
+    std::vector<std::string> connectedPlayerNames;
+    std::string lastBannerText;
+
+    static GameManager* instance();
+    static GameManagerShared& shared();
+    // Creates the room of the chosen party game; nothing without an instance and a connection.
+    static void StartMultiGame();
+
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+    void onFrame() override;
+
+    // --- called by the seats ---
+    void registerSumo(int seat, party::SumoController& sumo);
+    void clickTutorialDone(const std::string& color);
+    void failIndicatorPlayer(const std::string& color);
+    void resetFailIndicatorPlayer(const std::string& color);
+    void ShakeCam();
+    void playGameClick();
+    net::NetworkObject* net() const;
+    net::Network* network() const;
+    // The name at the join index of a seat colour, or "".
+    std::string nameOfSeat(int seatIndex) const;
+    // The join index of a player id, or -1.
+    int joinIndexOf(int playerId) const;
+    Color seatColor(int seatIndex) const;
+    // The seat buttons: they move only this device's own wrestler.
+    void seatPress(int seatIndex);
+    void seatRelease(int seatIndex);
+
+    // --- buttons ---
+    void makeTaunt_0();
+    void makeTaunt_1();
+    void RematchRequestMenuIn();
+    void localAcceptRematchRequest();
+    void localDeclineRematchRequest();
+    void RematchRequestMenuOut();
+    void endGameZuq();
+    void Forfeit();
+    void LoadMenu();
+
+    // --- remote calls, as handlers ---
+    void sumoGameEnd(const std::string& winner);
+    void _scoredInfoUpdate(const std::string& color, const std::string& name);
+    void sumoGameRoundEnd(const std::string& winner);
+    void resetNextRoundStates();
+
+private:
+    void bindCalls();
+    void OnNetworkJoinChannel(int room, bool ok, const std::string& message);
+    void OnNetworkLeaveChannel(int room);
+    void OnNetworkPlayerJoin(const net::PlayerInfo& p);
+    void OnNetworkPlayerLeave(const net::PlayerInfo& p);
+    void pushLists(int count);
+    void bindRematchCalls();
+    void createSumoPlayer(int seat);
+    void taunt(bool angry);
+    void roomFullStep();
+    void goStep();
+    void playOne(const Clip& c, float volume = 1);
+    Object* seatObject(int seat) const;
+    void showMessage(const std::string& text);
+
+    Routine serverPingCheck();
+    Routine _startGame321ReadyNum();
+    Routine _StartGameMultiFullGOAllNum(bool restart);
+    Routine _scoredInfoUpdateNum();
+    Routine sumoGameEndNum(std::string winner);
+    Routine tauntCouldown();
+    Routine rematchRequestNum();
+    Routine rematchAnswerNum();
+    Routine LoadMenuZuq_();
+
+    std::vector<int> tokens_;
+    bool timeScaleApplied_ = false;
+};
+
+// The seat index of a colour ("Blue" 0 .. "Yellow" 3), or -1.
+int seatIndexOf(const std::string& color);
+
+}  // namespace qb::online

@@ -1,0 +1,199 @@
+// Rematch, leaving and change of host.
+#include "online/game_manager.h"
+#include "partygames/sumo_controller.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/net/network.h"
+#include "platform/net/network_object.h"
+#include "platform/settings/settings.h"
+#include "platform/ui/widget_access.h"
+#include "platform/ui/widget_tweens.h"
+
+namespace qb::online {
+namespace {
+using net::Call;
+using net::From;
+using net::Target;
+using net::ValueType;
+constexpr ValueType I = ValueType::Int, T = ValueType::Text;
+constexpr int kAnswerSeconds = 10;
+constexpr const char* kMenuScene = "Menu Scene";
+}  // namespace
+
+void GameManager::bindRematchCalls() {
+    net::NetworkObject* no = net();
+    no->on("anOpponentWantsRematch2", {T, I}, From::Anyone, [this](const Call& c) {
+        if (c.i(1) != c.sender || settings().getString("gameType") != "Sumos" || !sumoGameOver) return;
+        requestedPlayerIdLocal = c.sender;
+        if (rematchPanel) rematchPanel->setActive(true);
+        for (Object* b : {rematchAccept.get(), rematchDecline.get()})
+            if (b) b->setActive(true);
+        if (rematchLabel)
+            ui::setText(*rematchLabel, net::cleanText(c.s(0), net::kMaxNameChars) + " wants a rematch!");
+        startRoutine("rematchAnswerNum", rematchAnswerNum());
+    });
+    auto answer = [this](bool accepted) {
+        return [this, accepted](const Call& c) {
+            if (c.s(1) != (accepted ? "Accept" : "Decline") || playerCount != 2 ||
+                !isRunning("rematchRequestNum"))
+                return;
+            stopRoutine("rematchRequestNum");
+            std::string who = net::cleanText(c.s(0), net::kMaxNameChars);
+            if (rematchLabel)
+                ui::setText(*rematchLabel, who + (accepted ? " accepted. Starting now!" : " declined."));
+            if (accepted) net()->send("_StartGameMultiFullGOAllRestart", Target::All);
+            startRoutine("rematchClosing", [](GameManager* gm) -> Routine {
+                co_await waitSeconds(3);
+                gm->RematchRequestMenuOut();
+            }(this));
+        };
+    };
+    no->on("rematchRequest_Accepted", {T, T}, From::Anyone, answer(true));
+    no->on("rematchRequest_Declined", {T, T}, From::Anyone, answer(false));
+    no->on("_StartGameMultiFullGOAllRestart", {}, From::Anyone, [this](const Call&) {
+        if (!sumoGameOver) return;
+        sumoGameOver = false;
+        paid = false;
+        sumoScore = {};
+        sumoRoundCount = 1;
+        for (auto& l : sumoScoreUIObects)
+            if (l) ui::setText(*l, "0");
+        if (endgamePanel) endgamePanel->setActive(false);
+        startRoutine("_StartGameMultiFullGOAllNum", _StartGameMultiFullGOAllNum(true));
+    });
+}
+
+void GameManager::RematchRequestMenuIn() {
+    if (!multiRematchSpamFlag || playerCount != 2) return;
+    multiRematchSpamFlag = false;
+    if (rematchPanel) rematchPanel->setActive(true);
+    for (Object* b : {rematchAccept.get(), rematchDecline.get()})
+        if (b) b->setActive(false);
+    net::Network* n = network();
+    net()->send("anOpponentWantsRematch2", Target::Others, {n->playerName(), n->playerId()});
+    startRoutine("rematchRequestNum", rematchRequestNum());
+}
+
+Routine GameManager::rematchRequestNum() {
+    std::string opponent;
+    for (std::size_t k = 0; k < connectedPlayer_Ids.size(); ++k)
+        if (connectedPlayer_Ids[k] != network()->playerId()) opponent = nameOfSeat(static_cast<int>(k));
+    for (int left = kAnswerSeconds; left > 0; --left) {
+        if (rematchLabel) ui::setText(*rematchLabel, "Waiting for an answer from " + opponent);
+        if (rematchCounter) ui::setText(*rematchCounter, std::to_string(left));
+        co_await waitSeconds(1);
+    }
+    if (rematchLabel) ui::setText(*rematchLabel, opponent + " has not answered.");
+    if (rematchCounter) ui::setText(*rematchCounter, "");
+    if (rematchButton) {
+        ui::setHitArea(*rematchButton, false);
+        ui::setAlpha(*rematchButton, 0.5f);
+    }
+}
+
+Routine GameManager::rematchAnswerNum() {
+    for (int left = kAnswerSeconds; left > 0; --left) {
+        if (rematchCounter) ui::setText(*rematchCounter, std::to_string(left) + ".");
+        co_await waitSeconds(1);
+    }
+    RematchRequestMenuOut();
+}
+
+void GameManager::localAcceptRematchRequest() {
+    stopRoutine("rematchAnswerNum");
+    RematchRequestMenuOut();
+    net()->sendTo("rematchRequest_Accepted", requestedPlayerIdLocal,
+                  {network()->playerName(), std::string("Accept")});
+}
+
+void GameManager::localDeclineRematchRequest() {
+    stopRoutine("rematchAnswerNum");
+    RematchRequestMenuOut();
+    net()->sendTo("rematchRequest_Declined", requestedPlayerIdLocal,
+                  {network()->playerName(), std::string("Decline")});
+}
+
+void GameManager::RematchRequestMenuOut() {
+    if (rematchPanel) rematchPanel->setActive(false);
+    if (rematchButton) {
+        ui::setHitArea(*rematchButton, false);
+        ui::setAlpha(*rematchButton, 0.5f);
+    }
+}
+
+void GameManager::OnNetworkPlayerLeave(const net::PlayerInfo& p) {
+    net::Network* n = network();
+    if (!n->isHosting()) return;
+    log::debug("a player left; this device {} host by it", thisPlayerWasClient ? "became" : "was already");
+    currentConnectedPlayerCount -= 1;
+    if (settings().getString("gameType") != "Sumos" || sumoGameOver) return;
+    int remaining = static_cast<int>(n->players().size());
+    currentConnectedPlayerCount = remaining;
+    if (remaining == 1 && playerCount >= 2 && playerCount <= kSeats) {
+        // Alone: he who stayed wins, unless the match never got going.
+        if (!gameReaytoStart && !thisPlayerWasClient) return;  // a seat freed before the room was full
+        net()->send("_scoredInfoUpdate_JustText", Target::All, {clientLocalColor, n->playerName()});
+        net()->send("sumoGameEnd", Target::All, {clientLocalColor});
+        if (!GAMESTARTED_) net()->send("_StartGameMultiFullGOAll_Stop", Target::All);
+        return;
+    }
+    if (!gameReaytoStart && !thisPlayerWasClient) {
+        // Before the room was full: the leaver's seat is free again for the next joiner.
+        int k = joinIndexOf(p.id);
+        if (k > 0) {
+            connectedPlayer_Ids.erase(connectedPlayer_Ids.begin() + k);
+            connectedPlayerNames.erase(connectedPlayerNames.begin() + k);
+        }
+        return;
+    }
+    if (playerCount > remaining && remaining >= 2) {
+        // The match shrinks; those who stayed keep their seats, ids and names.
+        playerCount = remaining;
+        pushLists(static_cast<int>(std::min<std::size_t>(connectedPlayer_Ids.size(), kSeats)));
+        net()->send("OnUpdateClientData", Target::Others, {playerCount});
+    }
+}
+
+void GameManager::OnNetworkLeaveChannel(int) {
+    log::info("left the online room");
+    settings().setInt("isMultiplayer_", 0);
+    settings().setInt("channelListUpdateAllowed", 1);
+    LoadMenu();
+}
+
+void GameManager::endGameZuq() {
+    net::Network* n = network();
+    if (playerCount < 2 || playerCount > kSeats) return;
+    settings().setInt("zuqReturnMenu51_", 1);
+    settings().setInt("isMultiplayer_", 0);
+    settings().setInt("channelListUpdateAllowed", 1);
+    if (n && n->isInRoom()) n->leaveRoom();
+    startRoutine("LoadMenuZuq_", LoadMenuZuq_());
+}
+
+Routine GameManager::LoadMenuZuq_() {
+    if (Object* fade = object().scene().find("blackFadeEffect")) {
+        fade->setActive(true);
+        ui::fade(*fade, 1, 0.25f);
+    }
+    co_await waitSeconds(0.5);
+    LoadMenu();
+}
+
+void GameManager::Forfeit() {
+    net::Network* n = network();
+    if (!n || !n->isInRoom()) return;
+    n->leaveRoom();
+    settings().setInt("isMultiplayer_", 0);
+    settings().setInt("channelListUpdateAllowed", 1);
+    LoadMenu();
+}
+
+void GameManager::LoadMenu() {
+    shared().gameType = GameType::None;
+    time().timeScale = 1.4f;
+    if (shared().mInstance == this) shared().mInstance = nullptr;
+    if (engine().scenes().find(kMenuScene)) engine().loadScene(kMenuScene);
+}
+
+}  // namespace qb::online
