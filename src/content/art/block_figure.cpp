@@ -4,7 +4,7 @@
 
 #include "content/art/palette.h"
 #include "menu/figure_skin.h"
-#include "platform/core/engine.h"
+#include "platform/core/per_engine.h"
 #include "platform/core/time.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -34,13 +34,8 @@ struct Parts {
 
 // Shared by every figure of one engine; each engine draws with its own buffers.
 const Parts& parts() {
-    struct Cache {
-        bool built = false;
-        Parts parts;
-    };
-    Cache& cache = Engine::current().shared<Cache>();
-    if (!cache.built) {
-        Parts& q = cache.parts;
+    return madeOnce<Parts>([] {
+        Parts q;
         q.torso = withUvRect(Mesh::roundedBox({0.38f, 0.34f, 0.24f}, 0.04f), kShirtUv);
         q.sleeve = withUvRect(Mesh::roundedBox({0.12f, 0.13f, 0.13f}, 0.03f), kShirtUv);
         q.arm = Mesh::roundedBox({0.09f, 0.2f, 0.09f}, 0.025f);
@@ -51,9 +46,8 @@ const Parts& parts() {
         q.hair = Mesh::roundedBox({0.32f, 0.09f, 0.3f}, 0.03f);
         q.eye = Mesh::box({0.045f, 0.06f, 0.01f});
         q.mouth = Mesh::box({0.1f, 0.022f, 0.01f});
-        cache.built = true;
-    }
-    return cache.parts;
+        return q;
+    });
 }
 
 Material matte(Color c) {

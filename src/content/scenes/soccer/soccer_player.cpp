@@ -5,7 +5,7 @@
 #include "content/art/palette.h"
 #include "content/scenes/soccer/soccer_parts.h"
 #include "menu/figure_skin.h"
-#include "platform/core/engine.h"
+#include "platform/core/per_engine.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/joints.h"
 #include "platform/physics/physics.h"
@@ -57,13 +57,8 @@ struct Looks {
 };
 // Shared by every player of one engine; each engine draws with its own buffers.
 const Looks& looks() {
-    struct Cache {
-        bool built = false;
-        Looks looks;
-    };
-    Cache& cache = Engine::current().shared<Cache>();
-    if (!cache.built) {
-        Looks& q = cache.looks;
+    return madeOnce<Looks>([] {
+        Looks q;
         q.torso = withUv(Mesh::roundedBox({0.66f, 0.78f, 0.44f}, 0.09f), kShirtUv);
         q.sleeve = withUv(Mesh::roundedBox({0.2f, 0.24f, 0.22f}, 0.05f), kShirtUv);
         q.arm = Mesh::roundedBox({0.15f, 0.42f, 0.15f}, 0.04f);
@@ -76,9 +71,8 @@ const Looks& looks() {
         q.eye = Mesh::box({0.08f, 0.12f, 0.02f});
         q.mouth = Mesh::box({0.2f, 0.045f, 0.02f});
         q.shadow = Mesh::disc(0.55f, 24);
-        cache.built = true;
-    }
-    return cache.looks;
+        return q;
+    });
 }
 
 Material matte(Color c, ImagePtr tex = {}) {
