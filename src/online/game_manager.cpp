@@ -6,6 +6,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/lobby/message_box.h"
 #include "platform/net/network.h"
 #include "platform/net/network_object.h"
 #include "platform/settings/settings.h"
@@ -116,7 +117,10 @@ void GameManager::OnNetworkJoinChannel(int, bool ok, const std::string& message)
     net::Network* n = network();
     if (!ok) {
         shared().gameType = GameType::None;
-        showMessage("Unable to Join: " + message);
+        if (auto* box = lobby::MessageBox::find(*this))
+            box->show("Unable to Join", message);
+        else
+            showMessage("Unable to Join: " + message);
         return;
     }
     shared().gameType = GameType::Multiplayer;

@@ -19,7 +19,9 @@ namespace qb::online {
 namespace {
 constexpr float kDisabledAlpha = 0.45f;
 
-bool onlineLevel(const std::string& level) { return level == "Sumos_Multiplayer" || level == "Run_Multiplayer"; }
+bool onlineLevel(const std::string& level) {
+    return level == "Sumos_Multiplayer" || level == "Run_Multiplayer";
+}
 
 // The level a party game lists: "Sumos" its rooms of "Sumos_Multiplayer", "Run" of "Run_Multiplayer".
 bool listedFor(const std::string& level, const std::string& gameType) {

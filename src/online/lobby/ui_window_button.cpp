@@ -74,8 +74,12 @@ void UIWindowButton::OnClick() {
                     stack->show(*window);
                 }
                 break;
-            case Action::Hide: stack->close(); break;
-            case Action::GoBack: stack->goBack(); break;
+            case Action::Hide:
+                stack->close();
+                break;
+            case Action::GoBack:
+                stack->goBack();
+                break;
         }
     }
     Settings& st = settings();
@@ -94,8 +98,7 @@ void UIWindowButton::OnClick() {
 void UIWindowButton::createWindowStep(Object& parent) {
     Object* grid = parent.child("Grid - Right");
     if (!grid) return;
-    settings().setString("currentCreatingGameName",
-                         net::cleanText(rowText(*grid, "0"), net::kMaxNameChars));
+    settings().setString("currentCreatingGameName", net::cleanText(rowText(*grid, "0"), net::kMaxNameChars));
     std::string password = rowText(*grid, "1");
     GameManager::shared().pendingRoomPassword =
         password == "None" ? std::string() : password.substr(0, net::kMaxPasswordChars);

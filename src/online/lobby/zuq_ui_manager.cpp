@@ -38,7 +38,9 @@ void UIPlayButton::onCreate() {
     if (auto* b = object().get<Button>()) b->onClick(*this, &UIPlayButton::OnClick);
 }
 
-void UIPlayButton::onEnable() { mForceDisable = requireWifi && !menu::PlayerProfile::allowedToAccessInternet(); }
+void UIPlayButton::onEnable() {
+    mForceDisable = requireWifi && !menu::PlayerProfile::allowedToAccessInternet();
+}
 
 void UIPlayButton::onFrame() {
     auto* n = engine().findSystem<net::Network>();

@@ -178,12 +178,14 @@ void addLobby(MenuParts& m) {
     caption(l, direct, "AddressCaption", "lobby.address", {{-230, 118}, {300, 40}});
     Object& address = field(l, direct, "ServerAddress", {{-40, 66}, {520, 76}});
     address.get<InputField>()->placeholder = "0.0.0.0";
-    auto clear = kit::button(s, direct, "ClearButton", art::kPanel, "", {{270, 66}, {76, 76}}, art::Icon::Close);
+    auto clear =
+        kit::button(s, direct, "ClearButton", art::kPanel, "", {{270, 66}, {76, 76}}, art::Icon::Close);
     caption(l, direct, "MyAddressCaption", "lobby.myAddress", {{-230, 0}, {300, 40}});
     Object& mine = plainLabel(l, direct, "InternalIP", 40, {{60, -4}, {360, 52}}, art::kGold);
     Object& outside = plainLabel(l, direct, "ExternalIP", 20, {{60, -40}, {360, 30}}, art::kPaper);
     outside.setActive(false);
-    kit::ButtonParts connect = textButton(s, direct, "ConnectButton", art::kGo, "Start", {{130, -150}, kButton});
+    kit::ButtonParts connect =
+        textButton(s, direct, "ConnectButton", art::kGo, "Start", {{130, -150}, kButton});
     auto& dc = connect.root->add<online::UIDirectConnect>();
     dc.button = connect.root;
     dc.buttonText = connect.label;
@@ -195,8 +197,9 @@ void addLobby(MenuParts& m) {
     dc.clearButton = clear.root;
     dc.thisZuqUiKey = "buttonGoinDirectConnectButton";
     buttons[2] = connect.root;
-    auto& backDirect = windowButton(l, direct, "BackButton", "lobby.back", art::kStop, {{-200, -150}, {240, 76}},
-                                    UIWindowButton::Action::GoBack, nullptr, "buttonBackinDirectConnect");
+    auto& backDirect =
+        windowButton(l, direct, "BackButton", "lobby.back", art::kStop, {{-200, -150}, {240, 76}},
+                     UIWindowButton::Action::GoBack, nullptr, "buttonBackinDirectConnect");
     buttons[7] = backDirect.object();
     leaveButton(l, direct);
 
@@ -212,8 +215,9 @@ void addLobby(MenuParts& m) {
     info.get<Label>()->outline = 0;
     info.get<Label>()->shadow = false;
     channels.infoLabel = info;
-    auto& backRooms = windowButton(l, rooms, "BackButton", "lobby.back", art::kStop, {{-270, -200}, {220, 76}},
-                                   UIWindowButton::Action::GoBack, nullptr, "buttonBackinServerList");
+    auto& backRooms =
+        windowButton(l, rooms, "BackButton", "lobby.back", art::kStop, {{-270, -200}, {220, 76}},
+                     UIWindowButton::Action::GoBack, nullptr, "buttonBackinServerList");
     buttons[8] = backRooms.object();
     manager.Button_Back_5 = backRooms.object();
     auto refresh = textButton(s, rooms, "RefreshButton", art::kPanel, "lobby.refresh", {{0, -200}, {220, 76}},
@@ -249,7 +253,8 @@ void addLobby(MenuParts& m) {
     Object& wait = say(s, opening, "Text", "lobby.openingText", 30, {{0, 40}, {700, 60}}, art::kInk);
     wait.get<Label>()->outline = 0;
     wait.get<Label>()->shadow = false;
-    kit::ButtonParts play = textButton(s, opening, "PlayButton", art::kGo, "lobby.start", {{0, -120}, kButton});
+    kit::ButtonParts play =
+        textButton(s, opening, "PlayButton", art::kGo, "lobby.start", {{0, -120}, kButton});
     auto& pb = play.root->add<online::UIPlayButton>();
     pb.type = online::UIPlayButton::Type::Multi;
     pb.startOnClick = true;
