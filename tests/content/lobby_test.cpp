@@ -217,8 +217,18 @@ TEST_F(Lobby, TwoDevicesMeetThroughTheWindowsAndAWrongPasswordIsTurnedAway) {
         },
         20));
     EXPECT_EQ(guest.match()->connectedPlayerNames, (std::vector<std::string>{"Ann", "Bob"}));
-    EngineScope scope(host.engine());
-    host.net().stopLocalServer();
+
+    // The host's server goes away mid-match: the guest is back in the menu, told why.
+    {
+        EngineScope scope(host.engine());
+        host.net().stopLocalServer();
+    }
+    ASSERT_TRUE(run([&] { return guest.scene().name() == "Menu Scene"; }, 5));
+    run([] { return false; }, 0.3);
+    Object* box = guest.scene().find("LobbyMessageBox");
+    ASSERT_TRUE(box && box->active());
+    EXPECT_EQ(ui::textOf(*box->child("Title")), "Connection Lost");
+    EXPECT_EQ(guest.settings().getInt("isMultiplayer_"), 0);
 }
 
 TEST_F(Lobby, TheMenuWalksTheLobbyBackAndKeepsTheOnlineButtonToSumo) {

@@ -4,6 +4,7 @@
 #include "online/game_manager.h"
 #include "online/lobby/ui_window_button.h"
 #include "platform/core/engine.h"
+#include "platform/lobby/message_box.h"
 #include "platform/net/network.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/button.h"
@@ -14,6 +15,14 @@ namespace qb::online {
 void pressButton(Object* o) {
     if (!o) return;
     for (Button* b : o->getAll<Button>()) b->click();
+}
+
+// Back from an online game that lost its connection: the message box says why.
+void ZuqUIManager_::onFirstFrame() {
+    std::string& why = GameManager::shared().lostConnection;
+    if (why.empty()) return;
+    if (auto* box = lobby::MessageBox::find(*this)) box->show("Connection Lost", why);
+    why.clear();
 }
 
 void ZuqUIManager_::onFrame() {

@@ -10,6 +10,7 @@ public:
     Ref<Object> Button_Forward_6;  // the play button of "Window - New Game"
     Ref<Object> Button_Back_1, Button_Back_5;
 
+    void onFirstFrame() override;
     void onFrame() override;
     void zuquiDisable_543();
 
