@@ -19,6 +19,7 @@
 
 #include "app/host.h"
 #include "content/game.h"
+#include "content/scenes/soccer/soccer.h"
 #include "platform/core/engine.h"
 #include "platform/render/window.h"
 #include "soccer_trials.h"
@@ -110,6 +111,10 @@ Probe runChild(const std::string& self, const std::string& args) {
     return p;
 }
 
+// Times real time that play without drawing must reach. Soccer steps four
+// jointed ragdolls in four sub-steps each: its own floor is lower.
+double leastSpeed(const std::string& scene) { return scene == qb::content::kSoccerScene ? 50 : 100; }
+
 void row(const char* what, double value, const char* unit, double floor, double ratio, double limit,
          bool atMost) {
     bool ok = atMost ? ratio <= limit : ratio >= limit;
@@ -180,7 +185,7 @@ int main(int argc, char** argv) {
             row("launch to first frame", g.launch, "s", bare.launch, g.launch / bare.launch, 3, true);
             row("frame in play", g.frame * 1000, "ms", bare.frame * 1000, g.frame / bare.frame, 16, true);
             row("resident memory", g.memory, "MiB", bare.memory, g.memory / bare.memory, 2, true);
-            row("play without drawing", g.speed, "x", 1, g.speed, 100, false);
+            row("play without drawing", g.speed, "x", 1, g.speed, leastSpeed(scene), false);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quarnball-bench: %s\n", e.what());
