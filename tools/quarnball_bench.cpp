@@ -97,6 +97,34 @@ void probeGame(Clock::time_point start, const std::string& scene) {
     std::printf("%.6f %.6f %.3f %.1f\n", launch, frame, memory, speed);
 }
 
+// Scene after scene, each drawn for a few frames: resident memory once every
+// scene has been seen, and again after all the loads.
+constexpr int kWarmLoads = 100;
+constexpr int kFramesPerLoad = 3;
+void probeLoads(int loads) {
+    auto dir = std::filesystem::temp_directory_path() / ("quarnball-bench-" + std::to_string(getpid()));
+    qb::app::HostOptions o;
+    o.dataDir = dir.string();
+    o.uncapped = true;
+    o.seed = 7;
+    double warm = 0, after = 0;
+    {
+        qb::app::Host host(o, qb::app::HostMode::Simulated);
+        host.start();
+        std::vector<std::string> scenes = qb::content::benchScenes();
+        for (int i = 0; i < loads; ++i) {
+            const std::string& scene = scenes[i % scenes.size()];
+            qb::content::prepareScene(host.engine(), scene, false);
+            host.engine().loadSceneNow(scene);
+            for (int f = 0; f < kFramesPerLoad; ++f) host.frame(kSimFrame, true);
+            if (i + 1 == kWarmLoads) warm = residentMiB();
+        }
+        after = residentMiB();
+    }
+    std::filesystem::remove_all(dir);
+    std::printf("%.3f %.3f\n", warm, after);
+}
+
 struct Probe {
     double launch = 0, frame = 0, memory = 0, speed = 0;
 };
@@ -144,6 +172,8 @@ int main(int argc, char** argv) {
     cli.add_option("--matches", soccerMatches, "Soccer matches to play");
     cli.add_option("--first-seed", soccerSeed, "Seed of the first soccer match");
     cli.add_option("--tune", soccerTuning, "A soccer physics value to try, as name=value");
+    int loads = 0;
+    cli.add_option("--loads", loads, "Loads scenes this many times instead, for memory");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -152,6 +182,21 @@ int main(int argc, char** argv) {
     try {
         if (probe == "bare") {
             probeBare(start);
+            return 0;
+        }
+        if (loads > 0 && probe == "loads") {
+            probeLoads(loads);
+            return 0;
+        }
+        if (loads > 0) {
+            std::string self = std::filesystem::canonical("/proc/self/exe").string();
+            std::string cmd = "\"" + self + "\" --probe loads --loads " + std::to_string(loads);
+            std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
+            double warm = 0, after = 0;
+            if (!pipe || std::fscanf(pipe.get(), "%lf %lf", &warm, &after) != 2)
+                throw std::runtime_error("the loads probe failed");
+            std::printf("%d scene loads\n", loads);
+            row("resident memory at the end", after, "MiB", warm, after / warm, 1.1, true);
             return 0;
         }
         if (!soccerPlay.empty()) {
