@@ -80,7 +80,7 @@ bool tanksPolicy(party::GameController& gm, double sinceChange, bool held) {
 }
 
 // Run: flip sides when a block lies close ahead on the side the runner is on.
-constexpr float kRunLookAhead = 9;
+constexpr float kRunLookAhead = 14;
 void solidBlocks(Object& o, std::vector<Vec3>& out) {
     if (o.name() == party::RunController::kBlock)
         if (auto* c = o.get<BoxCollider>(); c && !c->isTrigger()) out.push_back(o.position());
@@ -98,10 +98,13 @@ bool runPolicy(party::GameController& gm, double sinceChange, bool held) {
         blocks.clear();
         for (Object* root : o.scene().roots()) solidBlocks(*root, blocks);
     }
-    Vec3 at = o.position();
+    auto* box = o.get<BoxCollider>();
+    if (!box) return false;
+    // Blocks stand on the floor or hang from the ceiling, level with a runner on that side.
+    Vec3 at = o.position() + box->center();
     for (Vec3 b : blocks) {
         float ahead = at.x - b.x;  // the runners run towards -x
-        if (ahead < 0 || ahead > kRunLookAhead || std::abs(b.y - at.y) > 3.2f) continue;
+        if (ahead < 0 || ahead > kRunLookAhead || std::abs(b.y - at.y) > box->size().y / 2) continue;
         return true;
     }
     return false;
