@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -69,7 +70,8 @@ void probeGame(Clock::time_point start, const std::string& scene) {
     o.scene = scene;
     o.uncapped = true;
     o.seed = 7;
-    double launch, frame, memory, speed;
+    double launch, frame, memory, speed, load;
+    std::vector<double> frameTimes;
     {
         qb::app::Host host(o, qb::app::HostMode::Simulated);
         auto drawnFrame = [&] {
@@ -81,11 +83,16 @@ void probeGame(Clock::time_point start, const std::string& scene) {
         double started = since(start);
         drawnFrame();
         launch = since(start);
+        load = launch - built;
         std::fprintf(stderr, "%s: host %.3f s, scene %.3f s, first frame %.3f s\n", scene.c_str(), built,
                      started - built, launch - started);
         for (int i = 0; i < kWarmFrames; ++i) drawnFrame();
         auto t = Clock::now();
-        for (int i = 0; i < kTimedFrames; ++i) drawnFrame();
+        for (int i = 0; i < kTimedFrames; ++i) {
+            auto f = Clock::now();
+            drawnFrame();
+            frameTimes.push_back(since(f));
+        }
         frame = since(t) / kTimedFrames;
         memory = residentMiB();
         int frames = static_cast<int>(kSimSeconds / kSimFrame);
@@ -94,7 +101,9 @@ void probeGame(Clock::time_point start, const std::string& scene) {
         speed = kSimSeconds / since(t);
     }
     std::filesystem::remove_all(dir);
-    std::printf("%.6f %.6f %.3f %.1f\n", launch, frame, memory, speed);
+    std::sort(frameTimes.begin(), frameTimes.end());
+    double median = frameTimes[frameTimes.size() / 2], slowest = frameTimes.back();
+    std::printf("%.6f %.6f %.3f %.1f %.6f %.6f %.6f\n", launch, frame, memory, speed, load, median, slowest);
 }
 
 // Scene after scene, each drawn for a few frames: resident memory once every
@@ -127,6 +136,7 @@ void probeLoads(int loads) {
 
 struct Probe {
     double launch = 0, frame = 0, memory = 0, speed = 0;
+    double load = 0, median = 0, slowest = 0;  // of the game's probe only
 };
 
 Probe runChild(const std::string& self, const std::string& args) {
@@ -136,6 +146,7 @@ Probe runChild(const std::string& self, const std::string& args) {
     Probe p;
     if (!pipe || std::fscanf(pipe.get(), "%lf %lf %lf %lf", &p.launch, &p.frame, &p.memory, &p.speed) != 4)
         throw std::runtime_error("probe failed: " + args);
+    if (std::fscanf(pipe.get(), "%lf %lf %lf", &p.load, &p.median, &p.slowest) != 3) p.load = p.median = 0;
     return p;
 }
 
@@ -218,6 +229,11 @@ int main(int argc, char** argv) {
                 b.frame = std::min(b.frame, p.frame);
                 b.memory = std::min(b.memory, p.memory);
                 b.speed = std::max(b.speed, p.speed);
+                if (p.slowest / p.median < b.slowest / b.median) {
+                    b.median = p.median;
+                    b.slowest = p.slowest;
+                }
+                b.load = std::min(b.load, p.load);
             }
             return b;
         };
@@ -231,6 +247,9 @@ int main(int argc, char** argv) {
             row("frame in play", g.frame * 1000, "ms", bare.frame * 1000, g.frame / bare.frame, 16, true);
             row("resident memory", g.memory, "MiB", bare.memory, g.memory / bare.memory, 2, true);
             row("play without drawing", g.speed, "x", 1, g.speed, leastSpeed(scene), false);
+            row("scene load, in frames", g.load * 1000, "ms", g.median * 1000, g.load / g.median, 10, true);
+            row("slowest frame in play", g.slowest * 1000, "ms", g.median * 1000, g.slowest / g.median, 3,
+                true);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quarnball-bench: %s\n", e.what());
