@@ -9,9 +9,9 @@ void LegGraundCheck::set(const Contact2D& c, bool onGround) {
     for (Object* o = object().parent(); o; o = o->parent())
         if (auto* boxer = o->get<PlayerScript>()) {
             if (LeftOrLeg)
-                boxer->setLeftOnGraund(onGround);
+                boxer->LeftOnGraund(onGround);
             else
-                boxer->setRightOnGraound(onGround);
+                boxer->RightOnGraound(onGround);
             return;
         }
 }

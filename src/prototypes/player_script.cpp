@@ -11,18 +11,30 @@
 
 namespace qb::proto {
 
+namespace {
+// The object at a path of child names below `root`, such as "LeftArm/Leg1".
+Object* childAt(Object& root, std::string_view path) {
+    Object* o = &root;
+    while (o && !path.empty()) {
+        size_t cut = path.find('/');
+        o = o->child(path.substr(0, cut));
+        path = cut == std::string_view::npos ? std::string_view() : path.substr(cut + 1);
+    }
+    return o;
+}
+}  // namespace
+
 Body2D& PlayerScript::body() const { return *object().get<Body2D>(); }
 
 void PlayerScript::onFirstFrame() {
     body().setCenterOfMass(kCenterOfMass);
     normalMotor.maxMotorTorque = kArmTorque;
     Object& self = object();
-    rightUpperArm = self.child("RightArm");
-    rightDownArm = rightUpperArm ? rightUpperArm->child("Leg1") : nullptr;
-    leftUpperArm = self.child("LeftArm");
-    leftDownArm = leftUpperArm ? leftUpperArm->child("Leg1") : nullptr;
-    Object* head = self.child("Head");
-    mouth = head ? head->child("Mouth") : nullptr;
+    rightUpperArm = childAt(self, "RightArm");
+    rightDownArm = childAt(self, "RightArm/Leg1");
+    leftUpperArm = childAt(self, "LeftArm");
+    leftDownArm = childAt(self, "LeftArm/Leg1");
+    mouth = childAt(self, "Head/Mouth");
     for (Object* part : {rightUpperArm.get(), rightDownArm.get()})
         if (auto* hinge = part ? part->get<HingeJoint2D>() : nullptr) hinge->setUseMotor(true);
     setHinge(rightDownArm.get(), sign * -kRestSpeed);

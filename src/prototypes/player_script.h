@@ -38,8 +38,10 @@ public:
     bool onGraound = false;
     bool sleepOnGraund = false;
 
-    void setLeftOnGraund(bool on) { leftOnGraund = on; }
-    void setRightOnGraound(bool on) { rightOnGraound = on; }
+    bool LeftOnGraund() const { return leftOnGraund; }
+    void LeftOnGraund(bool on) { leftOnGraund = on; }
+    bool RightOnGraound() const { return rightOnGraound; }
+    void RightOnGraound(bool on) { rightOnGraound = on; }
 
     void onFirstFrame() override;
     void onFrame() override;
