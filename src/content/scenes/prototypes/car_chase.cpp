@@ -180,16 +180,16 @@ void hud(Scene& s, proto::GameMasterLoop& loop, proto::CountdownScript& countdow
     for (const Ref<Object>& o : {loop.pauseButton, loop.turnLeftButton, loop.turnRightButton})
         o->setActive(false);
 
-    auto menu = kit::panel(s, ui, "pauseMenu", "CAR CHASE", {{0, -50}, {520, 440}});
+    auto menu = kit::panel(s, ui, "pauseMenu", "CAR CHASE", {{0, -40}, {540, 500}});
     Object& body = *menu.body;
-    kit::label(s, body, "Hint", "Dodge the parked cars and the police!", 26, {{0, 150}, {460, 40}},
+    kit::label(s, body, "Hint", "Dodge the parked cars and the police!", 30, {{0, 150}, {480, 44}},
                art::kInk);
-    auto resume = kit::button(s, body, "resumeButton", art::kGo, "RESUME", {{0, 70}, {340, 90}});
+    auto resume = kit::button(s, body, "resumeButton", art::kGo, "RESUME", {{0, 60}, {340, 86}});
     resume.button->onClick(loop, &proto::GameMasterLoop::resume);
-    auto restart = kit::button(s, body, "restartButton", art::kGold, "RESTART", {{0, -40}, {340, 90}});
+    auto restart = kit::button(s, body, "restartButton", art::kGold, "RESTART", {{0, -45}, {340, 86}});
     restart.button->onClick(loop, &proto::GameMasterLoop::restart);
     restart.button->onClick([&e = s.engine()] { e.loadScene(kSceneName); });
-    auto toMenu = kit::button(s, body, "menuButton", art::kStop, "MENU", {{0, -150}, {340, 90}});
+    auto toMenu = kit::button(s, body, "menuButton", art::kStop, "MENU", {{0, -150}, {340, 86}});
     toMenu.button->onClick(loop, &proto::GameMasterLoop::mainMenu);
     toMenu.button->onClick([&e = s.engine()] { e.loadScene(kMenuScene); });
     loop.pauseMenu = *menu.root;

@@ -11,6 +11,7 @@
 #include "platform/physics2d/hinge_joint2d.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/render/canvas.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene.h"
 #include "prototypes/area_effector.h"
@@ -41,10 +42,15 @@ void pitch(Scene& s, Object& arena) {
         Object& wall = block2d(s, &arena, side < 0 ? "WallLeft" : "WallRight", {1, 16}, art::kPanel,
                                {side * (kHalfWidth + 0.5f), kGroundY + 8});
         wall.add<BoxCollider2D>().setSize({1, 16});
-        // The goal: two posts and a bar, the net a pale panel behind.
+        // The goal: a post, the crossbar the ball bounces off, and a pale net behind.
         float x = side * (kHalfWidth - 1.6f);
-        block2d(s, &arena, "Net", {2.6f, 4.6f}, art::kPaper.withAlpha(1), {x, kGroundY + 2.3f}, 0.1f)
-            .setLocalPosition({x, kGroundY + 2.3f, 1.2f});
+        Object& net =
+            block2d(s, &arena, "Net", {2.6f, 4.6f}, art::kPaper.withAlpha(0.45f), {x, kGroundY + 2.3f}, 0.1f);
+        net.setLocalPosition({x, kGroundY + 2.3f, 1.2f});
+        net.get<MeshRenderer>()->material.transparent = true;
+        block2d(s, &arena, "Post", {0.3f, 4.7f}, art::kPaper, {x - side * 1.45f, kGroundY + 2.35f});
+        block2d(s, &arena, "BackPost", {0.3f, 4.7f}, art::kPaper, {x + side * 1.3f, kGroundY + 2.35f})
+            .setLocalPosition({x + side * 1.3f, kGroundY + 2.35f, 1.3f});
         Object& bar = block2d(s, &arena, "Crossbar", {3.2f, 0.3f}, art::kPaper, {x, kGroundY + 4.7f});
         bar.add<BoxCollider2D>().setSize({3.2f, 0.3f});
     }
@@ -120,7 +126,9 @@ void projectiles(Scene& s, Object& arena) {
     p.Velocity = {9, 3};
     shell.setActive(false);
 
-    Object& cannon = block2d(s, &arena, "Cannon", {1.4f, 0.8f}, art::kInk, {-kHalfWidth + 1.2f, 4});
+    Object& cannon = block2d(s, &arena, "Cannon", {1.4f, 0.7f}, art::kInk, {-kHalfWidth + 1.2f, 4});
+    block2d(s, &cannon, "Band", {0.25f, 0.8f}, art::kGold, {0.3f, 0}, 0.8f);
+    block2d(s, &cannon, "Bracket", {0.5f, 1.2f}, art::kPanel, {-0.6f, -0.3f}, 0.5f);
     cannon.add<proto::Shoot>().Bullet = shell;
 
     Object& fireball = s.create("Fireball", &arena);
