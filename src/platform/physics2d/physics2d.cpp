@@ -16,4 +16,6 @@ void Physics2D::setGravity(Vec2 g) { world_->world.SetGravity(toB2(g)); }
 
 void Physics2D::physicsStep(float dt) { world_->step(dt); }
 
+void Physics2D::animate(float, float) { world_->interpolate(engine().time().physicsBlend()); }
+
 }  // namespace qb

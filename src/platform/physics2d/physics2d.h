@@ -21,6 +21,7 @@ public:
     void setGravity(Vec2 unitsPerSecondSquared);
 
     void physicsStep(float dt) override;
+    void animate(float dt, float realDt) override;
 
     World2D& world() { return *world_; }
 

@@ -57,6 +57,7 @@ void World2D::addBody(Body2D& b) {
     b.state_->body = world.CreateBody(&def);
     b.state_->depth = depthOf(o);
     b.state_->syncedVersion = o.transformVersion();
+    holdPose(b);
     bodies.push_back(&b);
     bodiesSorted = false;
     applyMotionSettings(b);
@@ -78,6 +79,7 @@ void World2D::removeBody(Body2D& b) {
     for (HingeJoint2D* j : hinges)
         if (j->state_ && (&j->object() == &b.object() || j->connectedBody.get() == &b)) destroyHinge(*j);
     world.DestroyBody(b.state_->body);
+    b.object().drawPose.reset();
     delete b.state_;
     b.state_ = nullptr;
     erase(bodies, &b);
@@ -246,6 +248,7 @@ void World2D::teleportMoved() {
         b->state_->body->SetTransform(toB2(planeOf(o.position())), toRadians(planeAngle(o.rotation())));
         b->state_->body->SetAwake(true);
         b->state_->syncedVersion = o.transformVersion();
+        holdPose(*b);
     }
     for (Collider2D* c : colliders) {
         Collider2DState& st = *c->state_;
@@ -269,8 +272,36 @@ void World2D::writeBack() {
         Object& o = b->object();
         Vec2 p = toVec2(body->GetPosition());
         o.setWorldPoseFromPhysics(Vec3(p, o.position().z), planeRotation(toDegrees(body->GetAngle())));
+        Body2DState& st = *b->state_;
+        st.previousPosition = st.currentPosition;
+        st.previousRotation = st.currentRotation;
+        st.currentPosition = o.position();
+        st.currentRotation = o.rotation();
     }
     for (Body2D* b : bodies) b->state_->syncedVersion = b->object().transformVersion();
+}
+
+// A body that has not moved through a step yet is drawn where it stands.
+void World2D::holdPose(Body2D& b) {
+    Object& o = b.object();
+    Body2DState& st = *b.state_;
+    st.previousPosition = st.currentPosition = o.position();
+    st.previousRotation = st.currentRotation = o.rotation();
+}
+
+// Drawing blends between the last two steps, so that slow motion does not stutter.
+void World2D::interpolate(float blend) {
+    for (Body2D* b : bodies) {
+        Body2DState& st = *b->state_;
+        Object& o = b->object();
+        if (o.transformVersion() != st.syncedVersion) {
+            o.drawPose.reset();
+            continue;
+        }
+        Vec3 p = glm::mix(st.previousPosition, st.currentPosition, blend);
+        Quat q = glm::slerp(st.previousRotation, st.currentRotation, blend);
+        o.drawPose = glm::translate(Mat4(1), p) * glm::mat4_cast(q) * glm::scale(Mat4(1), o.lossyScale());
+    }
 }
 
 void World2D::step(float dt) {

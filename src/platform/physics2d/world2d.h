@@ -21,6 +21,9 @@ struct Body2DState {
     b2Body* body = nullptr;
     unsigned syncedVersion = ~0u;
     int depth = 0;
+    // The poses of the last two steps, to draw between them.
+    Vec3 previousPosition{0}, currentPosition{0};
+    Quat previousRotation{kIdentity}, currentRotation{kIdentity};
 };
 
 struct Collider2DState {
@@ -55,6 +58,8 @@ struct World2D : b2ContactListener {
     void teleportMoved();
     void writeBack();
     void dispatchEvents();
+    void interpolate(float blend);
+    static void holdPose(Body2D& b);
 
     static Body2D* findOwner(Object& o);
     void attach(Collider2D& c);

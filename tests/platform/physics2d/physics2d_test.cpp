@@ -207,3 +207,27 @@ TEST(Physics2DBodies, MovingAnObjectByHandTeleportsItsBodyAndChildPartsFollowThe
 
 }  // namespace
 }  // namespace qb
+
+namespace qb {
+namespace {
+
+TEST(Physics2DDrawing, BodiesAreDrawnBetweenTheirLastTwoSteps) {
+    World2DFixture w([](Scene& s) {
+        Object& o = addBox2D(s, "Runner", {0, 0}, {1, 1}, true);
+        o.get<Body2D>()->setGravityScale(0);
+        o.get<Body2D>()->setDrag(0, 0);
+    });
+    w.body("Runner").setVelocity({10, 0});
+    w.steps(2);
+    Object& o = w.get("Runner");
+    float x = o.position().x;                      // 0.4 after two steps of 0.2
+    w.bare.engine->frame(Time::kPhysicsStep / 2);  // half a step: no step, drawn half way back
+    ASSERT_TRUE(o.drawPose.has_value());
+    EXPECT_NEAR((*o.drawPose)[3].x, x - 0.1f, 1e-3);
+    o.setPosition({5, 0, 0});  // moved by hand: drawn where it was put
+    w.bare.engine->frame(0);
+    EXPECT_FALSE(o.drawPose.has_value());
+}
+
+}  // namespace
+}  // namespace qb
