@@ -62,7 +62,7 @@ void SimpleCarController::measure() {
     myRight = car.right();
     velo = rb.velocity();
     flatVelo = Vec3(velo.x, 0, velo.z);
-    relativeVelocity = car.toLocal(car.position() + flatVelo) - car.toLocal(car.position());
+    relativeVelocity = glm::inverse(car.rotation()) * flatVelo;
     dir = car.forward();
     flatDir = glm::length2(Vec3(dir.x, 0, dir.z)) > 0 ? glm::normalize(Vec3(dir.x, 0, dir.z)) : Vec3(0, 0, 1);
     rev = glm::dot(flatDir, flatVelo) < 0 ? -1.0f : 1.0f;
