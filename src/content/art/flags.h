@@ -1,6 +1,6 @@
 #pragma once
-// The flags of the tournament countries, drawn in code after their real
-// designs, with a thin ink border and rounded corners in the house style.
+// The flags of the tournament countries, from the packaged flag pictures,
+// with a thin ink border in the house style.
 #include <string>
 
 #include "platform/render/image.h"

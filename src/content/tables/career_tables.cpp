@@ -159,7 +159,7 @@ const std::array<MissionRow, soccer::kMissionCount> kMissions = {{
     row(51, A::Win, 20),
 }};
 
-// Missions 1 to 10 say their own judges (Part 5.120, with 9 and 10 mended).
+// Missions 1 to 10 say their own judges, 9 and 10 playing to their own goal counts.
 constexpr Text kFirstTen[10] = {
     {"", "Win the match: score 5 goals before red does.", "Maçı kazan: 5 golü kırmızıdan önce at."},
     {"", "Win a match to 5 goals letting in no more than 2.",

@@ -1,5 +1,5 @@
 #pragma once
-// The shell of the career screens (Part 5.103): opening and closing the
+// The shell of the career screens: opening and closing the
 // missions screen, the cups screen and the cup explanation; the mission end
 // panels that slide in after a mission and lead back to the menu, to the
 // missions screen or to a rematch; the question before leaving a mission

@@ -23,7 +23,7 @@ namespace {
 constexpr float kZoomSeconds = 0.5f;
 constexpr float kTurnDegrees = 180;
 
-// The counter each cup reads and the value that wins it (Part 5.140); a
+// The counter each cup reads and the value that wins it; a
 // counter at or above its value wins. Cup 2 and the four locked cups are
 // handled apart.
 struct Goal {

@@ -1,5 +1,5 @@
 #pragma once
-// The cups (Part 5.140): thirty trophies on a podium, three at a time on ten
+// The cups: thirty trophies on a podium, three at a time on ten
 // pages. Each is won once when its career counter reaches its value; a won cup
 // wears its own texture, and its reward is claimed once from its zoomed view.
 // The polls of the cups not yet won run from the scene's first frame on,

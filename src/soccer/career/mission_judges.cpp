@@ -19,7 +19,7 @@ const std::string& chain(const JudgeState& s, int n) {
     }
 }
 
-// Missions 1 to 10 as Part 5.120 tables them; 9 and 10 play to their own
+// Missions 1 to 10 by their own judges; 9 and 10 play to their own
 // goals, and 10 is won by blue getting there first.
 bool firstTenSucceeds(int id, const JudgeState& s) {
     const int t = s.threshold;

@@ -30,7 +30,7 @@ struct MissionRule {
 struct JudgeState {
     int blue = 0, red = 0;
     int threshold = 5;
-    int ownBlue = 0;  // red goals that blue touched last (Part 4.104)
+    int ownBlue = 0;  // red goals that blue touched last
     int ownRed = 0;   // blue goals that red touched last
     std::string lastGoal;
     std::string inARow2, inARow3, inARow4, inARow5;  // the goal chain

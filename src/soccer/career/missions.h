@@ -1,5 +1,5 @@
 #pragma once
-// The career missions (Part 5.120): a ladder of 51 challenges, three to a page
+// The career missions: a ladder of 51 challenges, three to a page
 // on 17 pages. Only the current one can be played or skipped; its judges watch
 // the match every frame, and the first verdict ends it with a panel. A success
 // pays the mission's gold and experience; a skip costs gold and pays nothing.

@@ -19,7 +19,7 @@ constexpr float kScreenFade = 0.1f;
 constexpr float kPanelFade = 0.3f;
 constexpr double kClaimLockSeconds = 3;
 constexpr float kDimmed = 0.3f;
-// The bracket's flag places (local to each flag row's slot, Part 5.102).
+// The bracket's flag places (local to each flag row's slot).
 constexpr float kStartY = 1, kRiseY = 36, kSemiY = 60, kChampionY = 100;
 constexpr float kAdvanceLeftX = -29.5f, kAdvanceRightX = 28;
 constexpr float kWinX[4] = {127, 70, -70, -128};

@@ -1,5 +1,5 @@
 #pragma once
-// The tournaments (Part 5.102): three four-country knockouts of rising fee, the
+// The tournaments: three four-country knockouts of rising fee, the
 // tournament screen, the country screen, the animated bracket of the fixture,
 // the after-match buttons, the claims and the leave confirmation. All progress
 // lives in stored keys, so a tournament survives leaving and restarting.
@@ -82,7 +82,7 @@ public:
     void fiksturstartmatch1();
     void fiksturstartmatch2();
 
-    // --- the match end (Part 4.104 calls these; each name says the opposite of who won) ---
+    // --- the match end (the match calls these; each name says the opposite of who won) ---
     void redWinsTournament_InFunction();   // the player won
     void blueWinsTournament_InFunction();  // the player lost
 

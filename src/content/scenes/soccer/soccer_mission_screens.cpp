@@ -102,7 +102,7 @@ void skipQuestion(Scene& s, Object& ui, Missions& mis) {
     mis.missionSkipText = *q.text;
 }
 
-// One end panel, its parts where Part 5.103 slides them out to.
+// One end panel, its parts where they slide out to.
 void endPanel(Scene& s, Object& ui, Missions& mis, CareerScreens& shell, bool success) {
     std::string kind = success ? "Suc" : "Unsuc";
     Object& veil =
@@ -126,7 +126,7 @@ void endPanel(Scene& s, Object& ui, Missions& mis, CareerScreens& shell, bool su
         // A failure pays nothing: the tab shows what a success would have paid, dimmed.
         tab.get<Widget>()->alpha = 0.6f;
     }
-    // The description stands right of the buttons; Part 5.103 places its middle at x 176.
+    // The description stands right of the buttons; its middle is at x 176.
     Object& desc = kit::sprite(s, veil, "misDescBG" + kind, {}, {{176, 662}, {420, 300}}, art::kPaper);
     desc.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().panel);
     Object& descText = ink(s, desc, "missionDescText" + kind, "", 30, {{0, 0}, {380, 260}});
@@ -168,7 +168,7 @@ void leaveQuestion(Scene& s, Object& ui, CareerScreens& shell) {
 }
 
 // The hint under the pause buttons: it waits above the screen and slides down
-// to (0, -35) of its holder, which scales Part 5.103's units to the canvas.
+// to (0, -35) of its holder, which scales the panels' units to the canvas.
 void pauseHint(Scene& s, Wiring& w) {
     Object* pause = s.find("InGamePanel");
     if (!pause) return;

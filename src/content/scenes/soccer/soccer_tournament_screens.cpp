@@ -143,7 +143,7 @@ void fixture(Scene& s, Object& ui, Tournaments& t) {
     Object& body = *p.body;
     kit::goldBar(s, *body.parent(), "fixtureGoldBar", {{-size.x / 2 + 150, size.y / 2 - 42}, {220, 56}});
 
-    // The bracket, in the units of Part 5.102's flag moves.
+    // The bracket, in the units of the flags' moves.
     Object& bracket = kit::group(s, body, "Bracket", {{-150, -20}, {300, 200}});
     bracket.setLocalScale(Vec3(kBracketScale));
     for (float x : kSlotX) line(s, bracket, {x, kSlotY + 10}, {x, kSlotY + 36});
@@ -183,7 +183,7 @@ void fixture(Scene& s, Object& ui, Tournaments& t) {
     t.champLabel = coinAmount(s, body, "champLabel", "250", {{400, 125}, {190, 52}}, art::kGold);
     ink(s, body, "RunnerUpWord", tx("career.runnerUp"), 30, {{400, 60}, {300, 40}});
     t.runnerupLabel = coinAmount(s, body, "runnerupLabel", "100", {{400, 15}, {190, 52}}, art::kGold);
-    // The named prize labels of Part 5.102; the claim buttons show the prize they pay.
+    // The named prize labels; the claim buttons show the prize they pay.
     for (auto [name, ref] :
          {std::pair{"getRewardText_afterEndTournament", &t.getRewardText_afterEndTournament},
           {"getRewardText_afterEndTournamentSecLoss", &t.getRewardText_afterEndTournamentSecLoss},
