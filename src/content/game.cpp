@@ -3,6 +3,7 @@
 #include "content/scenes/combat/combat.h"
 #include "content/scenes/menu/menu_scene.h"
 #include "content/scenes/notice.h"
+#include "content/scenes/online/run_multiplayer.h"
 #include "content/scenes/online/sumos_multiplayer.h"
 #include "content/scenes/push_cars/push_cars.h"
 #include "content/scenes/racing/racing.h"
@@ -26,6 +27,7 @@ constexpr int kLoadingIndex = 9;
 constexpr int kTanksIndex = 3, kCombatIndex = 4, kReflexIndex = 5, kPushCarsIndex = 6, kRunIndex = 7,
               kRacingIndex = 8;
 constexpr int kSumosOnlineIndex = 10;
+constexpr int kRunOnlineIndex = 11;
 const char* const kPartyGames[] = {"Sumos", "Run", "Combat", "PushCars", "Tanks", "Reflex", "Racing"};
 }  // namespace
 
@@ -41,6 +43,7 @@ void registerScenes(SceneRegistry& r) {
     r.add("Racing", kRacingIndex, buildRacing);
     r.add(kSoccerScene, kSoccerIndex, buildSoccer);
     r.add("Sumos_Multiplayer", kSumosOnlineIndex, buildSumosMultiplayer);
+    r.add("Run_Multiplayer", kRunOnlineIndex, buildRunMultiplayer);
 }
 
 std::string firstScene(const SceneRegistry& r) { return r.find(kMenuScene) ? kMenuScene : "Sumos"; }

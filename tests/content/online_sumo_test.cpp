@@ -2,111 +2,19 @@
 // its own, through the room server on loopback.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <memory>
-#include <thread>
-
-#include "menu/player_profile.h"
 #include "online/game_manager.h"
 #include "partygames/sumo_controller.h"
 #include "platform/core/engine.h"
 #include "platform/net/network.h"
 #include "platform/settings/settings.h"
-#include "support/game_host.h"
+#include "support/online_devices.h"
 
 namespace qb {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing::OnlineDevice;
 
-struct Device {
-    Device(const std::string& name, std::uint64_t seed) : host(seed) {
-        Settings& s = host.host->settings();
-        s.setString("Name", name);
-        s.setString("gameType", "Sumos");
-        s.setString("gameVersion", "V1_0_1");
-        s.setInt("isMultiplayer_", 1);
-        host.engine().loadSceneNow("Menu Scene");
-        EngineScope scope(host.engine());
-        menu::PlayerProfile::setPlayerName(name);
-        net().setPlayerName(name);
-    }
-    void stopServer() {
-        EngineScope scope(engine());
-        net().stopLocalServer();
-    }
-    Engine& engine() { return host.engine(); }
-    net::Network& net() { return engine().system<net::Network>(); }
-    Settings& settings() { return host.host->settings(); }
-    online::GameManager* gm() {
-        return engine().hasScene() && engine().scene().name() == "Sumos_Multiplayer"
-                   ? engine().scene().findComponent<online::GameManager>()
-                   : nullptr;
-    }
-    void frame() { host.host->frame(kFrame, false); }
-    testing::GameHost host;
-};
-
-struct OnlineSumo : ::testing::Test {
-    std::vector<std::unique_ptr<Device>> devices;
-    int port = 0;
-
-    Device& add(const std::string& name) {
-        devices.push_back(std::make_unique<Device>(name, devices.size() + 1));
-        return *devices.back();
-    }
-    template <class F>
-    bool run(F&& done, double gameSeconds) {
-        for (double t = 0; t < gameSeconds && !done(); t += kFrame) {
-            for (auto& d : devices) d->frame();
-            // Each round gives the server's thread a moment; the bound is on rounds, not on time.
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        return done();
-    }
-    // The first device hosts a room of `size` on a server inside its game; the others join.
-    void openRoom(int size, const std::string& password = {}) {
-        Device& host = *devices[0];
-        std::string error;
-        ASSERT_TRUE(host.net().startLocalServer(0, -1, &error)) << error;
-        port = host.net().localServerPort();
-        for (auto& d : devices) d->net().connect("127.0.0.1", port);
-        ASSERT_TRUE(run(
-            [&] {
-                for (auto& d : devices)
-                    if (!d->net().isConnected()) return false;
-                return true;
-            },
-            10));
-        // After the menu's first frame, which writes the first-run defaults.
-        host.settings().setInt("multiplayerPlayerCount", size);
-        {
-            EngineScope scope(host.engine());
-            online::GameManager::shared().pendingRoomPassword = password;
-            online::GameManager::StartMultiGame();
-        }
-        ASSERT_TRUE(run([&] { return host.gm() && host.net().isInRoom(); }, 10));
-    }
-    int listedRoom(Device& d) {
-        int room = 0;
-        bool answered = false;
-        d.net().requestRoomList([&](const std::vector<net::RoomInfo>& rooms) {
-            answered = true;
-            if (!rooms.empty()) room = rooms[0].id;
-        });
-        run([&] { return answered; }, 5);
-        return room;
-    }
-    void join(Device& d, const std::string& password = {}) {
-        int room = listedRoom(d);
-        ASSERT_NE(room, 0);
-        d.net().joinRoom(room, password);
-    }
-    bool allStarted() {
-        for (auto& d : devices)
-            if (!d->gm() || !d->gm()->GAMESTARTED_) return false;
-        return true;
-    }
+struct OnlineSumo : testing::OnlineMatch {
     bool allOver() {
         for (auto& d : devices)
             if (!d->gm() || !d->gm()->sumoGameOver) return false;
@@ -169,10 +77,10 @@ TEST_F(OnlineSumo, TwoAndThreeDevicesPlayWholeMatchesWithTheSameScoresAndOnlyThe
 }
 
 TEST_F(OnlineSumo, APasswordMustMatchAndAFullRoomTurnsAwayTheNextJoiner) {
-    Device& host = add("Ann");
-    Device& wrong = add("Bob");
-    Device& right = add("Cem");
-    Device& late = add("Dee");
+    OnlineDevice& host = add("Ann");
+    OnlineDevice& wrong = add("Bob");
+    OnlineDevice& right = add("Cem");
+    OnlineDevice& late = add("Dee");
     openRoom(2, "sesame");
     std::string refusal;
     wrong.net().joinedRoom.add([&](int, bool ok, const std::string& why) {
@@ -202,8 +110,8 @@ TEST_F(OnlineSumo, AClientWhoLeavesMidMatchHandsTheHostTheWinAndTheHostWhoLeaves
         openRoom(2);
         join(*devices[1]);
         ASSERT_TRUE(run([&] { return allStarted(); }, 30));
-        Device& leaver = *devices[hostLeaves ? 0 : 1];
-        Device& stayer = *devices[hostLeaves ? 1 : 0];
+        OnlineDevice& leaver = *devices[hostLeaves ? 0 : 1];
+        OnlineDevice& stayer = *devices[hostLeaves ? 1 : 0];
         int goldBefore = stayer.settings().getInt("currentGold_");
         if (hostLeaves) {
             // The server stays up inside the host's game; only its player leaves the room.
