@@ -34,6 +34,23 @@ struct OnlineRun : testing::OnlineMatch {
             if (!d->gm() || !d->gm()->runGameOver) return false;
         return true;
     }
+    // Flips the device's own runner whenever a block holds it up.
+    struct Dodger {
+        float lastX = 1e9f;
+        double sinceTap = 1;
+    };
+    void dodge(OnlineDevice& d, Dodger& s) {
+        party::RunController* r = mine(d);
+        s.sinceTap += testing::kOnlineFrame;
+        if (!r || !r->startRunGame) return;
+        float x = r->object().position().x;
+        if (s.lastX - x < 0.05f && s.sinceTap > 0.6) {
+            EngineScope scope(d.engine());
+            r->onlineTap();
+            s.sinceTap = 0;
+        }
+        s.lastX = x;
+    }
     // The colour whose banner the end panel shows, or "".
     std::string shownWinner(OnlineDevice& d) {
         for (const char* c : {"Blue", "Red"})
@@ -52,22 +69,10 @@ TEST_F(OnlineRun, TheRunnerWhoDodgesOutrunsTheOtherAndEveryDeviceEndsTheRaceForH
             ASSERT_TRUE(d->gm()->runners[0] && d->gm()->runners[1]) << "both runners on every device";
         }
         // The dodger flips whenever a block holds it up; the other never taps and is held at the first.
-        OnlineDevice& runner = *devices[dodger];
-        float lastX = 1e9f;
-        double sinceTap = 1;
+        Dodger state;
         ASSERT_TRUE(run(
             [&] {
-                party::RunController* r = mine(runner);
-                sinceTap += testing::kOnlineFrame;
-                if (r && r->startRunGame) {
-                    float x = r->object().position().x;
-                    if (lastX - x < 0.05f && sinceTap > 0.6) {
-                        EngineScope scope(runner.engine());
-                        r->onlineTap();
-                        sinceTap = 0;
-                    }
-                    lastX = x;
-                }
+                dodge(*devices[dodger], state);
                 return allOver();
             },
             90))
@@ -85,6 +90,31 @@ TEST_F(OnlineRun, TheRunnerWhoDodgesOutrunsTheOtherAndEveryDeviceEndsTheRaceForH
         }
         devices[0]->stopServer();
     }
+}
+
+// Both dodge: nobody falls behind, and the first at the win line wins on both devices.
+TEST_F(OnlineRun, WhenBothDodgeTheFirstAtTheWinLineWinsOnBothDevices) {
+    openRace();
+    ASSERT_TRUE(run([&] { return allStarted(); }, 30));
+    Dodger host, guest;
+    float fastest = 0;
+    ASSERT_TRUE(run(
+        [&] {
+            dodge(*devices[0], host);
+            dodge(*devices[1], guest);
+            if (party::RunController* r = mine(*devices[1])) fastest = std::max(fastest, r->runSpeedFactor);
+            return allOver();
+        },
+        200))
+        << "the race did not end";
+    run([] { return false; }, 3);
+    std::string winner = shownWinner(*devices[0]);
+    EXPECT_FALSE(winner.empty());
+    EXPECT_EQ(shownWinner(*devices[1]), winner);
+    for (auto& d : devices)
+        EXPECT_TRUE(d->gm()->runners[0]->runActive && d->gm()->runners[1]->runActive) << "nobody fell behind";
+    EXPECT_GT(fastest, 20) << "a boost pad sped the guest's runner up";
+    devices[0]->stopServer();
 }
 
 // Once the room is full, whoever leaves loses: before GO the countdown stops and the other wins.

@@ -8,10 +8,12 @@
 #include "platform/core/engine.h"
 #include "platform/net/body_sync.h"
 #include "platform/net/network_object.h"
+#include "platform/net/network_view.h"
 #include "platform/scene/scene.h"
 
 namespace qb::content {
 namespace {
+constexpr std::uint32_t kFinishObjectId = 3;
 
 // The runner templates: each device makes a copy of its own seat's on every member.
 void runnerTemplates(Scene& s) {
@@ -35,6 +37,9 @@ void buildRunMultiplayer(Scene& s) {
     gm.winTriggerAnchor = *t.winTrigger;
     gm.winFinishTextObj = *t.finishBanner;
     gm.winFinishTextPlace = t.finishPlace;
+    // The host places the finish banner; the other device sees it where the host has it.
+    t.finishBanner->add<net::NetworkObject>().id = kFinishObjectId;
+    t.finishBanner->add<net::NetworkView>().syncType = net::NetworkView::SyncType::Position;
 
     Object& ui = kit::canvas(s, "UI Root");
     onlineSeatButtons(s, ui, gm, false);
