@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/net/network.h"
 #include "platform/settings/settings.h"
+#include "support/delay_relay.h"
 #include "support/online_devices.h"
 
 namespace qb {
@@ -42,12 +43,11 @@ struct OnlineSumo : testing::OnlineMatch {
     }
 };
 
-TEST_F(OnlineSumo, TwoAndThreeDevicesPlayWholeMatchesWithTheSameScoresAndOnlyTheWinnerIsPaid) {
-    for (int size : {2, 3}) {
+TEST_F(OnlineSumo, TwoThreeAndFourDevicesPlayWholeMatchesWithTheSameScoresAndOnlyTheWinnerIsPaid) {
+    for (int size : {2, 3, 4}) {
         devices.clear();
-        add("Ann");
-        add("Bob");
-        if (size == 3) add("Cem");
+        const char* names[] = {"Ann", "Bob", "Cem", "Dee"};
+        for (int k = 0; k < size; ++k) add(names[k]);
         openRoom(size);
         for (std::size_t k = 1; k < devices.size(); ++k) join(*devices[k]);
         ASSERT_TRUE(run([&] { return allStarted(); }, 30)) << size << " players never reached GO";
@@ -69,11 +69,32 @@ TEST_F(OnlineSumo, TwoAndThreeDevicesPlayWholeMatchesWithTheSameScoresAndOnlyThe
             EXPECT_EQ(devices[k]->settings().getInt("playedMultiGameCount"), 1);
         }
         // The names stand on the seats of their senders, on every device.
-        std::vector<std::string> names{"Ann", "Bob", "Cem"};
-        names.resize(devices.size());
-        for (auto& d : devices) EXPECT_EQ(d->gm()->connectedPlayerNames, names);
+        std::vector<std::string> joined(names, names + size);
+        for (auto& d : devices) EXPECT_EQ(d->gm()->connectedPlayerNames, joined);
         devices[0]->stopServer();
     }
+}
+
+TEST_F(OnlineSumo, AMatchThroughARelayThatAdds100MsEachWayEndsWithTheSameScoresEverywhere) {
+    add("Ann");
+    add("Bob");
+    std::unique_ptr<testing::DelayRelay> relay;
+    paced = true;
+    openRoom(2, {}, [&](int server) {
+        if (!relay) relay = std::make_unique<testing::DelayRelay>(server, std::chrono::milliseconds(100));
+        return relay->port();
+    });
+    join(*devices[1]);
+    ASSERT_TRUE(run([&] { return devices[1]->gm() != nullptr; }, 10));
+    for (auto& d : devices) d->gm()->sumoGameFinishCount = 2;  // a short match: two rounds won
+    ASSERT_TRUE(run([&] { return allStarted(); }, 30));
+    EXPECT_GE(devices[1]->net().roundTripMs(), 190) << "the relay holds each frame 100 ms each way";
+    playUntilOver(0, 120);
+    ASSERT_TRUE(allOver());
+    auto scores = devices[0]->gm()->sumoScore;
+    EXPECT_EQ(scores[0], 2);
+    EXPECT_EQ(devices[1]->gm()->sumoScore, scores);
+    devices[0]->stopServer();
 }
 
 TEST_F(OnlineSumo, APasswordMustMatchAndAFullRoomTurnsAwayTheNextJoiner) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -52,6 +53,7 @@ struct OnlineMatch : ::testing::Test {
     std::vector<std::unique_ptr<OnlineDevice>> devices;
     std::string game = "Sumos";
     int port = 0;
+    bool paced = false;  // one frame per 60th of a second of wall clock, for a network with delays
 
     OnlineDevice& add(const std::string& name) {
         devices.push_back(std::make_unique<OnlineDevice>(name, game, devices.size() + 1));
@@ -60,19 +62,24 @@ struct OnlineMatch : ::testing::Test {
     template <class F>
     bool run(F&& done, double gameSeconds) {
         for (double t = 0; t < gameSeconds && !done(); t += kOnlineFrame) {
+            auto start = std::chrono::steady_clock::now();
             for (auto& d : devices) d->frame();
             // Each round gives the server's thread a moment; the bound is on rounds, not on time.
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
+            if (paced)
+                std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+            else
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         return done();
     }
-    // The first device hosts a room of `size` on a server inside its game; the others connect.
-    void openRoom(int size, const std::string& password = {}) {
+    // The first device hosts a room of `size` on a server inside its game; every device
+    // connects, to the server's port or to the one that `via` puts before it.
+    void openRoom(int size, const std::string& password = {}, const std::function<int(int)>& via = {}) {
         OnlineDevice& host = *devices[0];
         std::string error;
         ASSERT_TRUE(host.net().startLocalServer(0, -1, &error)) << error;
         port = host.net().localServerPort();
-        for (auto& d : devices) d->net().connect("127.0.0.1", port);
+        for (auto& d : devices) d->net().connect("127.0.0.1", via ? via(port) : port);
         ASSERT_TRUE(run(
             [&] {
                 for (auto& d : devices)
