@@ -148,7 +148,8 @@ Routine GameManager::sumoGameEndNum(std::string winner) {
     int k = seatIndexOf(winner);
     showEndPanel(k, lastBannerText);
     if (Object* b = rematchButton.get()) {
-        bool two = playerCount == 2;  // three and four players have no rematch
+        // Three and four players have no rematch, and a scene gives one request only.
+        bool two = playerCount == 2 && multiRematchSpamFlag;
         ui::setHitArea(*b, two);
         ui::setAlpha(*b, two ? 1.0f : 0.5f);
     }

@@ -153,5 +153,69 @@ TEST_F(OnlineSumo, AClientWhoLeavesMidMatchHandsTheHostTheWinAndTheHostWhoLeaves
     }
 }
 
+// Leaves in each phase: before the room is full a seat is freed and nobody wins; in the
+// countdown the one left wins and the countdown stops.
+TEST_F(OnlineSumo, LeavesBeforeTheRoomIsFullFreeASeatAndALeaveInTheCountdownHandsTheWin) {
+    auto leave = [&](OnlineDevice& d) {
+        EngineScope scope(d.engine());
+        d.gm()->Forfeit();
+    };
+    {  // A guest leaves a room of three before it is full; two more fill it and play.
+        add("Ann");
+        add("Bob");
+        add("Cem");
+        add("Dee");
+        openRoom(3);
+        join(*devices[1]);
+        ASSERT_TRUE(
+            run([&] { return devices[1]->gm() && devices[0]->gm()->currentConnectedPlayerCount == 2; }, 10));
+        leave(*devices[1]);
+        ASSERT_TRUE(run([&] { return devices[0]->gm()->currentConnectedPlayerCount == 1; }, 10));
+        EXPECT_FALSE(devices[0]->gm()->sumoGameOver) << "nobody wins by a freed seat";
+        join(*devices[2]);
+        ASSERT_TRUE(run([&] { return devices[2]->gm() != nullptr; }, 10));
+        join(*devices[3]);
+        ASSERT_TRUE(run(
+            [&] {
+                for (std::size_t k : {0u, 2u, 3u})
+                    if (!devices[k]->gm() || !devices[k]->gm()->GAMESTARTED_) return false;
+                return true;
+            },
+            30));
+        EXPECT_EQ(devices[0]->gm()->connectedPlayerNames, (std::vector<std::string>{"Ann", "Cem", "Dee"}));
+        EXPECT_EQ(devices[3]->gm()->clientLocalColor, "Green");
+        devices[0]->stopServer();
+    }
+    {  // The host leaves a room of three before it is full: the guest is sent back, told why.
+        devices.clear();
+        add("Ann");
+        add("Bob");
+        openRoom(3);
+        join(*devices[1]);
+        ASSERT_TRUE(
+            run([&] { return devices[1]->gm() && devices[0]->gm()->currentConnectedPlayerCount == 2; }, 10));
+        leave(*devices[0]);
+        ASSERT_TRUE(run([&] { return devices[1]->engine().scene().name() == "Menu Scene"; }, 10));
+        EXPECT_EQ(devices[1]->settings().getInt("playedMultiGameCount"), 0) << "nobody won";
+        devices[0]->stopServer();
+    }
+    {  // A guest leaves in the countdown: the host wins, is paid once, and the countdown stops.
+        devices.clear();
+        add("Ann");
+        add("Bob");
+        openRoom(2);
+        join(*devices[1]);
+        ASSERT_TRUE(run([&] { return devices[0]->gm()->gameReaytoStartFull && devices[1]->gm(); }, 10));
+        int gold = devices[0]->settings().getInt("currentGold_");
+        leave(*devices[1]);
+        ASSERT_TRUE(run([&] { return devices[0]->gm()->sumoGameOver; }, 10));
+        run([] { return false; }, 6);
+        EXPECT_FALSE(devices[0]->gm()->GAMESTARTED_) << "the countdown stopped";
+        EXPECT_EQ(devices[0]->settings().getInt("currentGold_") - gold, online::GameManager::kWinGold);
+        EXPECT_EQ(devices[0]->settings().getInt("playedMultiGameCount"), 1);
+        devices[0]->stopServer();
+    }
+}
+
 }  // namespace
 }  // namespace qb
