@@ -186,6 +186,7 @@ private:
     std::vector<int> tokens_;
     TweenHandle runCamTween_ = 0;
     bool timeScaleApplied_ = false;
+    bool rearmPending_ = false;  // a round was decided and its seats are not re-armed yet
 };
 
 // The seat index of a colour ("Blue" 0 .. "Yellow" 3), or -1.

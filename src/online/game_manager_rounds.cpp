@@ -95,6 +95,7 @@ Routine GameManager::_scoredInfoUpdateNum() {
 }
 
 void GameManager::sumoGameRoundEnd(const std::string& winner) {
+    rearmPending_ = true;
     int k = seatIndexOf(winner);
     if (k >= 0) {
         sumoScore[static_cast<std::size_t>(k)] += 1;
@@ -120,6 +121,10 @@ void GameManager::sumoGameRoundEnd(const std::string& winner) {
 }
 
 void GameManager::resetNextRoundStates() {
+    // Every device sends this as it puts the seats back, so it comes several times a round; a late
+    // one must not bring back a seat that has fallen in the next round already.
+    if (!rearmPending_) return;
+    rearmPending_ = false;
     canAnySumoDie_2 = true;
     canAnySumoDie_3 = {true, true, true, true};
     if (playerCount < 2 || playerCount > kSeats) return;

@@ -6,6 +6,7 @@
 #include "partygames/sumo_controller.h"
 #include "platform/core/engine.h"
 #include "platform/net/network.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/settings/settings.h"
 #include "support/delay_relay.h"
 #include "support/online_devices.h"
@@ -21,9 +22,11 @@ struct OnlineSumo : testing::OnlineMatch {
             if (!d->gm() || !d->gm()->sumoGameOver) return false;
         return true;
     }
-    // Devices other than the winner keep charging whenever their wrestler stands
-    // spinning, so they walk off the ring round after round.
+    // Devices other than the winner charge straight across the ring, so that they walk off
+    // it round after round; one held up chest to chest turns away and charges again.
     void playUntilOver(std::size_t winner, double limit) {
+        constexpr int kStuck = 40, kTurn = 30;  // frames
+        std::vector<int> stuck(devices.size()), spun(devices.size());
         run(
             [&] {
                 for (std::size_t k = 0; k < devices.size(); ++k) {
@@ -32,8 +35,14 @@ struct OnlineSumo : testing::OnlineMatch {
                     int seat = online::seatIndexOf(gm->clientLocalColor);
                     party::SumoController* mine =
                         seat >= 0 ? gm->sumos[static_cast<std::size_t>(seat)].get() : nullptr;
-                    if (mine && mine->sumoActive && mine->rotateAvailable) {
-                        EngineScope scope(devices[k]->engine());
+                    if (!mine || !mine->sumoActive) continue;
+                    EngineScope scope(devices[k]->engine());
+                    bool slow = glm::length(mine->m_Rigidbody->velocity()) < 0.5f;
+                    if (!mine->rotateAvailable && (slow ? ++stuck[k] : (stuck[k] = 0)) > kStuck) {
+                        gm->seatRelease(seat);
+                        stuck[k] = 0;
+                        spun[k] = 0;
+                    } else if (mine->rotateAvailable && ++spun[k] > kTurn) {
                         gm->seatPress(seat);
                     }
                 }
