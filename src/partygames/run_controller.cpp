@@ -96,10 +96,7 @@ void RunController::onPhysicsStep() {
 
 void RunController::onFrame() {
     if (online()) {
-        const Input& in = engine().system<Input>();
-        if (in.pointerPressedThisFrame(Input::kMousePointer) ||
-            in.pointerPressedThisFrame(Input::kFirstFingerPointer))
-            onlineTap();
+        if (engine().system<Input>().anyPointerPressedThisFrame()) onlineTap();
         return;
     }
     GameController* gm = GM.get();
