@@ -31,12 +31,7 @@ void buildRunMultiplayer(Scene& s) {
     RunTrack t = buildRunTrack(s);
     runnerTemplates(s);
     online::GameManager& gm = onlineGame(s, *t.camera);
-    gm.runCamera = *t.camera;
-    gm.runCamFloatTime = t.cameraSeconds;
-    gm.deadTriggerAnchor = *t.deadTrigger;
-    gm.winTriggerAnchor = *t.winTrigger;
-    gm.winFinishTextObj = *t.finishBanner;
-    gm.winFinishTextPlace = t.finishPlace;
+    giveTrack(gm, t);
     // The host places the finish banner; the other device sees it where the host has it.
     t.finishBanner->add<net::NetworkObject>().id = kFinishObjectId;
     t.finishBanner->add<net::NetworkView>().syncType = net::NetworkView::SyncType::Position;

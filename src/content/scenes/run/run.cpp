@@ -211,14 +211,7 @@ party::RunController& runRunner(Scene& s, const std::string& name, int k) {
 void buildRun(Scene& s) {
     PartyFrame frame = addPartyFrame(s, "Run");
     auto& gm = *frame.controller;
-    RunTrack t = buildRunTrack(s);
-    gm.MainCam = *t.camera;
-    gm.runCamera = *t.camera;
-    gm.runCamFloatTime = t.cameraSeconds;
-    gm.deadTriggerAnchor = *t.deadTrigger;
-    gm.winTriggerAnchor = *t.winTrigger;
-    gm.winFinishTextObj = *t.finishBanner;
-    gm.winFinishTextPlace = t.finishPlace;
+    giveTrack(gm, buildRunTrack(s));
 
     PartyHudSpec hud;
     hud.tipTitle = "RUN";

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/math.h"
+#include "platform/core/object.h"
 
 namespace qb {
 class Scene;
@@ -25,6 +26,17 @@ struct RunTrack {
     float cameraSeconds = 0;  // the camera's whole travel
 };
 RunTrack buildRunTrack(Scene& s);
+// Hands the track to the controller of a run scene: the party frame or the online match controller.
+template <class Controller>
+void giveTrack(Controller& c, const RunTrack& t) {
+    c.MainCam = *t.camera;
+    c.runCamera = *t.camera;
+    c.runCamFloatTime = t.cameraSeconds;
+    c.deadTriggerAnchor = *t.deadTrigger;
+    c.winTriggerAnchor = *t.winTrigger;
+    c.winFinishTextObj = *t.finishBanner;
+    c.winFinishTextPlace = t.finishPlace;
+}
 // A runner of seat k (1 to 4) at the start of its corridor, named `name`, not yet tied to a frame.
 party::RunController& runRunner(Scene& s, const std::string& name, int k);
 }  // namespace qb::content
