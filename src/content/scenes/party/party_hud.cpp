@@ -239,6 +239,7 @@ Object& buildPartyHud(Scene& s, party::GameController& gm, const PartyHudSpec& s
     auto* ads = gm.object().get<menu::AdManager_RewardedVideo>();
     floatingNames(s, ui, spec.nameHeight);
     seatButtons(s, ui, gm, spec);
+    if (spec.controls) spec.controls(ui);
     tips(s, ui, spec);
     banner(s, ui, gm);
     goldAndCoins(s, ui, gm);
