@@ -23,12 +23,11 @@ Clip whistleShort();
 Clip whistleLong();
 Clip postHit();
 Clip unlock();
-Clip partyMusic();
+Clip partyMusic();  // a looping cheerful bed
 Clip cannonShot();  // a tank or gun firing
 Clip explosion();   // a shell going off, a seat destroyed
 Clip engineHum();   // a driving tank or car
 Clip emptyClick();  // a gun with no shot left
 Clip boost();       // a boost pad
-Clip splash();      // a fish in the pond  // a looping cheerful bed
 
 }  // namespace qb::sounds
