@@ -13,8 +13,10 @@ Clip bigWinGold();    // coins arriving
 Clip bigWinGold3x();  // the video bonus's coins
 Clip bump();          // two wrestlers colliding
 Clip footstep();
-Clip hurt();  // a seat put out
+Clip wrestlerStep();  // a footstep quiet enough for a wrestler's five at once
+Clip hurt();          // a seat put out
 Clip coinSpend();
+Clip coinSpendStacked();  // quiet enough for the menu's nine at once
 Clip pop();
 Clip whoosh();
 Clip jump();
@@ -22,7 +24,7 @@ Clip punch(int variant);
 Clip whistleShort();
 Clip whistleLong();
 Clip postHit();
-Clip unlock();
+Clip unlock();      // a purchase: quiet enough for its ten at once
 Clip partyMusic();  // a looping cheerful bed
 Clip cannonShot();  // a tank or gun firing
 Clip explosion();   // a shell going off, a seat destroyed

@@ -144,7 +144,7 @@ void buildMenuScene(Scene& s) {
     menu.buttonBuySound = sounds::unlock();
     menu.bigWinGoldSound = sounds::bigWinGold();
     menu.swooshSound = sounds::whoosh();
-    menu.Coin_spending = sounds::coinSpend();
+    menu.Coin_spending = sounds::coinSpendStacked();
     menu.directionalSceneLight = sun;
     menu.easeCam = Curve{{0, 0}, {0.5f, 0.72f}, {1, 1}};
     menu.showNotice = [&e](const std::string& text) { addNotice(e, text); };
