@@ -113,7 +113,7 @@ void buildCombat(Scene& s) {
 
     PartyHudSpec hud;
     hud.tipTitle = "COMBAT";
-    hud.tipText = "Let go to turn, press to shoot and run. Three hits and you are out!";
+    hud.tipText = "Let go to turn, press to shoot and run.\nThree hits and you are out!";
     hud.scores = false;
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) fighter(s, gm, k);

@@ -178,7 +178,7 @@ void buildRacing(Scene& s) {
 
     PartyHudSpec hud;
     hud.tipTitle = "RACING";
-    hud.tipText = "Hold to drive, turn the wheel to steer. Stay on the street!";
+    hud.tipText = "Hold to drive, turn the wheel to steer.\nStay on the street!";
     hud.scores = false;
     party::SteeringWheel* wheel = nullptr;
     hud.controls = [&](Object& ui) { wheel = &steeringWheel(s, ui); };

@@ -82,7 +82,7 @@ void buildTanks(Scene& s) {
 
     PartyHudSpec hud;
     hud.tipTitle = "TANKS";
-    hud.tipText = "Let go to turn, press to fire and drive. One hit and a tank is out!";
+    hud.tipText = "Let go to turn, press to fire and drive.\nOne hit and a tank is out!";
     hud.scores = false;
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) tank(s, gm, k);
