@@ -269,7 +269,7 @@ Clip cannonShot() {
         Mix m;
         m.add(glide(tone(Wave::Sine, 140, 0.22f, 0.8f, {0.001f, 0.2f, 0, 0.05f}), 45), 0);
         m.add(filtered(tone(Wave::Noise, 0, 0.18f, 0.45f, {0.001f, 0.15f, 0, 0.05f}), 2400, 400), 0);
-        return m.build("cannon");
+        return atPeak(m.build("cannon"), "cannon", 0.5f);  // four tanks fire at once, and shells go off
     });
 }
 
@@ -278,7 +278,36 @@ Clip explosion() {
         Mix m;
         m.add(filtered(tone(Wave::Noise, 0, 0.6f, 0.7f, {0.002f, 0.5f, 0.1f, 0.1f}), 1600, 120), 0);
         m.add(glide(tone(Wave::Sine, 90, 0.45f, 0.7f, {0.002f, 0.4f, 0, 0.05f}), 30), 0);
-        return m.build("explosion");
+        return atPeak(m.build("explosion"), "explosion", 0.55f);
+    });
+}
+
+Clip gunShot() {
+    return cached("gun", [] {
+        Mix m;
+        m.add(filtered(tone(Wave::Noise, 0, 0.06f, 0.5f, {0.0005f, 0.05f, 0, 0.03f}), 5000, 1500), 0);
+        m.add(glide(tone(Wave::Square, 520, 0.05f, 0.2f, kPluck), 160), 0);
+        return atPeak(m.build("gun"), "gun", 0.35f);
+    });
+}
+
+Clip bulletHit() {
+    return cached("bulletHit", [] {
+        Mix m;
+        m.add(filtered(tone(Wave::Noise, 0, 0.04f, 0.4f, kPluck), 2200), 0);
+        m.add(glide(tone(Wave::Sine, 320, 0.05f, 0.4f, kPluck), 110), 0);
+        return atPeak(m.build("bulletHit"), "bulletHit", 0.3f);
+    });
+}
+
+Clip runningSteps() {
+    return cached("running", [] {
+        // Two steps in the time the game waits between plays, quiet enough for five at once.
+        Clip step = footstep();
+        Mix m;
+        m.add(step.samples(), 0).add(step.samples(), 0.24f);
+        m.add(std::vector<float>(static_cast<std::size_t>(0.48f * Clip::kSampleRate), 0.0f), 0);
+        return atPeak(m.build("running"), "running", 0.12f);
     });
 }
 

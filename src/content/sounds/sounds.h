@@ -24,12 +24,15 @@ Clip punch(int variant);
 Clip whistleShort();
 Clip whistleLong();
 Clip postHit();
-Clip unlock();      // a purchase: quiet enough for its ten at once
-Clip partyMusic();  // a looping cheerful bed
-Clip cannonShot();  // a tank or gun firing
-Clip explosion();   // a shell going off, a seat destroyed
-Clip engineHum();   // a driving tank or car
-Clip emptyClick();  // a gun with no shot left
-Clip boost();       // a boost pad
+Clip unlock();        // a purchase: quiet enough for its ten at once
+Clip partyMusic();    // a looping cheerful bed
+Clip cannonShot();    // a tank or gun firing
+Clip explosion();     // a shell going off, a seat destroyed
+Clip gunShot();       // a fighter firing
+Clip bulletHit();     // a fighter's bullet striking
+Clip runningSteps();  // a running fighter: two steps, quiet enough for five at once
+Clip engineHum();     // a driving tank or car
+Clip emptyClick();    // a gun with no shot left
+Clip boost();         // a boost pad
 
 }  // namespace qb::sounds
