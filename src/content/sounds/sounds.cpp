@@ -134,6 +134,10 @@ Clip bump() {
     });
 }
 
+Clip carKnock() {
+    return cached("carKnock", [] { return atPeak(bump(), "carKnock", 0.35f); });
+}
+
 Clip footstep() {
     return cached("step", [] {
         Mix m;
@@ -316,7 +320,7 @@ Clip engineHum() {
         Mix m;
         m.add(filtered(tone(Wave::Saw, 62, 0.4f, 0.25f, kSoft), 500), 0);
         m.add(tone(Wave::Square, 31, 0.4f, 0.08f, kSoft), 0);
-        return m.build("engine");
+        return atPeak(m.build("engine"), "engine", 0.2f);  // all four start driving on one frame
     });
 }
 

@@ -12,6 +12,7 @@ Clip endGame();       // the slow-motion sting at a game's end
 Clip bigWinGold();    // coins arriving
 Clip bigWinGold3x();  // the video bonus's coins
 Clip bump();          // two wrestlers colliding
+Clip carKnock();      // two pushed cars touching: each of them plays it at full volume
 Clip footstep();
 Clip wrestlerStep();  // a footstep quiet enough for a wrestler's five at once
 Clip hurt();          // a seat put out

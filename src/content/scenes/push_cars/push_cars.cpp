@@ -121,6 +121,7 @@ void pusher(Scene& s, party::GameController& gm, int k) {
     box.setCenter({0, 1.15f, 0});
     auto& p = seat.add<party::PushCarsController>();
     wireSeat(s, p, gm, k, seat, sounds::footstep(), 3.3f);
+    p.sumoHitSumo = sounds::carKnock();
     p.pm = PhysicMaterial{0.6f, 0};
     p.thisPushCar = carObj;
     p.SumoForwardSpeed = kPushForce;
