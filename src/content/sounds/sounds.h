@@ -27,7 +27,7 @@ Clip whistleLong();
 Clip postHit();
 Clip unlock();        // a purchase: quiet enough for its ten at once
 Clip partyMusic();    // a looping cheerful bed
-Clip cannonShot();    // a tank or gun firing
+Clip cannonShot();    // a tank firing, a cannon in the run
 Clip explosion();     // a shell going off, a seat destroyed
 Clip gunShot();       // a fighter firing
 Clip bulletHit();     // a fighter's bullet striking
