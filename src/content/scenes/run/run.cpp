@@ -223,7 +223,7 @@ void buildRun(Scene& s) {
 
     PartyHudSpec hud;
     hud.tipTitle = "RUN";
-    hud.tipText = "Tap to flip between floor and ceiling. Dodge the blocks, stay ahead!";
+    hud.tipText = "Tap to flip between floor and ceiling.\nDodge the blocks, stay ahead!";
     hud.scores = false;
     hud.nameHeight = kRunnerBox.y * 1.35f;
     buildPartyHud(s, gm, hud);
