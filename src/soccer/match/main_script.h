@@ -211,6 +211,47 @@ public:
     void leaveKitScreen();
     void backKeyChain();
 
+    // --- the online panels and the server-matched match's end ---
+    Ref<Object> firstRegisterScreenPanel, MuliplayerMenuPanel, joinRoomPanelObj, startingMultiplayerMatchObj,
+        leaderBoardFullPanel, MultiRematchRequestPanel, netProblemDetectedPanel, areyousureexitPanelObj,
+        networkErrorPanelObj, firstnetworkErrorPanelObj, ServerErrorOccurredObj, MultiEndGamePanel, OnlinePanel,
+        noOpponentPanel;
+    bool noOpponentOpenFlag = false;
+    void MuliplayerMenuIn();
+    void MuliplayerMenuOut();
+    void firstRegisterOpen();
+    void firstRegisterClose();
+    void openRoomsButtonIn();
+    void openRoomsButtonOut();
+    void openRoomsButtonOutMulti();
+    void openStartMatchButtonIn();
+    void openStartMatchButtonOut();
+    void openBigLeaderBoardButtonIn();
+    void openBigLeaderBoardButtonOut();
+    void leaderBoardFullMenuIn();
+    void leaderBoardFullMenuOut();
+    void RematchRequestMenuIn();
+    void RematchRequestMenuOut();
+    void netProblemMenuIn();
+    void netProblemMenuOut();
+    void areyousureexitButtonIn();
+    void areyousureexitButtonOut();
+    void connectionErrorFirstIn();
+    void connectionErrorFirstOut();
+    void firstconnectionErrorFirstIn();
+    void firstconnectionErrorFirstOut();
+    void serverErrorOccurredFirstIn();
+    void serverErrorOccurredFirstOut();
+    void noOpponentOpen();
+    void noOpponentClose();
+    void findMatchRoom1();
+    void MultiEnds_InFunction(int winnerTeam);
+    void MultiGoNextMatch();
+    void MultiEnds_OutFunction();
+    void quitInMultiplayerGame();
+    // The one-player match against the computer that a server-matched match is.
+    void startOnlineMatch();
+
 private:
     Routine kickLock(bool MainScript::*flag);
     Routine goalLock();

@@ -62,6 +62,7 @@ void MainScript::oneButtonRelease() {
 void MainScript::stopFunction() {
     if (ingamePanel) ingamePanel->setActive(true);
     bool offline = settings().getInt("isMultiplayer_") == 0;
+    if (!offline && canGoal && !gameEndFlag) areyousureexitButtonIn();
     if (!offline || !canClickBack) return;
     if (auto* fx = menu::effectController::find(engine())) fx->PlayClick();
     time().timeScale = 0;

@@ -159,6 +159,7 @@ Routine MainScript::goalRoutine(bool blue) {
     } else {
         startRoutine("gameAndAdsinComing", gameAndAdsinComing());
         gameEndFlag = true;
+        if (!offline) MultiEnds_InFunction(blue ? 1 : 0);
         if (offline && !tournament && !mission) {
             blue ? blueWins_InFunction() : redWins_InFunction();
             if (blue) s.setInt("blueTeamTotalMatchCounter", s.getInt("blueTeamTotalMatchCounter") + 1);

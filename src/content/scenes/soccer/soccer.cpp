@@ -153,6 +153,7 @@ void buildSoccer(Scene& s) {
     w.ui = &ui;
     buildMatchScreens(s, w);
     buildMenuScreens(s, w);
+    buildOnlineScreens(s, w);
     for (const char* n : {"ScoreBar", "pauseButton", "cameraButton"})
         if (Object* o = s.find(n)) o->add<MatchOnly>().m = *w.main;
 

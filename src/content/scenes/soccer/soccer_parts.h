@@ -46,6 +46,7 @@ void buildPowerUpTemplates(Scene& s, Wiring& w);
 void buildCameras(Scene& s, Wiring& w);
 void buildMatchScreens(Scene& s, Wiring& w);
 void buildMenuScreens(Scene& s, Wiring& w);
+void buildOnlineScreens(Scene& s, Wiring& w);
 
 // The ball kinds of the chooser.
 struct BallLook {
