@@ -78,7 +78,9 @@ bool fitName(const std::string& name) {
     return name.find_first_not_of(' ') != std::string::npos;
 }
 
-Json playerRow(const Player& p) { return Json::array({std::to_string(p.id), p.name, std::to_string(p.score)}); }
+Json playerRow(const Player& p) {
+    return Json::array({std::to_string(p.id), p.name, std::to_string(p.score)});
+}
 
 struct Season {
     int number, daysLeft;
@@ -109,11 +111,23 @@ public:
         return p;
     }
 
+    // A request named by its device: the hash is the device's, or its player's.
+    bool deviceKnown(const Query& q) {
+        std::string phone = get(q, "phone_id"), hash = get(q, "hash");
+        if (phone.empty()) return false;
+        if (hash == deviceHash(phone, window)) return store.deviceOfHash(hash).has_value();
+        auto p = store.playerOfPhone(phone);
+        return p && hash == deviceHash(std::to_string(p->id) + "_" + p->phone, window);
+    }
+
     Answer import(const std::string& op, const Query& q) {
         if (op == "openGame") return openGame(q);
         if (op == "saveName") return saveName(q);
         if (op == "getUsers") return getUsers(q);
-        auto me = caller(q);
+        if (op == "getOnlineCount") return deviceKnown(q) ? getOnlineCount(q) : failure("not_allowed");
+        Query named = q;
+        if (op == "gameData") named["user_id"] = get(q, "user_ids").substr(0, get(q, "user_ids").find(','));
+        auto me = caller(named);
         if (!me) return failure("not_allowed");
         if (op == "getBoard") return getBoard(*me, q);
         if (op == "getMyInfo") return getMyInfo(*me);
@@ -125,7 +139,6 @@ public:
             Season s = season();
             return json({{"status", 1}, {"season", std::to_string(s.number)}, {"days_left", s.daysLeft}});
         }
-        if (op == "getOnlineCount") return getOnlineCount(q);
         if (op == "getUsers2") return getUsers2(*me, q);
         if (op == "startGame") return startGame(*me, q);
         if (op == "gameData") return gameData(*me, q);
@@ -135,7 +148,8 @@ public:
     Answer openGame(const Query& q) {
         std::string phone = get(q, "phone_id");
         std::string hash = get(q, "hash");
-        if (phone.empty() || phone.size() > 40 || hash != deviceHash(phone, window)) return failure("bad_hash");
+        if (phone.empty() || phone.size() > 40 || hash != deviceHash(phone, window))
+            return failure("bad_hash");
         size_t cut = phone.find('_');
         if (cut != std::string::npos) {
             auto id = number({{"id", phone.substr(0, cut)}}, "id");
@@ -203,8 +217,8 @@ public:
         std::optional<Player> me = phone ? store.playerOfPhone(*phone) : std::nullopt;
         if (!phone) return failure("not_allowed");
         Json users = Json::array();
-        for (const Player& p : store.opponents(me ? me->id : 0, me ? me->score : ServiceStore::kStartScore,
-                                               1000000, 50))
+        for (const Player& p :
+             store.opponents(me ? me->id : 0, me ? me->score : ServiceStore::kStartScore, 1000000, 50))
             users.push_back(playerRow(p));
         return json({{"status", 1}, {"users", users}});
     }
@@ -224,7 +238,8 @@ public:
         auto opp = number({{"v", ids.substr(a + 1)}}, "v");
         auto g1 = number({{"v", goals.substr(0, b)}}, "v");
         auto g2 = number({{"v", goals.substr(b + 1)}}, "v");
-        if (!own || !opp || !g1 || !g2 || *own != me.id || *g1 > 500 || *g2 > 500) return failure("bad_result");
+        if (!own || !opp || !g1 || !g2 || *own != me.id || *g1 > 500 || *g2 > 500)
+            return failure("bad_result");
         auto game = store.openGame(me.id, *opp);
         if (!game) return failure("no_such_game");
         store.closeGame(*game);
@@ -265,9 +280,11 @@ public:
             size_t dash = score.find('-');
             auto match = number(form, "sess_id");
             auto cpu = dash == std::string::npos ? std::nullopt : number({{"v", score.substr(0, dash)}}, "v");
-            auto own = dash == std::string::npos ? std::nullopt : number({{"v", score.substr(dash + 1)}}, "v");
+            auto own =
+                dash == std::string::npos ? std::nullopt : number({{"v", score.substr(dash + 1)}}, "v");
             bool ok = match && cpu && own && *cpu <= 500 && *own <= 500 &&
-                      store.takeLeagueResult(*match, get(form, "team"), static_cast<int>(*cpu), static_cast<int>(*own));
+                      store.takeLeagueResult(*match, get(form, "team"), static_cast<int>(*cpu),
+                                             static_cast<int>(*own));
             return json(Json::array({ok ? "score saved" : "score refused"}));
         }
         return {404, "[]", "application/json"};
@@ -289,7 +306,8 @@ public:
         if (at == all.size()) return out;
         for (int k = 1; k <= 7; ++k) {
             const auto& opp = all[(at + k * 7) % all.size()];
-            out.push_back({opp.ioc, team, "Day " + std::to_string(k) + " - " + std::to_string(18 + k % 4) + ":00"});
+            out.push_back(
+                {opp.ioc, team, "Day " + std::to_string(k) + " - " + std::to_string(18 + k % 4) + ":00"});
         }
         return out;
     }

@@ -11,7 +11,8 @@ namespace {
 class Statement {
 public:
     Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &s_, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+        if (sqlite3_prepare_v2(db, sql, -1, &s_, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
     }
     ~Statement() { sqlite3_finalize(s_); }
     Statement& bind(int i, long long v) {
@@ -37,32 +38,37 @@ private:
 constexpr const char* kPlayerColumns = "id, name, phone, score, win, loss, computer";
 
 Player readPlayer(Statement& s) {
-    return {s.integer(0), s.text(1), s.text(2), static_cast<int>(s.integer(3)), static_cast<int>(s.integer(4)),
-            static_cast<int>(s.integer(5)), s.integer(6) != 0};
+    return {s.integer(0),
+            s.text(1),
+            s.text(2),
+            static_cast<int>(s.integer(3)),
+            static_cast<int>(s.integer(4)),
+            static_cast<int>(s.integer(5)),
+            s.integer(6) != 0};
 }
 
 // The 48 teams of the world cup, by name and IOC code.
 constexpr std::array<std::array<const char*, 2>, 48> kCountries{{
-    {"Argentina", "ARG"}, {"Australia", "AUS"},   {"Austria", "AUT"},     {"Belgium", "BEL"},
-    {"Brazil", "BRA"},    {"Cameroon", "CMR"},    {"Canada", "CAN"},      {"Chile", "CHI"},
-    {"China", "CHN"},     {"Colombia", "COL"},    {"Costa Rica", "CRC"},  {"Croatia", "CRO"},
-    {"Czechia", "CZE"},   {"Denmark", "DEN"},     {"Ecuador", "ECU"},     {"Egypt", "EGY"},
-    {"England", "ENG"},   {"France", "FRA"},      {"Germany", "GER"},     {"Ghana", "GHA"},
-    {"Greece", "GRE"},    {"Iran", "IRI"},        {"Italy", "ITA"},       {"Ivory Coast", "CIV"},
-    {"Japan", "JPN"},     {"Mexico", "MEX"},      {"Morocco", "MAR"},     {"Netherlands", "NED"},
-    {"New Zealand", "NZL"}, {"Nigeria", "NGR"},   {"Norway", "NOR"},      {"Paraguay", "PAR"},
-    {"Peru", "PER"},      {"Poland", "POL"},      {"Portugal", "POR"},    {"Qatar", "QAT"},
-    {"Saudi Arabia", "KSA"}, {"Scotland", "SCO"}, {"Senegal", "SEN"},     {"Serbia", "SRB"},
-    {"South Korea", "KOR"}, {"Spain", "ESP"},     {"Sweden", "SWE"},      {"Switzerland", "SUI"},
-    {"Tunisia", "TUN"},   {"Turkey", "TUR"},      {"Uruguay", "URU"},     {"USA", "USA"},
+    {"Argentina", "ARG"},    {"Australia", "AUS"}, {"Austria", "AUT"},    {"Belgium", "BEL"},
+    {"Brazil", "BRA"},       {"Cameroon", "CMR"},  {"Canada", "CAN"},     {"Chile", "CHI"},
+    {"China", "CHN"},        {"Colombia", "COL"},  {"Costa Rica", "CRC"}, {"Croatia", "CRO"},
+    {"Czechia", "CZE"},      {"Denmark", "DEN"},   {"Ecuador", "ECU"},    {"Egypt", "EGY"},
+    {"England", "ENG"},      {"France", "FRA"},    {"Germany", "GER"},    {"Ghana", "GHA"},
+    {"Greece", "GRE"},       {"Iran", "IRI"},      {"Italy", "ITA"},      {"Ivory Coast", "CIV"},
+    {"Japan", "JPN"},        {"Mexico", "MEX"},    {"Morocco", "MAR"},    {"Netherlands", "NED"},
+    {"New Zealand", "NZL"},  {"Nigeria", "NGR"},   {"Norway", "NOR"},     {"Paraguay", "PAR"},
+    {"Peru", "PER"},         {"Poland", "POL"},    {"Portugal", "POR"},   {"Qatar", "QAT"},
+    {"Saudi Arabia", "KSA"}, {"Scotland", "SCO"},  {"Senegal", "SEN"},    {"Serbia", "SRB"},
+    {"South Korea", "KOR"},  {"Spain", "ESP"},     {"Sweden", "SWE"},     {"Switzerland", "SUI"},
+    {"Tunisia", "TUN"},      {"Turkey", "TUR"},    {"Uruguay", "URU"},    {"USA", "USA"},
 }};
 
 // Computer opponents: each name says what it is.
 constexpr std::array<const char*, 24> kComputerNames{
-    "CPU Rookie",  "CPU Keeper",  "CPU Striker", "CPU Winger",  "CPU Captain", "CPU Rocket",
-    "CPU Wall",    "CPU Header",  "CPU Dribbler", "CPU Sweeper", "CPU Libero", "CPU Playmaker",
-    "CPU Tank",    "CPU Spinner", "CPU Jumper",  "CPU Poacher", "CPU Anchor",  "CPU Maestro",
-    "CPU Titan",   "CPU Comet",   "CPU Falcon",  "CPU Bulldog", "CPU Magnet",  "CPU Legend"};
+    "CPU Rookie", "CPU Keeper",  "CPU Striker",  "CPU Winger",  "CPU Captain", "CPU Rocket",
+    "CPU Wall",   "CPU Header",  "CPU Dribbler", "CPU Sweeper", "CPU Libero",  "CPU Playmaker",
+    "CPU Tank",   "CPU Spinner", "CPU Jumper",   "CPU Poacher", "CPU Anchor",  "CPU Maestro",
+    "CPU Titan",  "CPU Comet",   "CPU Falcon",   "CPU Bulldog", "CPU Magnet",  "CPU Legend"};
 
 }  // namespace
 
@@ -77,18 +83,24 @@ ServiceStore::ServiceStore(const std::string& path) {
     exec("PRAGMA synchronous=NORMAL");
     exec("CREATE TABLE IF NOT EXISTS devices (phone TEXT PRIMARY KEY, hash TEXT NOT NULL)");
     exec("CREATE INDEX IF NOT EXISTS devices_hash ON devices(hash)");
-    exec("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE,"
-         " phone TEXT NOT NULL, score INTEGER NOT NULL, win INTEGER NOT NULL DEFAULT 0,"
-         " loss INTEGER NOT NULL DEFAULT 0, computer INTEGER NOT NULL DEFAULT 0)");
+    exec(
+        "CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE "
+        "NOCASE,"
+        " phone TEXT NOT NULL, score INTEGER NOT NULL, win INTEGER NOT NULL DEFAULT 0,"
+        " loss INTEGER NOT NULL DEFAULT 0, computer INTEGER NOT NULL DEFAULT 0)");
     exec("CREATE INDEX IF NOT EXISTS players_rank ON players(score DESC, id)");
     exec("CREATE INDEX IF NOT EXISTS players_phone ON players(phone)");
     exec("CREATE TABLE IF NOT EXISTS score_counts (score INTEGER PRIMARY KEY, n INTEGER NOT NULL)");
-    exec("CREATE TABLE IF NOT EXISTS games (id INTEGER PRIMARY KEY, user INTEGER NOT NULL,"
-         " opponent INTEGER NOT NULL, closed INTEGER NOT NULL DEFAULT 0)");
+    exec(
+        "CREATE TABLE IF NOT EXISTS games (id INTEGER PRIMARY KEY, user INTEGER NOT NULL,"
+        " opponent INTEGER NOT NULL, closed INTEGER NOT NULL DEFAULT 0)");
     exec("CREATE INDEX IF NOT EXISTS games_open ON games(user, closed)");
-    exec("CREATE TABLE IF NOT EXISTS countries (ord INTEGER PRIMARY KEY, name TEXT NOT NULL,"
-         " ioc TEXT NOT NULL UNIQUE, points INTEGER NOT NULL DEFAULT 0)");
-    exec("CREATE TABLE IF NOT EXISTS league_matches (id INTEGER PRIMARY KEY, used INTEGER NOT NULL DEFAULT 0)");
+    exec(
+        "CREATE TABLE IF NOT EXISTS countries (ord INTEGER PRIMARY KEY, name TEXT NOT NULL,"
+        " ioc TEXT NOT NULL UNIQUE, points INTEGER NOT NULL DEFAULT 0)");
+    exec(
+        "CREATE TABLE IF NOT EXISTS league_matches (id INTEGER PRIMARY KEY, used INTEGER NOT NULL DEFAULT "
+        "0)");
     seed();
 }
 
@@ -121,7 +133,8 @@ void ServiceStore::seed() {
 }
 
 void ServiceStore::rememberDevice(const std::string& phone, const std::string& hash) {
-    Statement(db_, "INSERT INTO devices (phone, hash) VALUES (?, ?) ON CONFLICT(phone) DO UPDATE SET hash = ?")
+    Statement(db_,
+              "INSERT INTO devices (phone, hash) VALUES (?, ?) ON CONFLICT(phone) DO UPDATE SET hash = ?")
         .bind(1, phone)
         .bind(2, hash)
         .bind(3, hash)
@@ -136,15 +149,16 @@ std::optional<std::string> ServiceStore::deviceOfHash(const std::string& hash) {
 }
 
 void ServiceStore::countScore(int score, int delta) {
-    Statement(db_, "INSERT INTO score_counts (score, n) VALUES (?, ?) ON CONFLICT(score) DO UPDATE SET n = n + ?")
+    Statement(db_,
+              "INSERT INTO score_counts (score, n) VALUES (?, ?) ON CONFLICT(score) DO UPDATE SET n = n + ?")
         .bind(1, score)
         .bind(2, delta)
         .bind(3, delta)
         .done();
 }
 
-std::optional<long long> ServiceStore::addPlayer(const std::string& name, const std::string& phone, bool computer,
-                                                 int score) {
+std::optional<long long> ServiceStore::addPlayer(const std::string& name, const std::string& phone,
+                                                 bool computer, int score) {
     Statement s(db_, "INSERT INTO players (name, phone, score, computer) VALUES (?, ?, ?, ?)");
     s.bind(1, name).bind(2, phone).bind(3, score).bind(4, computer ? 1 : 0);
     if (s.done() != SQLITE_DONE) return std::nullopt;
@@ -160,8 +174,9 @@ std::optional<Player> ServiceStore::player(long long id) {
 }
 
 std::optional<Player> ServiceStore::playerOfPhone(const std::string& phone) {
-    Statement s(db_, (std::string("SELECT ") + kPlayerColumns + " FROM players WHERE phone = ? AND computer = 0")
-                         .c_str());
+    Statement s(
+        db_,
+        (std::string("SELECT ") + kPlayerColumns + " FROM players WHERE phone = ? AND computer = 0").c_str());
     s.bind(1, phone);
     if (!s.step()) return std::nullopt;
     return readPlayer(s);
@@ -191,9 +206,10 @@ std::vector<Player> ServiceStore::board(int page, int perPage) {
 
 std::vector<Player> ServiceStore::opponents(long long forId, int score, int limit, int count) {
     std::vector<Player> out;
-    Statement s(db_, (std::string("SELECT ") + kPlayerColumns +
-                      " FROM players WHERE id != ? AND score BETWEEN ? AND ? ORDER BY computer DESC, id LIMIT ?")
-                         .c_str());
+    Statement s(db_,
+                (std::string("SELECT ") + kPlayerColumns +
+                 " FROM players WHERE id != ? AND score BETWEEN ? AND ? ORDER BY computer DESC, id LIMIT ?")
+                    .c_str());
     s.bind(1, forId).bind(2, score - limit).bind(3, score + limit).bind(4, count);
     while (s.step()) out.push_back(readPlayer(s));
     return out;
@@ -217,7 +233,8 @@ long long ServiceStore::startGame(long long user, long long opponent) {
 }
 
 std::optional<long long> ServiceStore::openGame(long long user, long long opponent) {
-    Statement s(db_, "SELECT id FROM games WHERE user = ? AND opponent = ? AND closed = 0 ORDER BY id DESC LIMIT 1");
+    Statement s(
+        db_, "SELECT id FROM games WHERE user = ? AND opponent = ? AND closed = 0 ORDER BY id DESC LIMIT 1");
     s.bind(1, user).bind(2, opponent);
     if (!s.step()) return std::nullopt;
     return s.integer(0);
@@ -240,7 +257,10 @@ void ServiceStore::chargeLeaver(long long user) {
     if (!p) return;
     countScore(p->score, -1);
     countScore(p->score - kPenaltyPoints, 1);
-    Statement(db_, "UPDATE players SET score = score - ? WHERE id = ?").bind(1, kPenaltyPoints).bind(2, user).done();
+    Statement(db_, "UPDATE players SET score = score - ? WHERE id = ?")
+        .bind(1, kPenaltyPoints)
+        .bind(2, user)
+        .done();
 }
 
 std::vector<CountryRow> ServiceStore::countries() {
@@ -275,7 +295,10 @@ bool ServiceStore::takeLeagueResult(long long match, const std::string& ioc, int
     take.done();
     if (sqlite3_changes(db_) != 1) return false;
     int points = playerGoals > cpuGoals ? 3 : playerGoals == cpuGoals ? 1 : 0;
-    Statement(db_, "UPDATE countries SET points = points + ? WHERE ioc = ?").bind(1, points).bind(2, ioc).done();
+    Statement(db_, "UPDATE countries SET points = points + ? WHERE ioc = ?")
+        .bind(1, points)
+        .bind(2, ioc)
+        .done();
     return true;
 }
 

@@ -24,7 +24,8 @@ ImagePtr decodeWebImage(std::string_view bytes) {
     }
     for (size_t i = 0; i + 3 < img->pixels.size(); i += 4) {
         unsigned a = img->pixels[i + 3];
-        for (int c = 0; c < 3; ++c) img->pixels[i + c] = static_cast<std::uint8_t>(img->pixels[i + c] * a / 255);
+        for (int c = 0; c < 3; ++c)
+            img->pixels[i + c] = static_cast<std::uint8_t>(img->pixels[i + c] * a / 255);
     }
     return img;
 }

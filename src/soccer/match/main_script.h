@@ -214,8 +214,8 @@ public:
     // --- the online panels and the server-matched match's end ---
     Ref<Object> firstRegisterScreenPanel, MuliplayerMenuPanel, joinRoomPanelObj, startingMultiplayerMatchObj,
         leaderBoardFullPanel, MultiRematchRequestPanel, netProblemDetectedPanel, areyousureexitPanelObj,
-        networkErrorPanelObj, firstnetworkErrorPanelObj, ServerErrorOccurredObj, MultiEndGamePanel, OnlinePanel,
-        noOpponentPanel;
+        networkErrorPanelObj, firstnetworkErrorPanelObj, ServerErrorOccurredObj, MultiEndGamePanel,
+        OnlinePanel, noOpponentPanel;
     bool noOpponentOpenFlag = false;
     void MuliplayerMenuIn();
     void MuliplayerMenuOut();

@@ -30,9 +30,9 @@ public:
     std::vector<std::string> opponentName = std::vector<std::string>(kCandidateSlots),
                              opponentId = std::vector<std::string>(kCandidateSlots),
                              opponentScores = std::vector<std::string>(kCandidateSlots);
-    Ref<Object> okButtonRed, okButtonGreen, connectServerLabel, connecttedServerLabel, nicknameField, validBar,
-        validLabel, whichSeason, howManyDaysLeft, myNick, myWinCount, myLossCount, myinfoPoint, myinfoRanking,
-        LPage;
+    Ref<Object> okButtonRed, okButtonGreen, connectServerLabel, connecttedServerLabel, nicknameField,
+        validBar, validLabel, whichSeason, howManyDaysLeft, myNick, myWinCount, myLossCount, myinfoPoint,
+        myinfoRanking, LPage;
     std::array<Ref<Object>, kPageRows> Lobjs, LNobjs, LSobjs, LWobjs, LLobjs;
     Ref<Object> OnlineRootPanel, ConnectingToserverPanel, RegisterScreenPanel, LoggingScreenPanel;
     Ref<Object> ONLINECOUNT_1, ONLINECOUNT_2, ONLINECOUNT_3;

@@ -76,8 +76,10 @@ void ApiClass_::startFake() {
         s.setInt("firstTimeOpen", 1);
     } else if (s.getInt("firstTimeOpen") == 1) {
         doesRegisterRequired = false;
-        std::string id = s.getInt("alreadyRegisteredAsUser") == 1 ? s.getString("myRUserID") : s.getString("phone_id");
-        send("openGame", {{"phone_id", id}, {"hash", s.getString("currentHash")}}, "firstRegistrationForRegister");
+        std::string id =
+            s.getInt("alreadyRegisteredAsUser") == 1 ? s.getString("myRUserID") : s.getString("phone_id");
+        send("openGame", {{"phone_id", id}, {"hash", s.getString("currentHash")}},
+             "firstRegistrationForRegister");
     }
 }
 
@@ -85,7 +87,8 @@ void ApiClass_::leaveOnlineEntry() {
     stopRoutine("connectLabelChanger");
     stopRoutine("connectedLabelChanger");
     stopRoutine("connectServerCheck");
-    for (Ref<Object>* p : {&ConnectingToserverPanel, &RegisterScreenPanel, &LoggingScreenPanel, &OnlineRootPanel})
+    for (Ref<Object>* p :
+         {&ConnectingToserverPanel, &RegisterScreenPanel, &LoggingScreenPanel, &OnlineRootPanel})
         if (*p) (*p)->setActive(false);
     if (MainScript* m = main()) {
         m->escCanClickable = true;
@@ -269,7 +272,8 @@ Routine ApiClass_::firstRegistrationForLogin(json::Value a) {
 
 void ApiClass_::updateLastInfoStatus() {
     const Settings& s = settings();
-    send("getBoard", {{"user_id", s.getString("myUserID")}, {"page", "1"}, {"hash", s.getString("currentHash")}},
+    send("getBoard",
+         {{"user_id", s.getString("myUserID")}, {"page", "1"}, {"hash", s.getString("currentHash")}},
          "leaderBoard");
     send("getMyInfo", userQuery(), "getMyInfo");
 }
@@ -335,7 +339,8 @@ Routine ApiClass_::sendNextFrame() {
     co_await nextFrame();
     const Settings& s = settings();
     send("getMyInfo", userQuery(), "getMyInfo_2");
-    send("getBoard", {{"user_id", s.getString("myUserID")}, {"page", "1"}, {"hash", s.getString("currentHash")}},
+    send("getBoard",
+         {{"user_id", s.getString("myUserID")}, {"page", "1"}, {"hash", s.getString("currentHash")}},
          "leaderBoard_2");
 }
 
@@ -395,7 +400,8 @@ void ApiClass_::LeaderBoardFullStart() {
     currentPage = myCurrentlyRank > 0 ? (myCurrentlyRank + kPageRows - 1) / kPageRows : 1;
     const Settings& s = settings();
     send("getBoard",
-         {{"user_id", s.getString("myUserID")}, {"page", std::to_string(currentPage)},
+         {{"user_id", s.getString("myUserID")},
+          {"page", std::to_string(currentPage)},
           {"hash", s.getString("currentHash")}},
          "FullleaderBoard");
 }
@@ -405,7 +411,8 @@ void ApiClass_::LeaderBoardFullStartNext() {
     ++currentPage;
     const Settings& s = settings();
     send("getBoard",
-         {{"user_id", s.getString("myUserID")}, {"page", std::to_string(currentPage)},
+         {{"user_id", s.getString("myUserID")},
+          {"page", std::to_string(currentPage)},
           {"hash", s.getString("currentHash")}},
          "FullleaderBoard");
 }
@@ -415,7 +422,8 @@ void ApiClass_::LeaderBoardFullStartPrev() {
     --currentPage;
     const Settings& s = settings();
     send("getBoard",
-         {{"user_id", s.getString("myUserID")}, {"page", std::to_string(currentPage)},
+         {{"user_id", s.getString("myUserID")},
+          {"page", std::to_string(currentPage)},
           {"hash", s.getString("currentHash")}},
          "FullleaderBoard");
 }

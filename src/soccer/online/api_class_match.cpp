@@ -16,7 +16,8 @@ namespace {
 
 constexpr std::array<const char*, 4> kSearching{"SEARCHING A PLAYER.  ", "SEARCHING A PLAYER.. ",
                                                 "SEARCHING A PLAYER...", "SEARCHING A PLAYER   "};
-constexpr std::array<const char*, 4> kFound{"PLAYER FOUND!", "PLAYER FOUND!", "PLAYER FOUND!", "PLAYER FOUND!"};
+constexpr std::array<const char*, 4> kFound{"PLAYER FOUND!", "PLAYER FOUND!", "PLAYER FOUND!",
+                                            "PLAYER FOUND!"};
 constexpr std::array<const char*, 4> kStarting{"MATCH STARTING.  ", "MATCH STARTING.. ", "MATCH STARTING...",
                                                "MATCH STARTING   "};
 
@@ -36,7 +37,8 @@ void ApiClass_::getHourlyOnlineCount() {
     const Settings& s = settings();
     for (int room = 1; room <= 3; ++room)
         send("getOnlineCount",
-             {{"room_id", std::to_string(room)}, {"phone_id", s.getString("phone_id")},
+             {{"room_id", std::to_string(room)},
+              {"phone_id", s.getString("phone_id")},
               {"hash", s.getString("currentHash")}},
              "getHourlyOnlineCountNum_" + std::to_string(room));
 }
@@ -50,7 +52,8 @@ Routine ApiClass_::roomCount(json::Value a, int room) {
         if (label) ui::setText(*label, *text + " Online");
         (room == 1 ? ONLINECOUNT_1int : room == 2 ? ONLINECOUNT_2int : ONLINECOUNT_3int) = *count;
     } else {
-        log::info("Room Online Root sayıları gelirken olustu. Error = {}", json::text(a, "code").value_or(""));
+        log::info("Room Online Root sayıları gelirken olustu. Error = {}",
+                  json::text(a, "code").value_or(""));
     }
     co_await endOfFrame();
 }
@@ -67,7 +70,8 @@ void ApiClass_::enterRoom(int room) {
     }
     s.setString("lastJoinedRoomId", std::to_string(room));
     send("getUsers2",
-         {{"user_id", s.getString("myUserID")}, {"score_limit", std::to_string(kScoreLimit)},
+         {{"user_id", s.getString("myUserID")},
+          {"score_limit", std::to_string(kScoreLimit)},
           {"hash", s.getString("currentHash")}},
          "getOpponentUsers");
     m->mpRoomEnterSpamFlag = false;
@@ -194,17 +198,19 @@ void ApiClass_::showOpponent(int i) {
 Routine ApiClass_::multiMatchStarting(int) {
     const Settings& s = settings();
     send("startGame",
-         {{"user_id", s.getString("myUserID")}, {"other_user", opponentId[selectedOpponentHomeArrayId]},
-          {"phone_id", s.getString("phone_id")}, {"hash", s.getString("currentHash")}},
+         {{"user_id", s.getString("myUserID")},
+          {"other_user", opponentId[selectedOpponentHomeArrayId]},
+          {"phone_id", s.getString("phone_id")},
+          {"hash", s.getString("currentHash")}},
          "startGameApi");
     co_return;
 }
 
 void ApiClass_::resetAllData() {
     if (MainScript* m = main()) m->escCanClickable = false;
-    for (const char* n : {"RedNickSearchingPlayer_mp", "RedNickSearchingPlayer_mpS", "RedRank_mp", "RedRank_mpS",
-                          "BlueNickSearchingPlayer_mp", "BlueNickSearchingPlayer_mpS", "BlueRank_mp",
-                          "BlueRank_mpS"})
+    for (const char* n :
+         {"RedNickSearchingPlayer_mp", "RedNickSearchingPlayer_mpS", "RedRank_mp", "RedRank_mpS",
+          "BlueNickSearchingPlayer_mp", "BlueNickSearchingPlayer_mpS", "BlueRank_mp", "BlueRank_mpS"})
         setNamed(n, "");
     if (RematchRequestButton) {
         ui::setHitArea(*RematchRequestButton, true);

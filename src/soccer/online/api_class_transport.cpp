@@ -81,12 +81,13 @@ void ApiClass_::renewDeviceHash() {
 
 bool ApiClass_::verified() const { return settings().getString("netStatus_") == "NetVerified"; }
 
-void ApiClass_::send(const std::string& operation, const std::vector<std::pair<std::string, std::string>>& query,
+void ApiClass_::send(const std::string& operation,
+                     const std::vector<std::pair<std::string, std::string>>& query,
                      const std::string& answerRoutine) {
     Http* http = engine().findSystem<Http>();
     if (!http) return;
-    startRoutine("getRequest", getRequest(requestUrl(http->serviceAddress, operation, query), 0, false,
-                                          answerRoutine, 0));
+    startRoutine("getRequest",
+                 getRequest(requestUrl(http->serviceAddress, operation, query), 0, false, answerRoutine, 0));
 }
 
 Routine ApiClass_::getRequest(std::string url, double timer, bool failed, std::string my_func, int sayac) {
@@ -131,7 +132,8 @@ Routine ApiClass_::getRequest(std::string url, double timer, bool failed, std::s
         co_await endOfFrame();
         co_return;
     }
-    if (routine != answerRoutines().end()) startRoutine(my_func, (this->*(routine->second))(std::move(*answer)));
+    if (routine != answerRoutines().end())
+        startRoutine(my_func, (this->*(routine->second))(std::move(*answer)));
     co_await endOfFrame();
 }
 
@@ -154,7 +156,8 @@ MainScript* ApiClass_::main() const { return mainScriptOf(*this); }
 
 std::vector<std::pair<std::string, std::string>> ApiClass_::userQuery() const {
     const Settings& s = settings();
-    return {{"user_id", s.getString("myUserID")}, {"phone_id", s.getString("phone_id")},
+    return {{"user_id", s.getString("myUserID")},
+            {"phone_id", s.getString("phone_id")},
             {"hash", s.getString("currentHash")}};
 }
 

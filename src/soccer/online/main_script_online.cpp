@@ -68,7 +68,9 @@ void MainScript::openBigLeaderBoardButtonIn() {
     }
     openPanel(startingMultiplayerMatchObj, inBigLeaderBoardFlag);
 }
-void MainScript::openBigLeaderBoardButtonOut() { closePanel(startingMultiplayerMatchObj, inBigLeaderBoardFlag); }
+void MainScript::openBigLeaderBoardButtonOut() {
+    closePanel(startingMultiplayerMatchObj, inBigLeaderBoardFlag);
+}
 
 void MainScript::leaderBoardFullMenuIn() {
     openPanel(leaderBoardFullPanel, leaderBoardFullFlag, 0.2f);
@@ -84,7 +86,9 @@ void MainScript::RematchRequestMenuIn() {
     for (auto& d : dummiesForMPEnd)
         if (d) d->setActive(false);
 }
-void MainScript::RematchRequestMenuOut() { closePanel(MultiRematchRequestPanel, multiRematchRequestFlag, 0.2f); }
+void MainScript::RematchRequestMenuOut() {
+    closePanel(MultiRematchRequestPanel, multiRematchRequestFlag, 0.2f);
+}
 
 void MainScript::netProblemMenuIn() { openPanel(netProblemDetectedPanel, netProblemDetectFlag, 0.2f); }
 void MainScript::netProblemMenuOut() { closePanel(netProblemDetectedPanel, netProblemDetectFlag, 0.2f); }
@@ -92,7 +96,9 @@ void MainScript::areyousureexitButtonIn() { openPanel(areyousureexitPanelObj, ar
 void MainScript::areyousureexitButtonOut() { closePanel(areyousureexitPanelObj, areyousureexitPanel); }
 void MainScript::connectionErrorFirstIn() { openPanel(networkErrorPanelObj, connectionErrorOpenFlag); }
 void MainScript::connectionErrorFirstOut() { engine().loadScene(engine().scene().buildIndex()); }
-void MainScript::firstconnectionErrorFirstIn() { openPanel(firstnetworkErrorPanelObj, firstconnectionErrorOpenFlag); }
+void MainScript::firstconnectionErrorFirstIn() {
+    openPanel(firstnetworkErrorPanelObj, firstconnectionErrorOpenFlag);
+}
 void MainScript::firstconnectionErrorFirstOut() {
     closePanel(firstnetworkErrorPanelObj, firstconnectionErrorOpenFlag);
 }
@@ -159,10 +165,11 @@ void MainScript::MultiEnds_InFunction(int winnerTeam) {
     const char* theirs = side == 1 ? "Right" : "Left";
     auto named = [](const char* where, const char* what) { return std::string("EndMulti") + where + what; };
     std::string nick = settings().getString("myUserNickName");
-    std::string myRank = std::to_string(api ? api->myCurrentlyScore : 0) + (won ? "[00ff00] + 25[-]" : "[ff0000] - 25[-]");
+    std::string myRank =
+        std::to_string(api ? api->myCurrentlyScore : 0) + (won ? "[00ff00] + 25[-]" : "[ff0000] - 25[-]");
     std::string oppName = api ? api->opponentName[api->selectedOpponentHomeArrayId] : "";
-    std::string oppRank =
-        (api ? api->opponentScores[api->selectedOpponentHomeArrayId] : "") + (won ? "[ff0000] - 25[-]" : "[00ff00] + 25[-]");
+    std::string oppRank = (api ? api->opponentScores[api->selectedOpponentHomeArrayId] : "") +
+                          (won ? "[ff0000] - 25[-]" : "[00ff00] + 25[-]");
     for (const char* suffix : {"", "S"}) {
         setNamed(*this, (named(mine, "NickSearchingPlayer_mp") + suffix).c_str(), nick);
         setNamed(*this, (named(mine, "Rank_mp") + suffix).c_str(), myRank);

@@ -45,8 +45,8 @@ kit::PanelParts card(Scene& s, Object& ui, const std::string& name, const std::s
     p.root = &veil;
     return p;
 }
-Object& line(Scene& s, Object& parent, const std::string& name, const std::string& text, Vec2 at, float w = 600,
-             float size = 30) {
+Object& line(Scene& s, Object& parent, const std::string& name, const std::string& text, Vec2 at,
+             float w = 600, float size = 30) {
     return kit::label(s, parent, name, text, size, {at, {w, 48}}, art::kInk);
 }
 
@@ -58,7 +58,8 @@ void connecting(Scene& s, Object& root, ApiClass_& api) {
     ui::setTint(done, art::kGo);
     faded(done);
     api.connecttedServerLabel = done;
-    kit::button(s, *p.body, "leaveConnectingButton", art::kStop, "BACK", {{0, -90}, {220, 80}}, art::Icon::Back)
+    kit::button(s, *p.body, "leaveConnectingButton", art::kStop, "BACK", {{0, -90}, {220, 80}},
+                art::Icon::Back)
         .button->onClick(api, &ApiClass_::leaveOnlineEntry);
     hide(*p.root);
 }
@@ -68,7 +69,8 @@ void registerScreen(Scene& s, Object& root, ApiClass_& api, MainScript& m) {
     api.RegisterScreenPanel = *p.root;
     m.firstRegisterScreenPanel = *p.root;
     line(s, *p.body, "statusregLabel_", "PLease Enter a Username For Register.", {0, 150}, 680, 28);
-    Object& box = kit::sprite(s, *p.body, "nicknameBox", {}, {{0, 60}, {480, 72}}, art::kInk.withAlpha(0.85f));
+    Object& box =
+        kit::sprite(s, *p.body, "nicknameBox", {}, {{0, 60}, {480, 72}}, art::kInk.withAlpha(0.85f));
     Object& area = s.create("nicknameField", &box);
     auto& field = area.add<InputField>();
     field.size = {460, 64};
@@ -118,8 +120,10 @@ void onlineMenu(Scene& s, Object& ui, ApiClass_& api, MainScript& m) {
     for (int i = 0; i < ApiClass_::kSmallBoardRows; ++i) {
         float y = 95 - i * 38.0f;
         line(s, board, "rank" + std::to_string(i), std::to_string(i + 1) + ".", {-220, y}, 60, 26);
-        api.nick_[i] = kit::label(s, board, "nick_" + std::to_string(i), "", 26, {{-30, y}, {300, 40}}, art::kInk);
-        api.puan_[i] = kit::label(s, board, "puan_" + std::to_string(i), "", 26, {{190, y}, {120, 40}}, art::kInk);
+        api.nick_[i] =
+            kit::label(s, board, "nick_" + std::to_string(i), "", 26, {{-30, y}, {300, 40}}, art::kInk);
+        api.puan_[i] =
+            kit::label(s, board, "puan_" + std::to_string(i), "", 26, {{190, y}, {120, 40}}, art::kInk);
     }
     kit::button(s, *p.body, "roomsButton", art::kGo, "PLAY", {{-200, -200}, {280, 96}}, art::Icon::Play)
         .button->onClick(m, &MainScript::openRoomsButtonIn);
@@ -141,15 +145,19 @@ void rooms(Scene& s, Object& ui, ApiClass_& api, MainScript& m) {
         Object& col = kit::group(s, *p.body, "room" + std::to_string(r), {{x, 10}, {320, 380}});
         kit::sprite(s, col, "RoomBack", {}, {{0, 0}, {320, 380}}, art::kInk.withAlpha(0.12f));
         kit::label(s, col, "RoomName", kNames[r - 1], 38, {{0, 140}, {300, 56}}, art::kInk);
-        Object& count = kit::label(s, col, "ONLINECOUNT_" + std::to_string(r), "...", 28, {{0, 80}, {300, 44}},
-                                   art::kOnline);
+        Object& count = kit::label(s, col, "ONLINECOUNT_" + std::to_string(r), "...", 28,
+                                   {{0, 80}, {300, 44}}, art::kOnline);
         (r == 1 ? api.ONLINECOUNT_1 : r == 2 ? api.ONLINECOUNT_2 : api.ONLINECOUNT_3) = count;
-        line(s, col, "RoomNeeds", "NEEDS " + std::to_string(ApiClass_::roomEntryGold(r)) + " GOLD", {0, 20}, 300, 26);
-        line(s, col, "RoomFee", "COSTS " + std::to_string(ApiClass_::roomFee(r)) + " GOLD", {0, -20}, 300, 26);
+        line(s, col, "RoomNeeds", "NEEDS " + std::to_string(ApiClass_::roomEntryGold(r)) + " GOLD", {0, 20},
+             300, 26);
+        line(s, col, "RoomFee", "COSTS " + std::to_string(ApiClass_::roomFee(r)) + " GOLD", {0, -20}, 300,
+             26);
         line(s, col, "RoomPrize", "WIN: +25 POINTS", {0, -60}, 300, 24);
-        auto b = kit::button(s, col, "roomButton" + std::to_string(r), colors[r - 1], "ENTER", {{0, -130}, {240, 84}},
-                             art::Icon::Play);
-        b.button->onClick(api, r == 1 ? &ApiClass_::mpRoom_1 : r == 2 ? &ApiClass_::mpRoom_2 : &ApiClass_::mpRoom_3);
+        auto b = kit::button(s, col, "roomButton" + std::to_string(r), colors[r - 1], "ENTER",
+                             {{0, -130}, {240, 84}}, art::Icon::Play);
+        b.button->onClick(api, r == 1   ? &ApiClass_::mpRoom_1
+                               : r == 2 ? &ApiClass_::mpRoom_2
+                                        : &ApiClass_::mpRoom_3);
     }
     kit::button(s, *p.body, "roomsCloseButton", art::kStop, "", {{510, 220}, {72, 72}}, art::Icon::Close)
         .button->onClick(m, &MainScript::openRoomsButtonOut);
@@ -167,7 +175,8 @@ void search(Scene& s, Object& ui, MainScript& m) {
         std::string sd = side;
         twinLabel(s, veil, sd + "NickSearchingPlayer_mp", 44, {{x, 70}, {480, 60}}, art::kPaper);
         twinLabel(s, veil, sd + "Rank_mp", 32, {{x, 10}, {400, 50}}, art::kGold);
-        kit::label(s, veil, sd + "SideTitle", sd == "Red" ? "RED" : "BLUE", 30, {{x, 130}, {200, 40}}, art::kPaper);
+        kit::label(s, veil, sd + "SideTitle", sd == "Red" ? "RED" : "BLUE", 30, {{x, 130}, {200, 40}},
+                   art::kPaper);
     }
     twinLabel(s, veil, "searchingPlayer_mp", 40, {{0, -120}, {800, 56}}, art::kPaper);
     hide(veil);
@@ -179,7 +188,8 @@ void fullBoard(Scene& s, Object& ui, ApiClass_& api, MainScript& m) {
     api.LPage = kit::label(s, *p.body, "LPage", "PAGE", 30, {{0, 250}, {300, 44}}, art::kInk);
     const char* heads[] = {"#", "NAME", "POINTS", "WIN", "LOSS"};
     const float xs[] = {-400, -170, 110, 260, 390};
-    for (int c = 0; c < 5; ++c) line(s, *p.body, std::string("head") + heads[c], heads[c], {xs[c], 205}, 200, 26);
+    for (int c = 0; c < 5; ++c)
+        line(s, *p.body, std::string("head") + heads[c], heads[c], {xs[c], 205}, 200, 26);
     for (int i = 0; i < ApiClass_::kPageRows; ++i) {
         float y = 165 - i * 38.0f;
         std::string n = std::to_string(i);
@@ -209,15 +219,15 @@ void endScreen(Scene& s, Object& ui, ApiClass_& api, MainScript& m) {
     kit::label(s, veil, "RightLastStatusEndMatch", "0", 90, {{120, 40}, {160, 110}}, art::kPaper);
     for (const char* side : {"Left", "Right"}) {
         float x = std::string(side) == "Left" ? -400.0f : 400.0f;
-        twinLabel(s, veil, std::string("EndMulti") + side + "NickSearchingPlayer_mp", 40, {{x, 70}, {420, 56}},
-                  art::kPaper);
+        twinLabel(s, veil, std::string("EndMulti") + side + "NickSearchingPlayer_mp", 40,
+                  {{x, 70}, {420, 56}}, art::kPaper);
         twinLabel(s, veil, std::string("EndMulti") + side + "Rank_mp", 30, {{x, 15}, {420, 48}}, art::kGold);
     }
-    kit::button(s, veil, "multiNextMatchButton", art::kGo, "NEXT MATCH", {{-300, -250}, {300, 90}}, art::Icon::Play,
-                32)
+    kit::button(s, veil, "multiNextMatchButton", art::kGo, "NEXT MATCH", {{-300, -250}, {300, 90}},
+                art::Icon::Play, 32)
         .button->onClick(m, &MainScript::MultiGoNextMatch);
-    auto rematch =
-        kit::button(s, veil, "multiRematchButton", art::kGold, "REMATCH", {{0, -250}, {260, 90}}, art::Icon::Replay);
+    auto rematch = kit::button(s, veil, "multiRematchButton", art::kGold, "REMATCH", {{0, -250}, {260, 90}},
+                               art::Icon::Replay);
     rematch.button->onClick(m, &MainScript::RematchRequestMenuIn);
     api.RematchRequestButton = rematch.root;
     kit::button(s, veil, "multiEndBackButton", art::kOnline, "ONLINE MENU", {{300, -250}, {300, 90}},
@@ -237,8 +247,8 @@ void endScreen(Scene& s, Object& ui, ApiClass_& api, MainScript& m) {
     hide(*r.root);
 }
 
-Object& notice(Scene& s, Object& ui, const char* name, const char* title, const char* text, const char* button,
-               std::function<void()> ok) {
+Object& notice(Scene& s, Object& ui, const char* name, const char* title, const char* text,
+               const char* button, std::function<void()> ok) {
     auto p = card(s, ui, name, title, {700, 360});
     line(s, *p.body, std::string(name) + "Text", text, {0, 50}, 640, 28);
     kit::button(s, *p.body, std::string(name) + "Button", art::kGo, button, {{0, -100}, {240, 84}},
@@ -249,21 +259,22 @@ Object& notice(Scene& s, Object& ui, const char* name, const char* title, const 
 
 void failures(Scene& s, Object& ui, ApiClass_& api, MainScript& m) {
     MainScript* mp = &m;
-    m.firstnetworkErrorPanelObj = notice(s, ui, "firstnetworkErrorPanel", "NO CONNECTION",
-                                         "The game cannot reach its server.", "OK",
-                                         [mp] { mp->firstconnectionErrorFirstOut(); });
+    m.firstnetworkErrorPanelObj =
+        notice(s, ui, "firstnetworkErrorPanel", "NO CONNECTION", "The game cannot reach its server.", "OK",
+               [mp] { mp->firstconnectionErrorFirstOut(); });
     m.networkErrorPanelObj = notice(s, ui, "networkErrorPanel", "CONNECTION LOST", "The connection was lost.",
                                     "RESTART", [mp] { mp->connectionErrorFirstOut(); });
     m.ServerErrorOccurredObj = notice(s, ui, "ServerErrorOccurred", "SERVER ERROR",
                                       "The server sent an answer the game cannot read.", "OK",
                                       [mp] { mp->serverErrorOccurredFirstOut(); });
-    m.noOpponentPanel = notice(s, ui, "noOpponentPanel", "NOBODY ONLINE",
-                               "No opponent is free in this room. No gold was taken.", "OK",
-                               [mp] { mp->noOpponentClose(); });
+    m.noOpponentPanel =
+        notice(s, ui, "noOpponentPanel", "NOBODY ONLINE",
+               "No opponent is free in this room. No gold was taken.", "OK", [mp] { mp->noOpponentClose(); });
     auto q = card(s, ui, "areyousureexit", "LEAVE THE MATCH?", {700, 360});
     m.areyousureexitPanelObj = *q.root;
     line(s, *q.body, "areyousureexitText", "Leaving counts as a 0 - 5 loss.", {0, 50}, 640);
-    kit::button(s, *q.body, "leaveMatchButton", art::kStop, "LEAVE", {{-140, -100}, {220, 84}}, art::Icon::Close)
+    kit::button(s, *q.body, "leaveMatchButton", art::kStop, "LEAVE", {{-140, -100}, {220, 84}},
+                art::Icon::Close)
         .button->onClick(m, &MainScript::quitInMultiplayerGame);
     kit::button(s, *q.body, "stayInMatchButton", art::kGo, "STAY", {{140, -100}, {220, 84}}, art::Icon::Play)
         .button->onClick(m, &MainScript::areyousureexitButtonOut);
@@ -302,7 +313,8 @@ void buildOnlineScreens(Scene& s, Wiring& w) {
     endScreen(s, ui, api, m);
     failures(s, ui, api, m);
     if (Object* menu = s.find("MainMenuButtonsPanel"))
-        kit::button(s, *menu, "onlineButton", art::kOnline, "ONLINE", {{0, -180}, {300, 96}}, art::Icon::Globe)
+        kit::button(s, *menu, "onlineButton", art::kOnline, "ONLINE", {{0, -180}, {300, 96}},
+                    art::Icon::Globe)
             .button->onClick(api, &ApiClass_::startFake);
 }
 
