@@ -1,7 +1,6 @@
 #include "app/host.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -63,10 +62,6 @@ bool knownScene(const std::string& name) {
 }
 
 Host::Host(HostOptions options, HostMode mode) : options_(std::move(options)), mode_(mode) {
-    // glibc's heap trimming costs whole milliseconds a frame in a game that
-    // frees and allocates every frame; keep the memory instead.
-    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
     log::setVerbose(options_.verbose);
 
     scenes_ = std::make_unique<SceneRegistry>();

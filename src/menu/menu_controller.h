@@ -131,8 +131,12 @@ public:
     Ref<Object> settingsPanel;
     Ref<Object> quitPanelObj;
 
-    // --- online button: its state is left as the scene has it until online play lands ---
+    // --- online button and the lobby start sequence ---
     Ref<Object> STARTMATCH_MiniGamesMulti, STARTMATCH_MiniGamesMultiSoon;
+    Ref<Object> zuim;  // the object of the lobby manager
+    // Entries 0 and 1: window buttons pressed on the way in; 2: the direct-connect
+    // screen; 8, 7 and 6: window buttons pressed on the way back.
+    std::array<Ref<Object>, 9> MultiplayerConnectionButtons;
     Ref<Object> fakeShadDailyNMulti;
 
     // --- maps and per-seat settings ---
@@ -296,6 +300,16 @@ public:
     Routine claimclaim(int GoldAmounth);
     void openMultiUI();
     void closeMultiUI();
+
+    // --- lobby start sequence (menu_controller_lobby.cpp) ---
+    void startGameMultiFULL();
+    void zuqStartMultiplayerStage_1();
+    void backMultiplayer_1();
+    void startMultiplayer_LastStage();
+    void onlineButtonState();
+    Routine zuqStartMultiplayerStage_1Num();
+    Routine backMultiplayer_1Num();
+    Routine startMultiplayer_LastStageNum();
 
     // --- shared by the files ---
     bool effectsOff() const;

@@ -20,6 +20,7 @@ void MenuController::onFrame() {
     formRefresh();
     infoLabelRefresh();
     goldBarLabelsRegularUpdate();
+    onlineButtonState();
     if (debugKeyPressed(engine(), "Keypad 0")) {
         log::debug("Prefler temizlendi.");
         settings().deleteAll();

@@ -6,6 +6,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/lobby/message_box.h"
 #include "platform/net/network.h"
 #include "platform/net/network_object.h"
 #include "platform/settings/settings.h"
@@ -76,16 +77,18 @@ void GameManager::onEnable() {
         n->joinedRoom.add([this](int r, bool ok, const std::string& m) { OnNetworkJoinChannel(r, ok, m); }),
         n->leftRoom.add([this](int r) { OnNetworkLeaveChannel(r); }),
         n->playerJoined.add([this](const net::PlayerInfo& p) { OnNetworkPlayerJoin(p); }),
-        n->playerLeft.add([this](const net::PlayerInfo& p) { OnNetworkPlayerLeave(p); })};
+        n->playerLeft.add([this](const net::PlayerInfo& p) { OnNetworkPlayerLeave(p); }),
+        n->disconnected.add([this](const std::string& why) { OnNetworkConnectionLost(why); })};
 }
 
 void GameManager::onDisable() {
     net::Network* n = network();
-    if (!n || tokens_.size() != 4) return;
+    if (!n || tokens_.size() != 5) return;
     n->joinedRoom.remove(tokens_[0]);
     n->leftRoom.remove(tokens_[1]);
     n->playerJoined.remove(tokens_[2]);
     n->playerLeft.remove(tokens_[3]);
+    n->disconnected.remove(tokens_[4]);
     tokens_.clear();
 }
 
@@ -116,7 +119,10 @@ void GameManager::OnNetworkJoinChannel(int, bool ok, const std::string& message)
     net::Network* n = network();
     if (!ok) {
         shared().gameType = GameType::None;
-        showMessage("Unable to Join: " + message);
+        if (auto* box = lobby::MessageBox::find(*this))
+            box->show("Unable to Join", message);
+        else
+            showMessage("Unable to Join: " + message);
         return;
     }
     shared().gameType = GameType::Multiplayer;

@@ -37,6 +37,7 @@ struct GameManagerShared {
     float timeLimit = 9000;
     float gameTime = 0;
     std::string pendingRoomPassword;  // for the next room this device creates; never stored
+    std::string lostConnection;       // why the last online game lost its connection; the menu tells it
 };
 
 class GameManager : public ComponentOf<GameManager> {
@@ -140,6 +141,7 @@ private:
     void OnNetworkLeaveChannel(int room);
     void OnNetworkPlayerJoin(const net::PlayerInfo& p);
     void OnNetworkPlayerLeave(const net::PlayerInfo& p);
+    void OnNetworkConnectionLost(const std::string& why);
     void pushLists(int count);
     void bindRematchCalls();
     void createSumoPlayer(int seat);

@@ -161,6 +161,14 @@ void GameManager::OnNetworkLeaveChannel(int) {
     LoadMenu();
 }
 
+// A connection that drops during an online game: the menu says so when it opens.
+void GameManager::OnNetworkConnectionLost(const std::string& why) {
+    if (why.empty() || object().scene().name() == kMenuScene) return;
+    shared().lostConnection = net::cleanText(why, net::kMaxTextChars);
+    settings().setInt("isMultiplayer_", 0);
+    LoadMenu();
+}
+
 void GameManager::endGameZuq() {
     net::Network* n = network();
     if (playerCount < 2 || playerCount > kSeats) return;

@@ -94,10 +94,11 @@ void Network::requestRoomList(std::function<void(const std::vector<RoomInfo>&)> 
     if (welcomed_) sendFrame(ClientSession::listRooms());
 }
 
-bool Network::startLocalServer(int port, int lobbyPort, std::string* error) {
+bool Network::startLocalServer(int port, int lobbyPort, std::string* error, bool openToNetwork) {
     stopLocalServer();
     auto server = std::make_unique<RoomServer>();
     ServerOptions o;
+    if (openToNetwork) o.bind = "0.0.0.0";
     o.port = port;
     o.lobbyPort = lobbyPort;
     if (!server->start(o, error)) return false;

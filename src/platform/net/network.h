@@ -65,7 +65,8 @@ public:
     void clearRoomListHandler() { roomListAnswer_ = nullptr; }
 
     // --- the server inside the game ---
-    bool startLocalServer(int port, int lobbyPort, std::string* error = nullptr);
+    // On loopback unless `openToNetwork`, when other devices of the local network may join.
+    bool startLocalServer(int port, int lobbyPort, std::string* error = nullptr, bool openToNetwork = false);
     void stopLocalServer();
     bool localServerRunning() const;
     int localServerPort() const;

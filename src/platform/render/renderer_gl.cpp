@@ -1,9 +1,12 @@
 // GL objects of the renderer: programs, mesh buffers, textures, targets.
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/render/render_target.h"
@@ -13,6 +16,43 @@ namespace qb {
 namespace {
 
 constexpr int kDotSize = 32;  // pixels of the default particle
+
+// The next mip level of premultiplied RGBA pixels: a 2x2 box, an odd last row
+// or column folded in by clamping. Done here rather than by the driver, whose
+// mipmap pass costs a software rasteriser far more than these few loops.
+std::vector<std::uint8_t> halved(const std::uint8_t* src, int w, int h, int& outW, int& outH) {
+    outW = std::max(1, w / 2);
+    outH = std::max(1, h / 2);
+    std::vector<std::uint8_t> dst(static_cast<size_t>(outW) * outH * 4);
+    for (int y = 0; y < outH; ++y) {
+        const std::uint8_t* r0 = src + static_cast<size_t>(std::min(2 * y, h - 1)) * w * 4;
+        const std::uint8_t* r1 = src + static_cast<size_t>(std::min(2 * y + 1, h - 1)) * w * 4;
+        std::uint8_t* out = dst.data() + static_cast<size_t>(y) * outW * 4;
+        for (int x = 0; x < outW; ++x) {
+            int x0 = std::min(2 * x, w - 1) * 4, x1 = std::min(2 * x + 1, w - 1) * 4;
+            for (int c = 0; c < 4; ++c)
+                out[x * 4 + c] =
+                    static_cast<std::uint8_t>((r0[x0 + c] + r0[x1 + c] + r1[x0 + c] + r1[x1 + c] + 2) / 4);
+        }
+    }
+    return dst;
+}
+
+void uploadMipChain(const Image& image) {
+    int w = image.width, h = image.height, level = 0;
+    const std::uint8_t* pixels = image.pixels.data();
+    std::vector<std::uint8_t> current;
+    for (;;) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        if (w == 1 && h == 1) break;
+        int nw = 0, nh = 0;
+        current = halved(pixels, w, h, nw, nh);
+        pixels = current.data();
+        w = nw;
+        h = nh;
+        ++level;
+    }
+}
 
 GLuint compile(GLenum kind, const std::string& source) {
     GLuint s = glCreateShader(kind);
@@ -292,15 +332,15 @@ unsigned TextureCache::get(const ImagePtr& image) {
     e.version = image->version;
     glBindTexture(GL_TEXTURE_2D, e.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image->pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (image->smooth) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        uploadMipChain(*image);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image->pixels.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }

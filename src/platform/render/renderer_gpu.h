@@ -127,7 +127,7 @@ struct Renderer::Gpu {
     Mat4 lightMatrix{1};
 
     std::vector<DrawItem> opaque, blended, casters;
-    std::vector<DrawItem> cameraBlended;
+    std::vector<DrawItem> cameraOpaque, cameraBlended;
     std::vector<FlatVertex> flatVertices;
     std::vector<Camera*> cameraOrder;
     std::vector<UiBatch> uiBatches;

@@ -42,6 +42,12 @@ struct Frustum {
     }
 };
 
+// The items with their distance from the eye, for sorting.
+void byDistance(const std::vector<DrawItem>& items, Vec3 eye, std::vector<DrawItem>& out) {
+    out.assign(items.begin(), items.end());
+    for (DrawItem& d : out) d.distance = glm::distance(d.center, eye);
+}
+
 void setCulling(bool doubleSided, int& current) {
     int want = doubleSided ? 0 : 1;
     if (want == current) return;
@@ -198,16 +204,19 @@ void Renderer::renderCamera(Camera& camera, const Light* light) {
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // see Mesh::indices: outward cross products wind clockwise on screen
     glDisable(GL_BLEND);
-    drawItems(g.opaque, camera, viewProj, light);
+    // Near to far: a software rasteriser skips shading what the depth test already hides.
+    Vec3 eye(drawMatrixOf(camera.object())[3]);
+    byDistance(g.opaque, eye, g.cameraOpaque);
+    std::stable_sort(g.cameraOpaque.begin(), g.cameraOpaque.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
+    drawItems(g.cameraOpaque, camera, viewProj, light);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     drawLines(camera, viewProj);
     if (!g.blended.empty()) {
-        Vec3 eye(drawMatrixOf(camera.object())[3]);
-        g.cameraBlended.assign(g.blended.begin(), g.blended.end());
-        for (DrawItem& d : g.cameraBlended) d.distance = glm::distance(d.center, eye);
+        byDistance(g.blended, eye, g.cameraBlended);
         std::sort(g.cameraBlended.begin(), g.cameraBlended.end(),
                   [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
         drawItems(g.cameraBlended, camera, viewProj, light);

@@ -95,7 +95,7 @@ void InputField::show() {
     Label* l = textLabel.get();
     if (!l) return;
     bool empty = text_.empty();
-    l->setText(empty && !focused_ ? placeholder : text_);
+    l->setText(empty && !focused_ ? placeholder : masked ? std::string(utf8Length(text_), '*') : text_);
     l->color = empty ? kPlaceholderColor : style::kInk;
 }
 

@@ -16,6 +16,7 @@ public:
     InputField();
     int maxLength = 0;  // characters; 0 for no limit
     std::string placeholder;
+    bool masked = false;  // shows a star for each character (passwords)
     Color boxColor;
     Ref<Label> textLabel;  // made as a child "Text" when the scene sets none
 

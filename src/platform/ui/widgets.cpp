@@ -266,7 +266,7 @@ std::string Widgets::pointAt(std::string_view objectName, PointerAction action) 
 // --- events ---
 
 void Widgets::beginFrame() {
-    refresh();
+    layout();
     dispatchPointers();
     dispatchKeys();
 }
@@ -372,13 +372,19 @@ InputField* Widgets::focused() const { return dynamic_cast<InputField*>(focused_
 void Widgets::animate(float, float realDt) {
     layout();
     tickAll(realDt);
-    fillDrawList();
 }
 
 void Widgets::draw() {
+    auto* renderer = engine().findSystem<Renderer>();
+    if (!renderer) return;
+    const UiDrawList& list = drawList();
+    renderer->uiDrawList().quads.assign(list.quads.begin(), list.quads.end());
+}
+
+// Built only when asked for: a frame that draws nothing pays for no text pictures.
+const UiDrawList& Widgets::drawList() {
     refresh();
-    if (auto* renderer = engine().findSystem<Renderer>())
-        renderer->uiDrawList().quads.assign(drawList_.quads.begin(), drawList_.quads.end());
+    return drawList_;
 }
 
 void Widgets::sceneUnloading(Scene&) {

@@ -35,7 +35,7 @@ public:
 
     // Lays everything out and fills the draw list now.
     void refresh();
-    const UiDrawList& drawList() const { return drawList_; }
+    const UiDrawList& drawList();
 
     struct Hit {
         Widget* widget = nullptr;      // the topmost widget with a collider under the point

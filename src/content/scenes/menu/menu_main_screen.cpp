@@ -82,16 +82,16 @@ void addMainScreen(MenuParts& m, bool soccerScene) {
     play.button->onClick(menu, &MenuController::startGameFULL);
     play.button->onClick(menu, &MenuController::ButtonClickPlay);
 
-    // Online play is not in this build yet: the button stays half seen, with its badge.
+    // Online play: the menu keeps it to the games offered online (with test market, any game).
     auto online = textButton(s, main, "onlineButton", art::kOnline, "menu.online", {{-330, -262}, {250, 86}},
                              art::Icon::Globe, 36);
-    online.root->get<Widget>()->alpha = 0.5f;
-    online.root->get<Widget>()->collider = false;
+    online.button->onClick(menu, &MenuController::startGameMultiFULL);
     Object& soon = kit::sprite(s, main, "onlineSoonBadge", {}, {{-240, -222}, {120, 40}}, art::kStop);
     soon.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().pill);
     say(s, soon, "Label", "menu.soon", 24, {{0, 2}, {100, 34}});
     menu.STARTMATCH_MiniGamesMulti = online.root;
     menu.STARTMATCH_MiniGamesMultiSoon = soon;
+    soon.setActive(false);
 
     if (soccerScene) {
         auto soccer = textButton(s, main, "soccerButton", art::kStop, "menu.soccer", {{330, -262}, {250, 86}},

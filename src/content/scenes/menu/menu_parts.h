@@ -62,5 +62,7 @@ void addOfferPanels(MenuParts& m);
 void addInfoPanels(MenuParts& m);
 void addDailyPanel(MenuParts& m);
 void addSettingsAndQuit(MenuParts& m);
+// The lobby windows of online play, over everything else.
+void addLobby(MenuParts& m);
 
 }  // namespace qb::content::menu_scene

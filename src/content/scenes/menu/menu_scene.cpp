@@ -169,6 +169,7 @@ void buildMenuScene(Scene& s) {
     addSettingsAndQuit(parts);
     addForms(parts);
     addDailyPanel(parts);
+    addLobby(parts);
 }
 
 }  // namespace qb::content

@@ -1,0 +1,261 @@
+// The lobby windows of the party menu: the room list, and two devices that go
+// through the real windows, a password and a room of their own on loopback.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "menu/menu_controller.h"
+#include "menu/player_profile.h"
+#include "online/game_manager.h"
+#include "online/lobby/ui_channel_list.h"
+#include "platform/core/engine.h"
+#include "platform/lobby/message_box.h"
+#include "platform/lobby/window_stack.h"
+#include "platform/net/network.h"
+#include "platform/scene/scene.h"
+#include "platform/settings/settings.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/widget_access.h"
+#include "support/game_host.h"
+
+namespace qb {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+struct Player {
+    Player(const std::string& name, const std::string& serverIP, std::uint64_t seed) : host(seed) {
+        Settings& s = host.host->settings();
+        s.setString("gameType", "Sumos");
+        s.setString("serverIP", serverIP);
+        s.setInt("roomServerPort", 0);  // a free port of the machine's choosing, on loopback
+        host.engine().loadSceneNow("Menu Scene");
+        EngineScope scope(host.engine());
+        menu::PlayerProfile::setPlayerName(name);
+    }
+    Engine& engine() { return host.engine(); }
+    Scene& scene() { return engine().scene(); }
+    Settings& settings() { return host.host->settings(); }
+    net::Network& net() { return engine().system<net::Network>(); }
+    menu::MenuController& menu() { return *scene().findComponent<menu::MenuController>(); }
+    lobby::WindowStack& stack() { return *scene().findComponent<lobby::WindowStack>(); }
+    std::string window() {
+        Object* w = engine().hasScene() && scene().name() == "Menu Scene" ? stack().current() : nullptr;
+        return w ? w->name() : "";
+    }
+    Object& in(const std::string& window, const std::string& child) {
+        Object* w = scene().find(window);
+        Object* c = w ? w->child(child) : nullptr;
+        if (!c) throw std::runtime_error(window + "/" + child);
+        return *c;
+    }
+    void press(Object& o) {
+        EngineScope scope(engine());
+        o.get<Button>()->click();
+    }
+    online::GameManager* match() {
+        return engine().hasScene() && scene().name() == "Sumos_Multiplayer"
+                   ? scene().findComponent<online::GameManager>()
+                   : nullptr;
+    }
+    testing::GameHost host;
+};
+
+struct Lobby : ::testing::Test {
+    std::vector<std::unique_ptr<Player>> players;
+    Player& add(const std::string& name, const std::string& serverIP = {}) {
+        players.push_back(std::make_unique<Player>(name, serverIP, players.size() + 1));
+        return *players.back();
+    }
+    template <class F>
+    bool run(F&& done, double seconds) {
+        for (double t = 0; t < seconds && !done(); t += kFrame) {
+            for (auto& p : players) p->host.host->frame(kFrame, false);
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        return done();
+    }
+    void online(Player& p) {
+        EngineScope scope(p.engine());
+        p.menu().startGameMultiFULL();
+    }
+};
+
+net::RoomInfo room(int id, const std::string& level, int players, int limit, const std::string& build) {
+    net::RoomInfo r;
+    r.id = id;
+    r.level = level;
+    r.players = players;
+    r.limit = limit;
+    if (!build.empty())
+        r.data = {{"Game Name", "Ann's game"}, {"Progress", "Multiplayer Sumos"}, {"Build", build}};
+    return r;
+}
+
+TEST_F(Lobby, TheRoomListShowsTheChosenGamesRoomsInPlaceAndMarksFullRoomsAndOtherBuilds) {
+    Player& p = add("Ann");
+    run([] { return false; }, 0.5);
+    EngineScope scope(p.engine());
+    p.settings().setString("gameVersion", "V1_0_1");
+    Object& listObj = p.in("Window - Channels", "RoomList");
+    auto& list = *listObj.get<online::UIChannelList>();
+    auto rows = [&] {
+        std::vector<int> ids;
+        for (auto& r : list.mList) ids.push_back(r->id);
+        return ids;
+    };
+    std::vector<net::RoomInfo> answer{
+        room(7, "Sumos_Multiplayer", 1, 2, "V1_0_1"), room(8, "Run_Multiplayer", 1, 2, "V1_0_1"),
+        room(9, "Sumos_Multiplayer", 2, 2, "V1_0_1"), room(10, "Sumos_Multiplayer", 1, 4, "V0_9"),
+        room(11, "Sumos_Multiplayer", 1, 2, "")};
+    struct Case {
+        const char* gameType;
+        std::vector<int> shown;
+    };
+    for (const Case& c : {Case{"Sumos", {7, 9, 10, 11}}, Case{"Run", {8}}, Case{"Tanks", {}}}) {
+        p.settings().setString("gameType", c.gameType);
+        list.OnChannelList(answer);
+        EXPECT_EQ(rows(), c.shown) << c.gameType;
+        EXPECT_EQ(list.infoLabel->activeSelf(), c.shown.empty()) << c.gameType;
+    }
+    p.settings().setString("gameType", "Sumos");
+    list.OnChannelList(answer);
+    auto row = [&](int id) {
+        return std::find_if(list.mList.begin(), list.mList.end(), [&](auto& r) { return r->id == id; })
+            ->get();
+    };
+    EXPECT_TRUE(row(7)->buttonEnabled());
+    EXPECT_EQ(ui::textOf(*row(7)->playerLabel), "1/2");
+    EXPECT_FALSE(row(9)->buttonEnabled()) << "a full room";
+    EXPECT_FALSE(row(10)->buttonEnabled()) << "another build";
+    EXPECT_FALSE(row(10)->canJoin);
+    EXPECT_FALSE(row(11)->buttonEnabled()) << "a room without data yet";
+    EXPECT_TRUE(row(11)->canJoin);
+
+    // The same room again is refreshed in place; a room no longer listed goes.
+    Object* first = &row(7)->object();
+    list.OnChannelList(
+        {room(9, "Sumos_Multiplayer", 1, 2, "V1_0_1"), room(7, "Sumos_Multiplayer", 2, 2, "V1_0_1")});
+    EXPECT_EQ(rows(), (std::vector<int>{7, 9}));
+    EXPECT_EQ(&row(7)->object(), first);
+    EXPECT_EQ(ui::textOf(*row(7)->playerLabel), "2/2");
+    EXPECT_TRUE(row(9)->buttonEnabled());
+
+    // After an online game the list is gated: answers change nothing.
+    p.settings().setInt("channelListUpdateAllowed", 1);
+    list.OnChannelList({});
+    EXPECT_EQ(rows(), (std::vector<int>{7, 9}));
+    p.settings().setInt("channelListUpdateAllowed", 0);
+    list.OnChannelList({});
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(list.infoLabel->activeSelf());
+}
+
+TEST_F(Lobby, TwoDevicesMeetThroughTheWindowsAndAWrongPasswordIsTurnedAway) {
+    Player& host = add("Ann");
+    run([] { return false; }, 0.5);
+
+    // The online button: the main window, the room server (none typed: this device hosts), the rooms.
+    online(host);
+    ASSERT_TRUE(run([&] { return host.window() == "Window - Channels"; }, 5)) << host.window();
+    EXPECT_TRUE(host.net().localServerRunning());
+    EXPECT_EQ(host.settings().getInt("isMultiplayer_"), 1);
+    EXPECT_EQ(host.settings().getInt("playerCount"), 2);
+
+    host.press(host.in("Window - Channels", "CreateButton"));
+    run([] { return false; }, 0.3);
+    EXPECT_EQ(host.window(), "Window - Create");
+    Object& form = host.in("Window - Create", "Grid - Right");
+    form.child("0")->get<InputField>()->setText("Ann");
+    form.child("1")->get<InputField>()->setText("sesame");
+    EXPECT_EQ(form.child("1")->get<InputField>()->textLabel->shownText(), "******")
+        << "the password is masked";
+    host.press(host.in("Window - Create", "CreateButton"));
+    ASSERT_TRUE(run([&] { return host.match() && host.net().isInRoom(); }, 5));
+    EXPECT_EQ(host.settings().getString("currentCreatingGameName"), "Ann");
+
+    // A friend types the host's address and finds the room with its password flag.
+    Player& guest = add("Bob", "127.0.0.1");
+    guest.settings().setInt("roomServerPort", host.net().localServerPort());
+    run([] { return false; }, 0.5);
+    online(guest);
+    ASSERT_TRUE(run([&] { return guest.window() == "Window - Channels"; }, 5)) << guest.window();
+    auto& list = *guest.in("Window - Channels", "RoomList").get<online::UIChannelList>();
+    ASSERT_TRUE(run([&] { return list.mList.size() == 1; }, 5));
+    online::UIChannelListItem& row = *list.mList[0];
+    EXPECT_TRUE(row.mPass);
+    ASSERT_TRUE(run([&] { return ui::textOf(*row.titleLabel) == "Ann's game"; }, 5));
+
+    auto* prompt = guest.scene().findComponent<lobby::PasswordPrompt>();
+    EXPECT_EQ(prompt, nullptr) << "closed until a row asks";
+    struct Try {
+        const char* password;
+        bool joins;
+    };
+    for (Try t : {Try{"guess", false}, Try{"sesame", true}}) {
+        {
+            EngineScope scope(guest.engine());
+            row.OnClick();
+        }
+        Object* box = guest.scene().find("LobbyPasswordPrompt");
+        ASSERT_TRUE(box && box->active());
+        auto* field = box->child("passwordField")->get<InputField>();
+        field->setText(t.password);
+        guest.press(*box->child("joinButton"));
+        if (!t.joins) {
+            ASSERT_TRUE(run([&] { return guest.scene().find("LobbyMessageBox")->active(); }, 5));
+            EXPECT_EQ(ui::textOf(*guest.scene().find("LobbyMessageBox")->child("Title")), "Unable to Join");
+            EXPECT_EQ(guest.scene().name(), "Menu Scene");
+        }
+    }
+    ASSERT_TRUE(run(
+        [&] {
+            return host.match() && guest.match() && host.match()->GAMESTARTED_ && guest.match()->GAMESTARTED_;
+        },
+        20));
+    EXPECT_EQ(guest.match()->connectedPlayerNames, (std::vector<std::string>{"Ann", "Bob"}));
+
+    // The host's server goes away mid-match: the guest is back in the menu, told why.
+    {
+        EngineScope scope(host.engine());
+        host.net().stopLocalServer();
+    }
+    ASSERT_TRUE(run([&] { return guest.scene().name() == "Menu Scene"; }, 5));
+    run([] { return false; }, 0.3);
+    Object* box = guest.scene().find("LobbyMessageBox");
+    ASSERT_TRUE(box && box->active());
+    EXPECT_EQ(ui::textOf(*box->child("Title")), "Connection Lost");
+    EXPECT_EQ(guest.settings().getInt("isMultiplayer_"), 0);
+}
+
+TEST_F(Lobby, TheMenuWalksTheLobbyBackAndKeepsTheOnlineButtonToSumo) {
+    Player& p = add("Ann");
+    run([] { return false; }, 0.5);
+    online(p);
+    ASSERT_TRUE(run([&] { return p.window() == "Window - Channels"; }, 5));
+    {
+        EngineScope scope(p.engine());
+        p.menu().backMultiplayer_1();
+    }
+    run([] { return false; }, 2.5);
+    EXPECT_EQ(p.window(), "");
+    EXPECT_FALSE(p.menu().fakeShadDailyNMulti->active());
+    EXPECT_EQ(p.settings().getInt("isMultiplayer_"), 1) << "left without a game";
+
+    Object& button = *p.menu().STARTMATCH_MiniGamesMulti;
+    for (const char* game : {"Run", "Sumos"}) {
+        p.settings().setString("gameType", game);
+        run([] { return false; }, 0.1);
+        bool sumo = std::string(game) == "Sumos";
+        EXPECT_EQ(button.get<Widget>()->collider, sumo) << game;
+        EXPECT_EQ(p.menu().STARTMATCH_MiniGamesMultiSoon->activeSelf(), !sumo) << game;
+    }
+    EngineScope scope(p.engine());
+    p.net().stopLocalServer();
+}
+
+}  // namespace
+}  // namespace qb
