@@ -38,7 +38,10 @@ Query pairs(std::string_view s) {
         size_t amp = s.find('&');
         std::string_view pair = s.substr(0, amp);
         size_t eq = pair.find('=');
-        if (eq != std::string_view::npos) q[decode(pair.substr(0, eq))] = decode(pair.substr(eq + 1));
+        if (eq != std::string_view::npos)
+            q[decode(pair.substr(0, eq))] = decode(pair.substr(eq + 1));
+        else if (!pair.empty())
+            q[decode(pair)] = "";  // a bare key, such as "league"
         if (amp == std::string_view::npos) break;
         s.remove_prefix(amp + 1);
     }
@@ -254,17 +257,17 @@ public:
 
     Answer league(const std::string& query, const std::string& body) {
         Query q = pairs(query);
-        if (q.count("countries") || query == "countries") {
+        if (q.count("countries")) {
             Json out = Json::array();
             for (auto& c : store.countries()) out.push_back({c.name, c.ioc});
             return json(out);
         }
-        if (query == "league") {
+        if (q.count("league")) {
             Json out = Json::array();
             for (auto& c : store.table()) out.push_back({c.name, std::to_string(c.points)});
             return json(out);
         }
-        if (query == "start_match") return json(Json::array({std::to_string(store.newLeagueMatch())}));
+        if (q.count("start_match")) return json(Json::array({std::to_string(store.newLeagueMatch())}));
         std::string team = get(q, "team");
         if (q.count("my_matches")) return json(fixture(team));
         if (q.count("now_playing")) {
@@ -274,7 +277,7 @@ public:
             today.push_back(dayOfYear() % 3 == 2 ? 1 : 0);
             return json(today);
         }
-        if (query == "send_score") {
+        if (q.count("send_score")) {
             Query form = pairs(body);
             std::string score = get(form, "score");
             size_t dash = score.find('-');

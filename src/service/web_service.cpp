@@ -28,6 +28,10 @@ bool WebService::listen(const ServiceOptions& o, std::string* error) {
     h.set_payload_max_length(64 * 1024);
     h.set_read_timeout(5, 0);
     h.set_write_timeout(5, 0);
+    // One request a connection, and a short wait for it: a connection held open
+    // by a client never keeps stop() waiting for more than a second.
+    h.set_keep_alive_max_count(1);
+    h.set_keep_alive_timeout(1);
     int window = o.hashWindow;
     ServiceStore* store = store_.get();
     auto handle = [store, window](const httplib::Request& req, httplib::Response& res) {

@@ -251,6 +251,12 @@ public:
     void quitInMultiplayerGame();
     // The one-player match against the computer that a server-matched match is.
     void startOnlineMatch();
+    void soccerMenuShown(bool shown);
+    void endlessModeOff();
+    // The house advert's check, on each return to the soccer menu from a match.
+    void runAdvertCheck();
+    // A plain one-player match's result, for the world-cup league.
+    void postLeagueResult();
 
 private:
     Routine kickLock(bool MainScript::*flag);

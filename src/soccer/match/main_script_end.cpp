@@ -106,6 +106,7 @@ void MainScript::returnMenuinGame() {
     bool tournament = settings().getInt("isThisTournamentMatch") == 1,
          mission = settings().getInt("isThisMissionMode") == 1;
     if (tournament || mission) return;  // their own questions lead out of those matches
+    if (settings().getInt("isMultiplayer_") == 0) runAdvertCheck();
     if (MainMenuButtonsPanel_) MainMenuButtonsPanel_->setActive(true);
     if (ingamePanel) closeLater(*ingamePanel);
     if (Object* depot = find(kPluginDeposu))

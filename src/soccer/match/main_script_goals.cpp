@@ -181,6 +181,7 @@ Routine MainScript::goalRoutine(bool blue) {
             }
             if (golTextEndGame) ui::setText(*golTextEndGame, blue ? "50" : "0");
             if (xpTextEndGame) ui::setText(*xpTextEndGame, blue ? "25" : "0");
+            postLeagueResult();
         }
     }
     goalWidgetEnable = false;

@@ -59,7 +59,10 @@ void ApiClass_::startFake() {
         return;
     }
     Settings& s = settings();
-    if (m) m->escCanClickable = false;
+    if (m) {
+        m->escCanClickable = false;
+        m->soccerMenuShown(false);
+    }
     if (OnlineRootPanel) OnlineRootPanel->setActive(true);
     if (ConnectingToserverPanel) ConnectingToserverPanel->setActive(true);
     fadeObject(*this, "ConnectingToserver", 1, 0.1f);
@@ -84,6 +87,7 @@ void ApiClass_::startFake() {
 }
 
 void ApiClass_::leaveOnlineEntry() {
+    if (MainScript* m = main()) m->soccerMenuShown(true);
     stopRoutine("connectLabelChanger");
     stopRoutine("connectedLabelChanger");
     stopRoutine("connectServerCheck");
@@ -453,7 +457,8 @@ Routine ApiClass_::FullleaderBoard(json::Value a) {
         int p = currentPage * kPageRows - 9 + i;
         bool me = json::integer(u, "is_me") == 1;
         auto mark = [me](const std::string& v) { return me ? "[00ff00]" + v + "[-]" : v; };
-        show(Lobjs[i], (me ? "[00ff00]" : "[ffffff]") + std::to_string(p) + ".[-]");
+        // Other rows in ink, readable on the card; the player's own row stays green.
+        show(Lobjs[i], (me ? "[00ff00]" : "[1b1f3b]") + std::to_string(p) + ".[-]");
         show(LNobjs[i], mark(json::text(u, "username").value_or("")));
         show(LSobjs[i], mark(json::text(u, "score").value_or("")));
         show(LWobjs[i], mark(json::text(u, "win").value_or("")));

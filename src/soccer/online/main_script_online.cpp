@@ -6,7 +6,10 @@
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
 #include "soccer/match/main_script.h"
+#include "soccer/match/soccer_names.h"
 #include "soccer/online/api_class.h"
+#include "soccer/online/global_world_cup.h"
+#include "soccer/online/kelupa_ads.h"
 
 namespace qb::soccer {
 namespace {
@@ -23,7 +26,40 @@ void setNamed(Component& c, const char* name, const std::string& text) {
 
 }  // namespace
 
-void MainScript::MuliplayerMenuIn() { openPanel(MuliplayerMenuPanel, multiplayerOpenFlag); }
+void MainScript::MuliplayerMenuIn() {
+    soccerMenuShown(false);
+    openPanel(MuliplayerMenuPanel, multiplayerOpenFlag);
+}
+
+// Switches the endless mode off through its toggle, as a player would.
+void MainScript::endlessModeOff() {
+    if (!endlessMode) return;
+    bool open = settingsPanel && settingsPanel->activeSelf();
+    if (settingsPanel) settingsPanel->setActive(true);
+    endlessToggleFunction();
+    if (settingsPanel) settingsPanel->setActive(open);
+}
+
+void MainScript::runAdvertCheck() {
+    if (Object* o = find("HouseAdvert"))
+        if (auto* ads = o->get<kelupa_ads>()) ads->startRoutine("adChecker", ads->adChecker());
+}
+
+void MainScript::postLeagueResult() {
+    if (Object* o = find("WorldCup"))
+        if (auto* cup = o->get<globalWorldCup>()) cup->matchPlayed(redTeamScore, blueTeamScore);
+}
+
+// The online screens stand alone: the soccer menu fades out under them and
+// comes back when the player leaves them.
+void MainScript::soccerMenuShown(bool shown) {
+    for (const char* name : {kMainMenuPanel, "levelPanel"}) {
+        Object* o = find(name);
+        if (!o) continue;
+        if (shown) o->setActive(true);
+        ui::fade(*o, shown ? 1.0f : 0.0f, shown ? 0.3f : 0.2f);
+    }
+}
 void MainScript::MuliplayerMenuOut() {
     closePanel(MuliplayerMenuPanel, multiplayerOpenFlag);
     if (ApiClass_* api = apiOf(*this)) api->leaveOnlineEntry();
@@ -122,11 +158,7 @@ void MainScript::findMatchRoom1() {
 void MainScript::startOnlineMatch() {
     Settings& s = settings();
     if (ApiClass_* api = apiOf(*this)) api->startnetworkControl();
-    if (endlessMode) {
-        if (settingsPanel) settingsPanel->setActive(true);
-        endlessToggleFunction();
-        if (settingsPanel) settingsPanel->setActive(false);
-    }
+    endlessModeOff();
     if (Object* menu = MainMenuButtonsPanel_.get()) ui::fade(*menu, 0, 0.3f);
     bool red = s.getInt("currentSide") == 0;
     if (red)

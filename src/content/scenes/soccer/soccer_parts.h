@@ -47,6 +47,7 @@ void buildCameras(Scene& s, Wiring& w);
 void buildMatchScreens(Scene& s, Wiring& w);
 void buildMenuScreens(Scene& s, Wiring& w);
 void buildOnlineScreens(Scene& s, Wiring& w);
+void buildLeagueScreens(Scene& s, Wiring& w);
 
 // The ball kinds of the chooser.
 struct BallLook {
