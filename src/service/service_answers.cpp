@@ -273,8 +273,10 @@ public:
         if (q.count("now_playing")) {
             Json f = fixture(team);
             if (f.empty()) return json(Json::array());
-            Json today = f[0];
-            today.push_back(dayOfYear() % 3 == 2 ? 1 : 0);
+            // A country plays every day; once its result is in, its next match is tomorrow's.
+            bool played = store.playedOn(team, dayNumber());
+            Json today = f[played ? 1 : 0];
+            today.push_back(played ? 1 : 0);
             return json(today);
         }
         if (q.count("send_score")) {
@@ -287,16 +289,16 @@ public:
                 dash == std::string::npos ? std::nullopt : number({{"v", score.substr(dash + 1)}}, "v");
             bool ok = match && cpu && own && *cpu <= 500 && *own <= 500 &&
                       store.takeLeagueResult(*match, get(form, "team"), static_cast<int>(*cpu),
-                                             static_cast<int>(*own));
+                                             static_cast<int>(*own), dayNumber());
             return json(Json::array({ok ? "score saved" : "score refused"}));
         }
         return {404, "[]", "application/json"};
     }
 
-    static int dayOfYear() {
+    static long long dayNumber() {
         using namespace std::chrono;
         auto today = floor<days>(system_clock::now());
-        return static_cast<int>(today.time_since_epoch().count());
+        return today.time_since_epoch().count();
     }
 
     // Seven matches against the next teams of the list, one a day from today.

@@ -99,8 +99,8 @@ ServiceStore::ServiceStore(const std::string& path) {
         "CREATE TABLE IF NOT EXISTS countries (ord INTEGER PRIMARY KEY, name TEXT NOT NULL,"
         " ioc TEXT NOT NULL UNIQUE, points INTEGER NOT NULL DEFAULT 0)");
     exec(
-        "CREATE TABLE IF NOT EXISTS league_matches (id INTEGER PRIMARY KEY, used INTEGER NOT NULL DEFAULT "
-        "0)");
+        "CREATE TABLE IF NOT EXISTS league_matches (id INTEGER PRIMARY KEY, used INTEGER NOT NULL DEFAULT 0,"
+        " ioc TEXT, day INTEGER)");
     seed();
 }
 
@@ -288,10 +288,17 @@ bool ServiceStore::hasCountry(const std::string& ioc) {
     return s.step();
 }
 
-bool ServiceStore::takeLeagueResult(long long match, const std::string& ioc, int cpuGoals, int playerGoals) {
-    if (!hasCountry(ioc)) return false;
-    Statement take(db_, "UPDATE league_matches SET used = 1 WHERE id = ? AND used = 0");
-    take.bind(1, match);
+bool ServiceStore::playedOn(const std::string& ioc, long long day) {
+    Statement s(db_, "SELECT 1 FROM league_matches WHERE ioc = ? AND day = ? LIMIT 1");
+    s.bind(1, ioc).bind(2, day);
+    return s.step();
+}
+
+bool ServiceStore::takeLeagueResult(long long match, const std::string& ioc, int cpuGoals, int playerGoals,
+                                    long long day) {
+    if (!hasCountry(ioc) || playedOn(ioc, day)) return false;
+    Statement take(db_, "UPDATE league_matches SET used = 1, ioc = ?, day = ? WHERE id = ? AND used = 0");
+    take.bind(1, ioc).bind(2, day).bind(3, match);
     take.done();
     if (sqlite3_changes(db_) != 1) return false;
     int points = playerGoals > cpuGoals ? 3 : playerGoals == cpuGoals ? 1 : 0;

@@ -68,7 +68,11 @@ public:
     std::vector<CountryRow> countries();  // in the service's order
     std::vector<CountryRow> table();      // in table order
     long long newLeagueMatch();
-    bool takeLeagueResult(long long match, const std::string& ioc, int cpuGoals, int playerGoals);
+    // A country's result of the day `day`, under a match id not used before:
+    // 3 points for a win, 1 for a draw; one result a country a day.
+    bool takeLeagueResult(long long match, const std::string& ioc, int cpuGoals, int playerGoals,
+                          long long day);
+    bool playedOn(const std::string& ioc, long long day);
     bool hasCountry(const std::string& ioc);
 
     void exec(const char* sql);

@@ -140,6 +140,7 @@ void MainScript::endlessToggleFunction() {
 void MainScript::openPanel(Ref<Object>& panel, bool& flag, float seconds) {
     flag = true;
     if (!panel) return;
+    ++panelOpenings_[panel.get()];
     panel->setActive(true);
     ui::fade(*panel, 1, seconds);
 }

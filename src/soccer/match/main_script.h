@@ -108,6 +108,9 @@ public:
     void kickFriendFlagFuncChanger();
     Routine panelDeaktif(Ref<Object> o);
     void closeLater(Object& o);
+    Routine closeUnlessReopened(Ref<Object> o, unsigned openings);
+    // How often each panel was opened, so that a close that waits can tell.
+    std::map<const Object*, unsigned> panelOpenings_;
 
     // --- match start, layouts, hint arrows ---
     void newRound();

@@ -103,6 +103,7 @@ public:
     void RematchRequestCanceledButton();
     // Leaves a search that cannot go on: the fee back, the menu restored.
     void abandonSearch();
+    void requestGaveUp(const std::string& my_func);
 
     Routine getHourlyOnlineCountNum_1(json::Value a) { return roomCount(std::move(a), 1); }
     Routine getHourlyOnlineCountNum_2(json::Value a) { return roomCount(std::move(a), 2); }
@@ -139,11 +140,13 @@ private:
     void startSearchLoop(const char* name, std::array<const char*, 4> texts);
     void enterRoom(int room);
     void fillStatistics(const json::Value& a);
+    void registrationRefused();
     void fillSmallBoard(const json::Value& a);
     void showOwnSide();
     void showOpponent(int i);
     void setNamed(const char* objectName, const std::string& text);
     void charge(int gold);
+    void showGold();
     MainScript* main() const;
     std::string nicknameText() const;
     std::vector<std::pair<std::string, std::string>> userQuery() const;

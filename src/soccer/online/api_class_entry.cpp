@@ -237,16 +237,21 @@ Routine ApiClass_::userNickNameRegistration(json::Value a) {
              "firstRegistrationForLogin");
         stopRoutine("checkingnum");
     } else {
-        stopRoutine("validUserNameTest");
         log::info("kayıt olurken sorun oldu");
-        show(validLabel, "ERROR");
-        if (Object* st = find("statusregLabel_")) {
-            ui::tintTo(*st, Color(1, 0, 0, 1), 0.1f);
-            ui::setText(*st, "An error occurred. Please try again.");
-        }
-        permissionFlag = true;
+        registrationRefused();
     }
     co_await endOfFrame();
+}
+
+// The name was not taken: the player may try again.
+void ApiClass_::registrationRefused() {
+    stopRoutine("validUserNameTest");
+    show(validLabel, "ERROR");
+    if (Object* st = find("statusregLabel_")) {
+        ui::tintTo(*st, Color(1, 0, 0, 1), 0.1f);
+        ui::setText(*st, "An error occurred. Please try again.");
+    }
+    permissionFlag = true;
 }
 
 Routine ApiClass_::successRegisterEnd() {

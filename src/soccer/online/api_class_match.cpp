@@ -2,6 +2,7 @@
 // the opponent roll, the result posted at the end, and the rematch request
 // that is always declined.
 #include "menu/effect_controller.h"
+#include "menu/gold_animation.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/settings/settings.h"
@@ -109,6 +110,11 @@ Routine ApiClass_::getOpponentUsers(json::Value a) {
     auto users = a.find("users");
     if (json::integer(a, "status") != 1 || users == a.end() || !users->is_array()) {
         log::info("rakip oyuncu datalari gelirken sorun oldu");
+        // Nothing was charged; the rooms open again.
+        if (m) {
+            m->mpRoomEnterSpamFlag = true;
+            m->serverErrorOccurredFirstIn();
+        }
         co_await endOfFrame();
         co_return;
     }
@@ -173,6 +179,11 @@ void ApiClass_::charge(int gold) {
     Settings& s = settings();
     s.setInt("currentGold_", s.getInt("currentGold_") - gold);
     feeHeld += gold;
+    showGold();
+}
+
+void ApiClass_::showGold() {
+    for (auto* g : object().scene().findComponents<menu::GoldAnimation>()) g->GoldTextRegularUpdate();
 }
 
 void ApiClass_::showOwnSide() {
@@ -224,6 +235,7 @@ Routine ApiClass_::startGameApi(json::Value a) {
     if (json::integer(a, "status") != 1) {
         log::info("oyun baslarken sorun olustu + Error = {}", json::text(a, "code").value_or(""));
         abandonSearch();
+        if (MainScript* m = main()) m->serverErrorOccurredFirstIn();
         co_return;
     }
     log::debug("Oyun baslatilmak için hazır. Rakip random şekilde seçilmeye çalışılıyor.");
@@ -265,6 +277,7 @@ void ApiClass_::abandonSearch() {
     stopRoutine("playerFoundText");
     if (feeHeld > 0) s.setInt("currentGold_", s.getInt("currentGold_") + feeHeld);
     feeHeld = 0;
+    showGold();
     s.setInt("isMultiplayer_", 0);
     for (auto& d : dummiesForMP)
         if (d) d->setActive(false);

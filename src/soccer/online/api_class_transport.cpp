@@ -117,6 +117,7 @@ Routine ApiClass_::getRequest(std::string url, double timer, bool failed, std::s
             log::warning("Sayfa yüklendi. Hata Yok ama Boş sayfa. {}- {}", last ? "3 times " : "", my_func);
         http->release(request);
         again();
+        if (last) requestGaveUp(my_func);
         co_return;
     }
     log::debug("Sayfa yüklendi. - {}", my_func);
@@ -129,6 +130,7 @@ Routine ApiClass_::getRequest(std::string url, double timer, bool failed, std::s
             log::warning("JSON Bozuk - {}", my_func);
         again();
         if (MainScript* m = main()) m->serverErrorOccurredFirstIn();
+        if (last) requestGaveUp(my_func);
         co_await endOfFrame();
         co_return;
     }
@@ -153,6 +155,25 @@ void ApiClass_::onFrame() {
 }
 
 MainScript* ApiClass_::main() const { return mainScriptOf(*this); }
+
+// A request that got no usable answer in three tries leaves no screen stuck:
+// the step that waited on it lets the player go on.
+void ApiClass_::requestGaveUp(const std::string& my_func) {
+    MainScript* m = main();
+    if (my_func == "userNickNameRegistration") {
+        registrationRefused();
+    } else if (my_func == "getOpponentUsers") {
+        if (m) {
+            m->mpRoomEnterSpamFlag = true;
+            m->serverErrorOccurredFirstIn();
+        }
+    } else if (my_func == "startGameApi") {
+        abandonSearch();
+        if (m) m->serverErrorOccurredFirstIn();
+    } else if (my_func == "firstRegistrationForRegister" || my_func == "firstRegistrationForLogin") {
+        if (m) m->serverErrorOccurredFirstIn();
+    }
+}
 
 std::vector<std::pair<std::string, std::string>> ApiClass_::userQuery() const {
     const Settings& s = settings();

@@ -144,7 +144,7 @@ void MainScript::serverErrorOccurredFirstOut() {
     closePanel(ServerErrorOccurredObj, serverErrorOccurred);
     if (ApiClass_* api = apiOf(*this)) {
         if (inMultiOppSearching) api->abandonSearch();
-        if (!multiplayerOpenFlag) api->leaveOnlineEntry();
+        if (!multiplayerOpenFlag && !joinRoomFlag) api->leaveOnlineEntry();
     }
 }
 void MainScript::noOpponentOpen() { openPanel(noOpponentPanel, noOpponentOpenFlag); }

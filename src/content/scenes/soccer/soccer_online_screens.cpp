@@ -265,7 +265,7 @@ void failures(Scene& s, Object& ui, ApiClass_& api, MainScript& m) {
     m.networkErrorPanelObj = notice(s, ui, "networkErrorPanel", "CONNECTION LOST", "The connection was lost.",
                                     "RESTART", [mp] { mp->connectionErrorFirstOut(); });
     m.ServerErrorOccurredObj = notice(s, ui, "ServerErrorOccurred", "SERVER ERROR",
-                                      "The server sent an answer the game cannot read.", "OK",
+                                      "The server did not answer well. Please try again.", "OK",
                                       [mp] { mp->serverErrorOccurredFirstOut(); });
     m.noOpponentPanel =
         notice(s, ui, "noOpponentPanel", "NOBODY ONLINE",
