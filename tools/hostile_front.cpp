@@ -33,7 +33,9 @@ HostileFront::HostileFront(std::string behind) : behind_(std::move(behind)) {
                 case Mode::Refuse:
                     res.set_content(R"({"status":0,"code":"refused"})", "application/json");
                     return;
-                case Mode::Empty: res.set_content("", "application/json"); return;
+                case Mode::Empty:
+                    res.set_content("", "application/json");
+                    return;
                 case Mode::Rubbish:
                     res.set_content("<html><body>502 Bad Gateway</body></html>", "text/html");
                     return;
@@ -46,16 +48,16 @@ HostileFront::HostileFront(std::string behind) : behind_(std::move(behind)) {
                     res.status = 503;
                     return;
                 }
-                case Mode::Pass: break;
+                case Mode::Pass:
+                    break;
             }
         }
         httplib::Client to(behind_);
         to.set_connection_timeout(2);
         httplib::Headers headers{{"Host", req.get_header_value("Host")}};
-        auto answer = req.method == "POST"
-                          ? to.Post(req.target.c_str(), headers, req.body,
-                                    req.get_header_value("Content-Type").c_str())
-                          : to.Get(req.target.c_str(), headers);
+        auto answer = req.method == "POST" ? to.Post(req.target.c_str(), headers, req.body,
+                                                     req.get_header_value("Content-Type").c_str())
+                                           : to.Get(req.target.c_str(), headers);
         if (!answer) {
             res.status = 502;
             return;
@@ -100,12 +102,18 @@ bool HostileFront::spoils(const std::string& target, Mode& mode) {
 }
 
 bool HostileFront::modeNamed(const std::string& name, Mode& out) {
-    if (name == "pass") out = Mode::Pass;
-    else if (name == "refuse") out = Mode::Refuse;
-    else if (name == "stall") out = Mode::Stall;
-    else if (name == "empty") out = Mode::Empty;
-    else if (name == "rubbish") out = Mode::Rubbish;
-    else return false;
+    if (name == "pass")
+        out = Mode::Pass;
+    else if (name == "refuse")
+        out = Mode::Refuse;
+    else if (name == "stall")
+        out = Mode::Stall;
+    else if (name == "empty")
+        out = Mode::Empty;
+    else if (name == "rubbish")
+        out = Mode::Rubbish;
+    else
+        return false;
     return true;
 }
 

@@ -14,6 +14,7 @@
 namespace qb::soccer {
 
 class MainScript;
+class KitScreen;
 
 class ApiClass_ : public ComponentOf<ApiClass_> {
 public:
@@ -46,6 +47,9 @@ public:
     Ref<Object> RematchRequestLabel, RematchRequestCounter, RematchResultLabel, RematchRequestBackButton,
         RematchRequestButton;
     std::vector<Ref<Object>> dummiesForMP;
+    Ref<Object> endDummyBlue1, endDummyBlue2, endDummyRed1, endDummyRed2;
+    // The soccer scene's kits, from "MainObj".
+    Ref<KitScreen> c;
     // The fee taken for the match now being found, given back when it never starts.
     int feeHeld = 0;
 
@@ -144,6 +148,13 @@ private:
     void fillSmallBoard(const json::Value& a);
     void showOwnSide();
     void showOpponent(int i);
+    // The figures' kits at each step of a search and at the match start.
+    void dressOwnSide(bool roll);
+    void dressOpponent(int i, bool final);
+    void dressMatch();
+    void dress(Object* figure, bool blueList, int kit);
+    int candidateKit(const std::vector<int>& forms, int i) const;
+    KitScreen* kits();
     void setNamed(const char* objectName, const std::string& text);
     void charge(int gold);
     void showGold();

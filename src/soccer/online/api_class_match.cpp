@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/widget_access.h"
+#include "soccer/career/kit_screen.h"
 #include "soccer/career/main_menu_script.h"
 #include "soccer/match/main_script.h"
 #include "soccer/match/soccer_names.h"
@@ -155,6 +156,7 @@ Routine ApiClass_::getOpponentUsers(json::Value a) {
         opponentScores[i] = rows[i][2];
     }
     selectedOpponentHomeArrayId = random().range(0, oppCount);
+    if (KitScreen* k = kits()) k->foundOppForms(oppCount);
     s.setInt("WhichOppFound_", oppCount);
     startRoutine("multiMatchStarting", multiMatchStarting(oppCount));
     if (auto* fx = menu::effectController::find(engine())) fx->coin_spending();
@@ -169,6 +171,7 @@ Routine ApiClass_::getOpponentUsers(json::Value a) {
     for (auto& d : dummiesForMP)
         if (d) d->setActive(true);
     showOwnSide();
+    dressOwnSide(false);
     if (Object* bg = find("startingMultiplayerMatchBackground_"))
         ui::setTint(*bg, s.getInt("currentSide") == 0 ? Color(0.8901961f, 0.21960784f, 0.21960784f, 1)
                                                       : Color(0.20392157f, 0.6431373f, 0.7882353f, 1));
@@ -223,9 +226,85 @@ void ApiClass_::resetAllData() {
          {"RedNickSearchingPlayer_mp", "RedNickSearchingPlayer_mpS", "RedRank_mp", "RedRank_mpS",
           "BlueNickSearchingPlayer_mp", "BlueNickSearchingPlayer_mpS", "BlueRank_mp", "BlueRank_mpS"})
         setNamed(n, "");
+    for (const char* f :
+         {"mpRedPlayer1Dummy", "mpRedPlayer2Dummy", "mpBluePlayer1Dummy", "mpBluePlayer2Dummy"})
+        dress(find(f), true, 1);
     if (RematchRequestButton) {
         ui::setHitArea(*RematchRequestButton, true);
         ui::setTint(*RematchRequestButton, Color(1, 1, 1, 1));
+    }
+}
+
+// --- dressing ---
+
+KitScreen* ApiClass_::kits() {
+    if (!c)
+        if (Object* o = find("MainObj")) c = o->get<KitScreen>();
+    return c.get();
+}
+
+void ApiClass_::dress(Object* figure, bool blueList, int kit) {
+    KitScreen* k = kits();
+    if (!k || !figure) return;
+    const auto& list = k->formalar[blueList ? 0 : 1];
+    if (kit < 0 || kit >= static_cast<int>(list.size())) kit = 0;
+    if (!list.empty()) KitScreen::wear(figure, list[kit]);
+}
+
+int ApiClass_::candidateKit(const std::vector<int>& forms, int i) const {
+    return i >= 0 && i < static_cast<int>(forms.size()) ? forms[i] : 0;
+}
+
+// The own side wears the first team's worn kits from the red list; while the
+// candidates come the keeper's kit is on the second figure, during the roll
+// the striker's.
+void ApiClass_::dressOwnSide(bool roll) {
+    const Settings& s = settings();
+    bool red = s.getInt("currentSide") == 0;
+    int pivot = s.getInt("sira_bluepivot"), guard = s.getInt("sira_blueguard");
+    dress(find(red ? "mpRedPlayer2Dummy" : "mpBluePlayer2Dummy"), false, roll ? pivot : guard);
+    dress(find(red ? "mpRedPlayer1Dummy" : "mpBluePlayer1Dummy"), false, roll ? guard : pivot);
+}
+
+void ApiClass_::dressOpponent(int i, bool final) {
+    KitScreen* k = kits();
+    if (!k) return;
+    bool red = settings().getInt("currentSide") == 0;
+    bool blueList = red || !final;
+    dress(find(red ? "mpBluePlayer1Dummy" : "mpRedPlayer1Dummy"), blueList,
+          candidateKit(k->oppFoundedForms1, i));
+    dress(find(red ? "mpBluePlayer2Dummy" : "mpRedPlayer2Dummy"), blueList,
+          candidateKit(k->oppFoundedForms2, i));
+}
+
+// At the match start: the player's team in his worn kits, the opponent's in
+// the chosen candidate's, on the pitch and on the end screen's figures.
+void ApiClass_::dressMatch() {
+    KitScreen* k = kits();
+    if (!k) return;
+    const Settings& s = settings();
+    bool red = s.getInt("currentSide") == 0;
+    int pivot = s.getInt("sira_bluepivot"), guard = s.getInt("sira_blueguard");
+    int opp1 = candidateKit(k->oppFoundedForms1, selectedOpponentHomeArrayId),
+        opp2 = candidateKit(k->oppFoundedForms2, selectedOpponentHomeArrayId);
+    if (red) {
+        dress(find("RedPlayer1"), false, pivot);
+        dress(find("RedPlayer2"), false, guard);
+        dress(find("BluePlayer1"), true, opp1);
+        dress(find("BluePlayer2"), true, opp2);
+        dress(endDummyRed1.get(), false, pivot);
+        dress(endDummyRed2.get(), false, guard);
+        dress(endDummyBlue1.get(), true, opp1);
+        dress(endDummyBlue2.get(), true, opp2);
+    } else {
+        dress(find("RedPlayer1"), false, opp1);
+        dress(find("RedPlayer2"), false, opp2);
+        dress(find("BluePlayer1"), true, pivot);
+        dress(find("BluePlayer2"), true, guard);
+        dress(endDummyBlue1.get(), false, pivot);
+        dress(endDummyBlue2.get(), false, guard);
+        dress(endDummyRed1.get(), true, opp1);
+        dress(endDummyRed2.get(), true, opp2);
     }
 }
 
@@ -241,17 +320,21 @@ Routine ApiClass_::startGameApi(json::Value a) {
     log::debug("Oyun baslatilmak için hazır. Rakip random şekilde seçilmeye çalışılıyor.");
     resetAllData();
     showOwnSide();
+    dressOwnSide(true);
     int n = std::min(settings().getInt("WhichOppFound_"), oppCount);
     auto* fx = menu::effectController::find(engine());
     for (int i = 0; i < n; ++i) {
         co_await waitSeconds(0.2);
         showOpponent(i);
+        dressOpponent(i, false);
         if (fx) fx->playMultiClick();
     }
     co_await waitSeconds(0.25);
     if (fx) fx->playMultiClick();
     showOwnSide();
+    dressOwnSide(true);
     showOpponent(selectedOpponentHomeArrayId);
+    dressOpponent(selectedOpponentHomeArrayId, true);
     stopRoutine("searchingPlayerText");
     startSearchLoop("playerFoundText", kFound);
     log::debug("player found: {}", opponentName[selectedOpponentHomeArrayId]);
@@ -268,6 +351,8 @@ Routine ApiClass_::startGameApi(json::Value a) {
         menu->onePlayergo();
         menu->arrowActivatorTrig(settings().getInt("currentSide") == 1 ? 1 : 0);
     }
+    dressMatch();
+    log::debug("{}--{}", settings().getInt("sira_bluepivot"), settings().getInt("sira_blueguard"));
     co_await endOfFrame();
 }
 

@@ -164,7 +164,13 @@ void rooms(Scene& s, Object& ui, ApiClass_& api, MainScript& m) {
     hide(*p.root);
 }
 
-void search(Scene& s, Object& ui, MainScript& m) {
+// A flat figure that wears a kit's picture: shirt above, shorts below.
+Object& kitFigure(Scene& s, Object& parent, const std::string& name, Vec2 at) {
+    Object& plate = kit::sprite(s, parent, name + "Plate", {}, {at, {118, 128}}, art::kInk.withAlpha(0.35f));
+    return kit::sprite(s, plate, name, {}, {{0, 0}, {104, 114}});
+}
+
+void search(Scene& s, Object& ui, ApiClass_& api, MainScript& m) {
     Object& veil = kit::veil(s, ui, "startingMultiplayerMatch", 0.6f);
     faded(veil);
     m.startingMultiplayerMatchObj = veil;
@@ -177,8 +183,14 @@ void search(Scene& s, Object& ui, MainScript& m) {
         twinLabel(s, veil, sd + "Rank_mp", 32, {{x, 10}, {400, 50}}, art::kGold);
         kit::label(s, veil, sd + "SideTitle", sd == "Red" ? "RED" : "BLUE", 30, {{x, 130}, {200, 40}},
                    art::kPaper);
+        for (int k = 1; k <= 2; ++k) {
+            Object& f = kitFigure(s, veil, "mp" + sd + "Player" + std::to_string(k) + "Dummy",
+                                  {x + (k == 1 ? -70.0f : 70.0f), -80});
+            api.dummiesForMP.push_back(*f.parent());
+        }
     }
-    twinLabel(s, veil, "searchingPlayer_mp", 40, {{0, -120}, {800, 56}}, art::kPaper);
+    twinLabel(s, veil, "searchingPlayer_mp", 40, {{0, -160}, {800, 56}}, art::kPaper);
+    for (auto& d : api.dummiesForMP) d->setActive(false);
     hide(veil);
 }
 
@@ -222,6 +234,17 @@ void endScreen(Scene& s, Object& ui, ApiClass_& api, MainScript& m) {
         twinLabel(s, veil, std::string("EndMulti") + side + "NickSearchingPlayer_mp", 40,
                   {{x, 70}, {420, 56}}, art::kPaper);
         twinLabel(s, veil, std::string("EndMulti") + side + "Rank_mp", 30, {{x, 15}, {420, 48}}, art::kGold);
+        // The left side is the blue team's.
+        bool blue = std::string(side) == "Left";
+        for (int k = 1; k <= 2; ++k) {
+            Object& f =
+                kitFigure(s, veil, std::string("endDummy") + (blue ? "Blue" : "Red") + std::to_string(k),
+                          {x + (k == 1 ? -70.0f : 70.0f), -100});
+            (blue ? (k == 1 ? api.endDummyBlue1 : api.endDummyBlue2)
+                  : (k == 1 ? api.endDummyRed1 : api.endDummyRed2)) = f;
+            m.dummiesForMPEnd.push_back(*f.parent());
+            f.parent()->setActive(false);
+        }
     }
     kit::button(s, veil, "multiNextMatchButton", art::kGo, "NEXT MATCH", {{-300, -250}, {300, 90}},
                 art::Icon::Play, 32)
@@ -308,7 +331,7 @@ void buildOnlineScreens(Scene& s, Wiring& w) {
     hide(panel);
     onlineMenu(s, ui, api, m);
     rooms(s, ui, api, m);
-    search(s, ui, m);
+    search(s, ui, api, m);
     fullBoard(s, ui, api, m);
     endScreen(s, ui, api, m);
     failures(s, ui, api, m);
