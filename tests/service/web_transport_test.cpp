@@ -47,6 +47,8 @@ struct CannedServer {
     std::string body;
     std::string lastTarget;
     explicit CannedServer(std::string b) : body(std::move(b)) {
+        http.set_keep_alive_max_count(1);
+        http.set_keep_alive_timeout(1);
         http.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
             lastTarget = req.target;
             res.set_content(body, "application/json");
