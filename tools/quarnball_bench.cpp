@@ -21,6 +21,7 @@
 #include "content/game.h"
 #include "platform/core/engine.h"
 #include "platform/render/window.h"
+#include "service_trials.h"
 #include "soccer_trials.h"
 
 namespace {
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
     int soccerMatches = 200;
     std::uint64_t soccerSeed = 1;
     std::vector<std::string> soccerTuning;
+    bool serviceOnly = false;
     CLI::App cli{"Measures the game against floors from the same run"};
     cli.add_option("--probe", probe)->group("");
     cli.add_option("--scene", scenes, "Scenes to measure (default: every playable scene)");
@@ -139,6 +141,7 @@ int main(int argc, char** argv) {
     cli.add_option("--matches", soccerMatches, "Soccer matches to play");
     cli.add_option("--first-seed", soccerSeed, "Seed of the first soccer match");
     cli.add_option("--tune", soccerTuning, "A soccer physics value to try, as name=value");
+    cli.add_flag("--service", serviceOnly, "Measures only the web service's answers against its size");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -158,6 +161,7 @@ int main(int argc, char** argv) {
             probeGame(start, probe);
             return 0;
         }
+        if (serviceOnly) return qb::tools::reportServiceScaling() ? 0 : 1;
         std::string self = std::filesystem::canonical("/proc/self/exe").string();
         if (scenes.empty()) scenes = qb::content::benchScenes();
         auto best = [&](const std::string& args) {
@@ -182,6 +186,7 @@ int main(int argc, char** argv) {
             row("resident memory", g.memory, "MiB", bare.memory, g.memory / bare.memory, 2, true);
             row("play without drawing", g.speed, "x", 1, g.speed, 100, false);
         }
+        qb::tools::reportServiceScaling();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quarnball-bench: %s\n", e.what());
         return 1;

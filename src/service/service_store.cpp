@@ -193,14 +193,34 @@ int ServiceStore::position(int score) {
     return 1 + static_cast<int>(s.step() ? s.integer(0) : 0);
 }
 
+// A page is found from the counts by score, not by stepping over the players
+// before it: the score at which the page starts, and the place in that score.
 std::vector<Player> ServiceStore::board(int page, int perPage) {
     std::vector<Player> out;
-    if (page < 1) return out;
-    Statement s(db_, (std::string("SELECT ") + kPlayerColumns +
-                      " FROM players ORDER BY score DESC, id LIMIT ? OFFSET ?")
-                         .c_str());
-    s.bind(1, perPage).bind(2, static_cast<long long>(page - 1) * perPage);
-    while (s.step()) out.push_back(readPlayer(s));
+    if (page < 1 || perPage < 1) return out;
+    long long skip = static_cast<long long>(page - 1) * perPage, before = 0;
+    std::optional<long long> startScore;
+    Statement counts(db_, "SELECT score, n FROM score_counts WHERE n > 0 ORDER BY score DESC");
+    while (counts.step()) {
+        long long n = counts.integer(1);
+        if (before + n > skip) {
+            startScore = counts.integer(0);
+            break;
+        }
+        before += n;
+    }
+    if (!startScore) return out;
+    Statement tied(db_, (std::string("SELECT ") + kPlayerColumns +
+                         " FROM players WHERE score = ? ORDER BY id LIMIT ? OFFSET ?")
+                            .c_str());
+    tied.bind(1, *startScore).bind(2, perPage).bind(3, skip - before);
+    while (tied.step()) out.push_back(readPlayer(tied));
+    if (static_cast<int>(out.size()) == perPage) return out;
+    Statement rest(db_, (std::string("SELECT ") + kPlayerColumns +
+                         " FROM players WHERE score < ? ORDER BY score DESC, id LIMIT ?")
+                            .c_str());
+    rest.bind(1, *startScore).bind(2, perPage - static_cast<long long>(out.size()));
+    while (rest.step()) out.push_back(readPlayer(rest));
     return out;
 }
 

@@ -2,6 +2,8 @@
 // hashes, names, results and the leaver's penalty, the league and the advert.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/http/http.h"
@@ -163,6 +165,21 @@ TEST(WebService, RanksAndPagesFollowTheScores) {
                   std::stoi(page1["users"][i]["score"].get<std::string>()));
     Json page3 = s.op("getBoard", {{"user_id", a.id}, {"page", "3"}, {"hash", a.hash}});
     EXPECT_EQ(page3["users"].size(), 6u);
+    // Pages meet without a gap or a repeat, ties included.
+    std::vector<std::string> names;
+    int last = 1 << 30;
+    for (const char* page : {"1", "2", "3", "4"}) {
+        Json board = s.op("getBoard", {{"user_id", a.id}, {"page", page}, {"hash", a.hash}});
+        for (auto& u : board["users"]) {
+            int score = std::stoi(u["score"].get<std::string>());
+            EXPECT_LE(score, last);
+            last = score;
+            names.push_back(u["username"]);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names.size(), 26u);
+    EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
     EXPECT_EQ(s.op("getBoard", {{"user_id", a.id}, {"page", "0"}, {"hash", a.hash}})["status"], 0);
 }
 
