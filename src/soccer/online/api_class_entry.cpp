@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/style.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
 #include "soccer/match/main_script.h"
@@ -142,7 +143,8 @@ Routine ApiClass_::connectServerCheck() {
         fadeObject(*this, "RegisterScreen", 1, 0.3f);
         show(validLabel, "CHECKING.");
         if (Object* st = find("statusregLabel_")) {
-            ui::tintTo(*st, Color(1, 1, 1, 1), 0.1f);
+            // The card is paper: the prompt is in ink rather than white.
+            ui::tintTo(*st, style::kInk, 0.1f);
             ui::setText(*st, "PLease Enter a Username For Register.");
         }
         if (nicknameField) {
