@@ -140,6 +140,17 @@ TEST(WebRequests, ValuesArePercentEncodedAndListsJoinedByAPlainComma) {
         base + "/games/Quarnball/import/gameData&user_ids=42,7&baskets=5,3&phone_id=123456&hash=" + kHash);
 }
 
+TEST(WebRequests, NamesFromTheServiceCannotBecomeMarkup) {
+    using soccer::ApiClass_;
+    EXPECT_EQ(ApiClass_::shownName("[ff0000]Boss[-]"), "ff0000Boss-");
+    EXPECT_EQ(ApiClass_::shownName("a&b=ç %"), "a&b=ç %");
+    EXPECT_EQ(ApiClass_::shownName(std::string(500, 'x')).size(), ApiClass_::kShownNameBytes);
+    std::string turkish;
+    for (int i = 0; i < 40; ++i) turkish += "ç";  // two bytes each: the cut falls between characters
+    EXPECT_EQ(ApiClass_::shownName(turkish).size(), ApiClass_::kShownNameBytes);
+    EXPECT_EQ(ApiClass_::shownName("x" + turkish).size(), ApiClass_::kShownNameBytes - 1);
+}
+
 TEST(WebRequests, TheLeagueAndTheAdvert) {
     Client c;
     // Four requests under way at once: they may come in any order.

@@ -66,6 +66,8 @@ public:
               const std::string& answerRoutine);
     Routine getRequest(std::string url, double timer, bool failed, std::string my_func, int sayac);
     static std::string ComputeHash(const std::string& s);
+    static constexpr size_t kShownNameBytes = 64;
+    static std::string shownName(std::string_view name);
     std::string deviceHashOf(const std::string& s) const;
     void makeDeviceIdentity();
     void renewDeviceHash();

@@ -300,7 +300,7 @@ void ApiClass_::fillStatistics(const json::Value& a) {
         return;
     }
     Settings& s = settings();
-    show(myNick, s.getString("myUserNickName"));
+    show(myNick, shownName(s.getString("myUserNickName")));
     show(myWinCount, "WIN: [ffcc00]" + *win + "[-]");
     show(myLossCount, "LOSS: [ffcc00]" + *loss + "[-]");
     show(myinfoPoint, "POINT: [ffcc00]" + *score + "[-]");
@@ -379,8 +379,8 @@ void ApiClass_::fillSmallBoard(const json::Value& a) {
     for (int i = 0; i < kSmallBoardRows; ++i) {
         std::string name, score;
         if (i < static_cast<int>(users->size())) {
-            name = json::text((*users)[i], "username").value_or("");
-            score = json::text((*users)[i], "score").value_or("");
+            name = shownName(json::text((*users)[i], "username").value_or(""));
+            score = shownName(json::text((*users)[i], "score").value_or(""));
         }
         // Rows beyond the answer stay blank.
         show(nick_[i], name);
@@ -463,7 +463,10 @@ Routine ApiClass_::FullleaderBoard(json::Value a) {
         const json::Value& u = (*users)[i];
         int p = currentPage * kPageRows - 9 + i;
         bool me = json::integer(u, "is_me") == 1;
-        auto mark = [me](const std::string& v) { return me ? "[00ff00]" + v + "[-]" : v; };
+        auto mark = [me](const std::string& v) {
+            std::string shown = shownName(v);
+            return me ? "[00ff00]" + shown + "[-]" : shown;
+        };
         // Other rows in ink, readable on the card; the player's own row stays green.
         show(Lobjs[i], (me ? "[00ff00]" : "[1b1f3b]") + std::to_string(p) + ".[-]");
         show(LNobjs[i], mark(json::text(u, "username").value_or("")));

@@ -127,10 +127,7 @@ Routine ApiClass_::getOpponentUsers(json::Value a) {
         if (!u.is_array() || u.size() < 3) continue;
         auto id = json::text(u[0]), name = json::text(u[1]), score = json::text(u[2]);
         if (!id || !name || !score) continue;
-        std::string clean;
-        for (char c : *name)
-            if (c != '[' && c != ']') clean += c;
-        rows.push_back({*id, clean.substr(0, 64), *score});
+        rows.push_back({*id, shownName(*name), shownName(*score)});
         if (static_cast<int>(rows.size()) == kCandidateSlots) break;
     }
     int room = json::decimal(s.getString("lastJoinedRoomId")).value_or(0);
@@ -192,7 +189,8 @@ void ApiClass_::showGold() {
 void ApiClass_::showOwnSide() {
     const Settings& s = settings();
     bool red = s.getInt("currentSide") == 0;
-    std::string nick = s.getString("myUserNickName"), score = s.getString("myCurrentMultiplayerScore");
+    std::string nick = shownName(s.getString("myUserNickName")),
+                score = shownName(s.getString("myCurrentMultiplayerScore"));
     setNamed(red ? "RedNickSearchingPlayer_mp" : "BlueNickSearchingPlayer_mp", nick);
     setNamed(red ? "RedNickSearchingPlayer_mpS" : "BlueNickSearchingPlayer_mpS", nick);
     setNamed(red ? "RedRank_mp" : "BlueRank_mp", score);

@@ -64,6 +64,20 @@ std::string ApiClass_::requestUrl(const std::string& base, const std::string& op
 
 std::string ApiClass_::ComputeHash(const std::string& s) { return md5Hex(s); }
 
+// A name from the service, or typed by the player, as a label may show it:
+// without the brackets of colour codes, and no longer than a label holds.
+std::string ApiClass_::shownName(std::string_view name) {
+    std::string out;
+    for (char c : name)
+        if (c != '[' && c != ']' && static_cast<unsigned char>(c) >= 0x20) out += c;
+    if (out.size() > kShownNameBytes) {
+        size_t n = kShownNameBytes;  // not inside a character
+        while (n > 0 && (static_cast<unsigned char>(out[n]) & 0xC0) == 0x80) --n;
+        out.resize(n);
+    }
+    return out;
+}
+
 std::string ApiClass_::deviceHashOf(const std::string& s) const {
     Http* http = engine().findSystem<Http>();
     return deviceHash(s, http ? http->hashWindow : 16);

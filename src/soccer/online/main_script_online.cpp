@@ -196,7 +196,7 @@ void MainScript::MultiEnds_InFunction(int winnerTeam) {
     const char* mine = side == 1 ? "Left" : "Right";
     const char* theirs = side == 1 ? "Right" : "Left";
     auto named = [](const char* where, const char* what) { return std::string("EndMulti") + where + what; };
-    std::string nick = settings().getString("myUserNickName");
+    std::string nick = ApiClass_::shownName(settings().getString("myUserNickName"));
     std::string myRank =
         std::to_string(api ? api->myCurrentlyScore : 0) + (won ? "[00ff00] + 25[-]" : "[ff0000] - 25[-]");
     std::string oppName = api ? api->opponentName[api->selectedOpponentHomeArrayId] : "";
