@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "platform/http/http.h"
+#include "platform/ui/label.h"
+#include "platform/ui/widget_access.h"
 #include "soccer/online/api_class.h"
 #include "soccer/online/global_world_cup.h"
 #include "soccer/online/kelupa_ads.h"
@@ -23,11 +25,17 @@ struct RecordingServer {
     std::thread thread;
     int port = 0;
     std::mutex mutex;
-    std::vector<std::string> seen;  // method, target and, for posts, the body
+    std::vector<std::string> seen;                             // method, target and, for posts, the body
+    std::vector<std::pair<std::string, std::string>> answers;  // by target prefix, set before asking
     RecordingServer() {
         auto keep = [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard<std::mutex> hold(mutex);
             seen.push_back(req.method + " " + req.target + (req.body.empty() ? "" : " " + req.body));
+            for (auto& [prefix, body] : answers)
+                if (req.target.rfind(prefix, 0) == 0) {
+                    res.set_content(body, "application/json");
+                    return;
+                }
             res.set_content(R"({"status":0})", "application/json");
         };
         http.Get(".*", keep);
@@ -55,6 +63,10 @@ struct Client {
         root.add<soccer::ApiClass_>();
         root.add<soccer::globalWorldCup>();
         root.add<soccer::kelupa_ads>();
+        for (const char* name : {"top10List", "yourStatusBar"}) {
+            Object& o = s.create(name, &root);
+            o.add<Label>();
+        }
     }};
     Http& http = bare.engine->addSystem<Http>();
     soccer::ApiClass_& api = *bare.scene().find("Online Root")->get<soccer::ApiClass_>();
@@ -172,6 +184,43 @@ TEST(WebRequests, TheLeagueAndTheAdvert) {
     auto* ads = c.bare.scene().find("Online Root")->get<soccer::kelupa_ads>();
     ads->getAllAdsData();
     EXPECT_EQ(c.sent(1), std::vector<std::string>{"GET /games/Quarnball/export/oyun_reklam?device=android"});
+}
+
+// A league answer that ends early, or a day flag of the wrong type, changes
+// only what the routine had done before it; a whole answer fills the lines.
+TEST(WebRequests, LeagueAnswersThatEndEarlyStopWhereTheyEnd) {
+    Client c;
+    Object* root = c.bare.scene().find("Online Root");
+    c.cup.top10List = *root->child("top10List");
+    c.cup.yourStatusBar = *root->child("yourStatusBar");
+    ui::setText(*c.cup.top10List, "old");
+    std::string short47 = "[";
+    for (int i = 0; i < 47; ++i)
+        short47 += std::string(i ? "," : "") + R"(["C)" + std::to_string(i) + R"(","3"])";
+    short47 += "]";
+    c.server.answers = {{"/export.php?league", short47},
+                        {"/export.php?now_playing", R"(["BRA","TUR","Day 1 - 19:00","0"])"}};
+    c.cup.getScoreBoard();
+    c.bare.settings.setInt("isTodayMatchAvailable", 7);
+    c.cup.joinLeague("TUR");
+    for (int i = 0; i < 200; ++i) {
+        c.http.pollFor(5);
+        c.bare.frames(1);
+    }
+    EXPECT_EQ(c.cup.scoreBoardCountryNames.size(), 47u);
+    EXPECT_EQ(ui::textOf(*c.cup.top10List), "");  // cleared, then the answer ended
+    EXPECT_TRUE(c.cup.currentMatchInfo.empty());  // a flag that is a text is not a flag
+    EXPECT_EQ(c.bare.settings.getInt("isTodayMatchAvailable"), 7);
+
+    c.server.answers = {{"/export.php?now_playing", R"(["BRA","TUR","Day 1 - 19:00",0])"}};
+    c.cup.joinLeague("TUR");
+    for (int i = 0; i < 200 && c.cup.currentMatchInfo.empty(); ++i) {
+        c.http.pollFor(5);
+        c.bare.frames(1);
+    }
+    EXPECT_EQ(c.cup.currentMatchInfo, (std::vector<std::string>{"BRA", "TUR", "Day 1 - 19:00"}));
+    EXPECT_EQ(c.bare.settings.getInt("isTodayMatchAvailable"), 1);
+    EXPECT_EQ(ui::textOf(*c.cup.yourStatusBar), "TUR Vs. BRA\nDay 1 - 19:00");
 }
 
 }  // namespace
