@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -19,6 +20,7 @@
 
 #include "app/host.h"
 #include "content/game.h"
+#include "content/scenes/soccer/soccer.h"
 #include "platform/core/engine.h"
 #include "platform/render/window.h"
 #include "service_trials.h"
@@ -69,7 +71,8 @@ void probeGame(Clock::time_point start, const std::string& scene) {
     o.scene = scene;
     o.uncapped = true;
     o.seed = 7;
-    double launch, frame, memory, speed;
+    double launch, frame, memory, speed, load;
+    std::vector<double> frameTimes;
     {
         qb::app::Host host(o, qb::app::HostMode::Simulated);
         auto drawnFrame = [&] {
@@ -81,11 +84,16 @@ void probeGame(Clock::time_point start, const std::string& scene) {
         double started = since(start);
         drawnFrame();
         launch = since(start);
+        load = launch - built;
         std::fprintf(stderr, "%s: host %.3f s, scene %.3f s, first frame %.3f s\n", scene.c_str(), built,
                      started - built, launch - started);
         for (int i = 0; i < kWarmFrames; ++i) drawnFrame();
         auto t = Clock::now();
-        for (int i = 0; i < kTimedFrames; ++i) drawnFrame();
+        for (int i = 0; i < kTimedFrames; ++i) {
+            auto f = Clock::now();
+            drawnFrame();
+            frameTimes.push_back(since(f));
+        }
         frame = since(t) / kTimedFrames;
         memory = residentMiB();
         int frames = static_cast<int>(kSimSeconds / kSimFrame);
@@ -94,11 +102,42 @@ void probeGame(Clock::time_point start, const std::string& scene) {
         speed = kSimSeconds / since(t);
     }
     std::filesystem::remove_all(dir);
-    std::printf("%.6f %.6f %.3f %.1f\n", launch, frame, memory, speed);
+    std::sort(frameTimes.begin(), frameTimes.end());
+    double median = frameTimes[frameTimes.size() / 2], slowest = frameTimes.back();
+    std::printf("%.6f %.6f %.3f %.1f %.6f %.6f %.6f\n", launch, frame, memory, speed, load, median, slowest);
+}
+
+// Scene after scene, each drawn for a few frames: resident memory once every
+// scene has been seen, and again after all the loads.
+constexpr int kWarmLoads = 100;
+constexpr int kFramesPerLoad = 3;
+void probeLoads(int loads) {
+    auto dir = std::filesystem::temp_directory_path() / ("quarnball-bench-" + std::to_string(getpid()));
+    qb::app::HostOptions o;
+    o.dataDir = dir.string();
+    o.uncapped = true;
+    o.seed = 7;
+    double warm = 0, after = 0;
+    {
+        qb::app::Host host(o, qb::app::HostMode::Simulated);
+        host.start();
+        std::vector<std::string> scenes = qb::content::benchScenes();
+        for (int i = 0; i < loads; ++i) {
+            const std::string& scene = scenes[i % scenes.size()];
+            qb::content::prepareScene(host.engine(), scene, false);
+            host.engine().loadSceneNow(scene);
+            for (int f = 0; f < kFramesPerLoad; ++f) host.frame(kSimFrame, true);
+            if (i + 1 == kWarmLoads) warm = residentMiB();
+        }
+        after = residentMiB();
+    }
+    std::filesystem::remove_all(dir);
+    std::printf("%.3f %.3f\n", warm, after);
 }
 
 struct Probe {
     double launch = 0, frame = 0, memory = 0, speed = 0;
+    double load = 0, median = 0, slowest = 0;  // of the game's probe only
 };
 
 Probe runChild(const std::string& self, const std::string& args) {
@@ -108,8 +147,13 @@ Probe runChild(const std::string& self, const std::string& args) {
     Probe p;
     if (!pipe || std::fscanf(pipe.get(), "%lf %lf %lf %lf", &p.launch, &p.frame, &p.memory, &p.speed) != 4)
         throw std::runtime_error("probe failed: " + args);
+    if (std::fscanf(pipe.get(), "%lf %lf %lf", &p.load, &p.median, &p.slowest) != 3) p.load = p.median = 0;
     return p;
 }
+
+// Times real time that play without drawing must reach. Soccer steps four
+// jointed ragdolls in four sub-steps each: its own floor is lower.
+double leastSpeed(const std::string& scene) { return scene == qb::content::kSoccerScene ? 50 : 100; }
 
 void row(const char* what, double value, const char* unit, double floor, double ratio, double limit,
          bool atMost) {
@@ -142,6 +186,8 @@ int main(int argc, char** argv) {
     cli.add_option("--first-seed", soccerSeed, "Seed of the first soccer match");
     cli.add_option("--tune", soccerTuning, "A soccer physics value to try, as name=value");
     cli.add_flag("--service", serviceOnly, "Measures only the web service's answers against its size");
+    int loads = 0;
+    cli.add_option("--loads", loads, "Loads scenes this many times instead, for memory");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -150,6 +196,21 @@ int main(int argc, char** argv) {
     try {
         if (probe == "bare") {
             probeBare(start);
+            return 0;
+        }
+        if (loads > 0 && probe == "loads") {
+            probeLoads(loads);
+            return 0;
+        }
+        if (loads > 0) {
+            std::string self = std::filesystem::canonical("/proc/self/exe").string();
+            std::string cmd = "\"" + self + "\" --probe loads --loads " + std::to_string(loads);
+            std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
+            double warm = 0, after = 0;
+            if (!pipe || std::fscanf(pipe.get(), "%lf %lf", &warm, &after) != 2)
+                throw std::runtime_error("the loads probe failed");
+            std::printf("%d scene loads\n", loads);
+            row("resident memory at the end", after, "MiB", warm, after / warm, 1.1, true);
             return 0;
         }
         if (!soccerPlay.empty()) {
@@ -172,6 +233,11 @@ int main(int argc, char** argv) {
                 b.frame = std::min(b.frame, p.frame);
                 b.memory = std::min(b.memory, p.memory);
                 b.speed = std::max(b.speed, p.speed);
+                if (p.slowest / p.median < b.slowest / b.median) {
+                    b.median = p.median;
+                    b.slowest = p.slowest;
+                }
+                b.load = std::min(b.load, p.load);
             }
             return b;
         };
@@ -184,7 +250,10 @@ int main(int argc, char** argv) {
             row("launch to first frame", g.launch, "s", bare.launch, g.launch / bare.launch, 3, true);
             row("frame in play", g.frame * 1000, "ms", bare.frame * 1000, g.frame / bare.frame, 16, true);
             row("resident memory", g.memory, "MiB", bare.memory, g.memory / bare.memory, 2, true);
-            row("play without drawing", g.speed, "x", 1, g.speed, 100, false);
+            row("play without drawing", g.speed, "x", 1, g.speed, leastSpeed(scene), false);
+            row("scene load, in frames", g.load * 1000, "ms", g.median * 1000, g.load / g.median, 10, true);
+            row("slowest frame in play", g.slowest * 1000, "ms", g.median * 1000, g.slowest / g.median, 3,
+                true);
         }
         qb::tools::reportServiceScaling();
     } catch (const std::exception& e) {

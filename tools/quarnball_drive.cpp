@@ -12,6 +12,7 @@
 
 #include "app/host.h"
 #include "content/game.h"
+#include "drive_probe.h"
 #include "drive_script.h"
 #include "hostile_front.h"
 #include "platform/core/engine.h"
@@ -94,6 +95,7 @@ private:
             if (op == "get") return needs(s, 1) && get(s);
             if (op == "until") return needs(s, 3) && until(s);
             if (op == "see") return needs(s, 2) && see(s.words[1], number(s.words[2]));
+            if (op == "expect") return needs(s, 4) && expect(s);
             if (op == "ui") return ui();
             if (op == "shot") return needs(s, 1) && shot(s.words[1]);
             if (op == "monkey") return needs(s, 1) && monkey(number(s.words[1]));
@@ -229,6 +231,29 @@ private:
             frames(1);
         }
         return fail("no visible text holds \"" + text + "\"");
+    }
+
+    // expect OBJECT PROPERTY OP VALUE [SECONDS]: runs frames until it holds, for
+    // at most SECONDS (none: it must hold now); prints what it read.
+    bool expect(const Step& s) {
+        double wanted = number(s.words[4]);
+        double limit = s.words.size() > 5 ? number(s.words[5]) : 0;
+        std::string why;
+        std::optional<double> v;
+        for (double t = 0;; t += kFrame) {
+            why.clear();
+            v = probe(engine(), s.words[1], s.words[2], why);
+            if (v && holds(*v, s.words[3], wanted)) break;
+            if (t >= limit) {
+                if (!why.empty()) return fail(why);
+                return fail(fmt::format("{} {} is {:.3f}, not {} {}", s.words[1], s.words[2], *v, s.words[3],
+                                        s.words[4]));
+            }
+            frames(1);
+        }
+        std::printf("%s %s=%.3f\n", s.words[1].c_str(), s.words[2].c_str(), *v);
+        std::fflush(stdout);
+        return true;
     }
 
     bool ui() {

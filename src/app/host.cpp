@@ -17,6 +17,7 @@
 #include "platform/input/sdl_events.h"
 #include "platform/net/network.h"
 #include "platform/physics/physics.h"
+#include "platform/physics2d/physics2d.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
 #include "platform/settings/settings.h"
@@ -132,6 +133,7 @@ void Host::installSystems() {
     e.addSystem<Input>();
     e.addSystem<Adverts>();
     e.addSystem<Physics>();
+    e.addSystem<Physics2D>();
     e.addSystem<Tweens>();
     e.addSystem<Widgets>();
     e.addSystem<Audio>();

@@ -4,6 +4,10 @@
 #include "content/scenes/menu/menu_scene.h"
 #include "content/scenes/notice.h"
 #include "content/scenes/online/sumos_multiplayer.h"
+#include "content/scenes/prototypes/boxer.h"
+#include "content/scenes/prototypes/car_chase.h"
+#include "content/scenes/prototypes/kicker.h"
+#include "content/scenes/prototypes/top_down_car.h"
 #include "content/scenes/push_cars/push_cars.h"
 #include "content/scenes/racing/racing.h"
 #include "content/scenes/reflex/reflex.h"
@@ -26,6 +30,8 @@ constexpr int kLoadingIndex = 9;
 constexpr int kTanksIndex = 3, kCombatIndex = 4, kReflexIndex = 5, kPushCarsIndex = 6, kRunIndex = 7,
               kRacingIndex = 8;
 constexpr int kSumosOnlineIndex = 10;
+// The prototypes: no menu opens them.
+constexpr int kKickerIndex = 11, kBoxerIndex = 12, kCarChaseIndex = 13, kTopDownCarIndex = 14;
 const char* const kPartyGames[] = {"Sumos", "Run", "Combat", "PushCars", "Tanks", "Reflex", "Racing"};
 }  // namespace
 
@@ -41,6 +47,10 @@ void registerScenes(SceneRegistry& r) {
     r.add("Racing", kRacingIndex, buildRacing);
     r.add(kSoccerScene, kSoccerIndex, buildSoccer);
     r.add("Sumos_Multiplayer", kSumosOnlineIndex, buildSumosMultiplayer);
+    r.add("Kicker", kKickerIndex, buildKicker);
+    r.add("Boxer", kBoxerIndex, buildBoxer);
+    r.add("CarChase", kCarChaseIndex, buildCarChase);
+    r.add("TopDownCar", kTopDownCarIndex, buildTopDownCar);
 }
 
 std::string firstScene(const SceneRegistry& r) { return r.find(kMenuScene) ? kMenuScene : "Sumos"; }

@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/widget.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
@@ -84,7 +85,7 @@ Routine MenuController::claimclaim(int GoldAmounth) {
     ClaimGuard guard{&settings(), GoldAmounth};
     dailyRewardcanClosable = false;
     fadeCanvas(dailyRewPanelCanvas.get(), 0, 0.25f);
-    std::string text = "YOU GOT [FFff00]" + std::to_string(GoldAmounth) + " [-]COINS!!!";
+    std::string text = localized("daily.banner", std::to_string(GoldAmounth));
     for (auto* label : {dailyrewLabelAmounthtext1.get(), dailyrewLabelAmounthtext2.get()})
         if (label) ui::setText(*label, text);
     co_await waitSeconds(0.25);

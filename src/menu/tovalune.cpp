@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/widget.h"
 #include "platform/ui/widget_access.h"
 
@@ -210,7 +211,7 @@ void DailyRewardPanel::onFirstFrame() {
         if (self->rewardLabel)
             ui::setText(
                 *self->rewardLabel,
-                "You got " + std::to_string(Tovalune::instance(self->engine()).rewardOf(day)) + " coins!");
+                localized("daily.got", std::to_string(Tovalune::instance(self->engine()).rewardOf(day))));
     });
     rebuild();
 }
@@ -233,7 +234,7 @@ void DailyRewardPanel::rebuild() {
     for (size_t i = 0; i < tiles.size(); ++i) {
         int day = static_cast<int>(i) + 1;
         Tile& tile = tiles[i];
-        if (tile.dayLabel) ui::setText(*tile.dayLabel, "Day " + std::to_string(day));
+        if (tile.dayLabel) ui::setText(*tile.dayLabel, localized("daily.day", std::to_string(day)));
         if (tile.amountLabel) ui::setText(*tile.amountLabel, std::to_string(t->rewardOf(day)));
         bool available = day == t->availableReward;
         bool claimed = day <= t->lastReward;
@@ -250,25 +251,19 @@ std::string DailyRewardPanel::countdownText(ClaimClock::duration remaining) {
     if (remaining <= ClaimClock::duration::zero()) return "";
     char buf[64];
     std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
-    return std::string("REtURN IN <color=#ffff00>") + buf + "</color> tO CLAIM YOUR REWARD.";
+    return buf;
 }
 
 void DailyRewardPanel::onFrame() {
     if (!countdownLabel || !countdownLabel->active()) return;
     Tovalune* t = tracker();
-    std::string text = countdownText(t->lastRewardTime + kDay - t->timer);
-    if (text.empty()) {
+    std::string left = countdownText(t->lastRewardTime + kDay - t->timer);
+    if (left.empty()) {
         t->CheckRewards();
         rebuild();
         return;
     }
-    // The label speaks the square-bracket colour markup of our labels.
-    auto swap = [&](std::string_view from, std::string_view to) {
-        if (auto at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
-    };
-    swap("<color=#ffff00>", "[FFFF00]");
-    swap("</color>", "[-]");
-    ui::setText(*countdownLabel, text);
+    ui::setText(*countdownLabel, localized("daily.return", left));
 }
 
 }  // namespace qb::menu

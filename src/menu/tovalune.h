@@ -74,7 +74,7 @@ public:
     void onDestroy() override;
     void claim();
     void rebuild();
-    // The countdown label's text for a remaining time, or "" once it is up.
+    // A remaining time as hours:minutes:seconds, or "" once it is up.
     static std::string countdownText(ClaimClock::duration remaining);
 
 private:

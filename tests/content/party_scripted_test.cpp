@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "content/game.h"
 #include "partygames/combat_controller.h"
 #include "partygames/game_controller.h"
+#include "partygames/run_controller.h"
+#include "partygames/shooter_seat.h"
 #include "platform/core/engine.h"
+#include "platform/physics/colliders.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/scene.h"
 #include "platform/settings/settings.h"
 #include "support/game_host.h"
 
@@ -47,11 +54,80 @@ bool reflexPolicy(party::GameController& gm, double sinceChange, bool held) {
     return gm.canFishCatchable && !gm.canFishCatchable2;
 }
 
+// Tanks: every press fires, so only press with the barrel on an opponent in
+// plain sight, and let the tank spin the rest of the time.
+constexpr float kMuzzle = 6;  // from the tank's middle to the barrel's end
+bool tanksPolicy(party::GameController& gm, double sinceChange, bool held) {
+    if (held) return sinceChange < 0.06;
+    auto* me = dynamic_cast<party::ShooterSeat*>(gm.seats[0].get());
+    if (!me || !me->alive() || me->currentAmmoCount <= 0 || sinceChange < 0.3) return false;
+    Object& o = me->object();
+    Vec3 aim = -o.forward();
+    aim.y = 0;
+    if (glm::length(aim) < 1e-3f) return false;
+    aim = glm::normalize(aim);
+    Vec3 muzzle = o.position() + aim * kMuzzle;
+    auto hit = o.engine().system<Physics>().raycast(muzzle, aim, 200);
+    if (!hit || !hit->object) return false;
+    for (size_t k = 1; k < gm.seats.size(); ++k) {
+        auto* other = gm.seats[k].get();
+        if (!other || !other->alive()) continue;
+        Object* target = hit->object;
+        while (target && target != &other->object()) target = target->parent();
+        if (target) return true;
+    }
+    return false;
+}
+
+// Run: flip sides when a block lies close ahead on the side the runner is on.
+constexpr float kRunLookAhead = 14;
+void solidBlocks(Object& o, std::vector<Vec3>& out) {
+    if (o.name() == party::RunController::kBlock)
+        if (auto* c = o.get<BoxCollider>(); c && !c->isTrigger()) out.push_back(o.position());
+    for (Object* child : o.children()) solidBlocks(*child, out);
+}
+bool runPolicy(party::GameController& gm, double sinceChange, bool held) {
+    if (held) return sinceChange < 0.05;
+    auto* me = dynamic_cast<party::RunController*>(gm.seats[0].get());
+    if (!me || !me->alive() || sinceChange < 0.25) return false;
+    Object& o = me->object();
+    static const Scene* seen = nullptr;
+    static std::vector<Vec3> blocks;
+    if (seen != &o.scene()) {
+        seen = &o.scene();
+        blocks.clear();
+        for (Object* root : o.scene().roots()) solidBlocks(*root, blocks);
+    }
+    auto* box = o.get<BoxCollider>();
+    if (!box) return false;
+    // Blocks stand on the floor or hang from the ceiling, level with a runner on that side.
+    Vec3 at = o.position() + box->center();
+    for (Vec3 b : blocks) {
+        float ahead = at.x - b.x;  // the runners run towards -x
+        if (ahead < 0 || ahead > kRunLookAhead || std::abs(b.y - at.y) > box->size().y / 2) continue;
+        return true;
+    }
+    return false;
+}
+
+// What the seat's button does when it goes down and comes up.
+using Press = std::function<void(party::SeatController&, bool down)>;
+void driveOrTurn(party::SeatController& seat, bool down) {
+    if (down)
+        seat.moveTank();
+    else
+        seat.stopTank();
+}
+void flipSides(party::SeatController& seat, bool down) {
+    if (down) static_cast<party::RunController&>(seat).moveTank_2();
+}
+
 struct Case {
     const char* scene;
     const char* mapKey;
     const char* map;
     Policy policy;
+    Press press = driveOrTurn;
 };
 
 const char* winnerOf(Engine& e) {
@@ -84,10 +160,7 @@ int blueWins(const Case& c) {
                     held = want;
                     since = 0;
                     EngineScope scope(g.engine());
-                    if (held)
-                        gm->seats[0]->moveTank();
-                    else
-                        gm->seats[0]->stopTank();
+                    c.press(*gm->seats[0], held);
                 }
             }
             since += 1.0 / 60;
@@ -101,6 +174,9 @@ int blueWins(const Case& c) {
 
 TEST(ScriptedPerson, WhoPlaysWellBeatsTheBotsInMostGames) {
     const Case cases[] = {
+        {"Tanks", "tankGameMap", "1", tanksPolicy},
+        {"Tanks", "tankGameMap", "3", tanksPolicy},
+        {"Run", "", "", runPolicy, flipSides},
         {"Combat", "combatGameMap", "1", combatPolicy},
         {"Combat", "combatGameMap", "3", combatPolicy},
         {"PushCars", "", "", tapPolicy},

@@ -27,8 +27,7 @@ TEST(ClaimTime, TextReadsBackToTheSameInstantAndRejectsOtherShapes) {
 
 TEST(ClaimTime, CountdownReadsHoursMinutesSecondsUntilItIsUp) {
     using namespace std::chrono_literals;
-    EXPECT_EQ(menu::DailyRewardPanel::countdownText(1h + 2min + 3s),
-              "REtURN IN <color=#ffff00>01:02:03</color> tO CLAIM YOUR REWARD.");
+    EXPECT_EQ(menu::DailyRewardPanel::countdownText(26h + 2min + 3s), "26:02:03");
     EXPECT_EQ(menu::DailyRewardPanel::countdownText(0s), "");
 }
 

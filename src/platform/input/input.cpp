@@ -171,4 +171,10 @@ bool Input::released(std::string_view key) const {
 
 bool Input::pressedRaw(std::string_view key) const { return pressed_.contains(lowerKeyName(key)); }
 
+float Input::horizontalAxis() const {
+    float left = held("left") || held("a") ? 1.0f : 0.0f;
+    float right = held("right") || held("d") ? 1.0f : 0.0f;
+    return right - left;
+}
+
 }  // namespace qb

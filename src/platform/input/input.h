@@ -82,6 +82,8 @@ public:
     bool pressed(std::string_view key) const;   // went down this frame
     bool released(std::string_view key) const;  // went up this frame
     bool backPressed() const { return pressed(kBackKey); }
+    // The horizontal axis of a keyboard: -1 with Left or A held, 1 with Right or D, 0 with both or none.
+    float horizontalAxis() const;
     const std::vector<KeyEvent>& keyEvents() const { return keyEvents_; }
     const std::string& text() const { return text_; }  // typed this frame, UTF-8
 

@@ -38,8 +38,6 @@ void RigidBody::setMass(float kg) {
 Vec3 RigidBody::centerOfMass() const { return state_ ? state_->com : centerOfMass_.value_or(Vec3(0)); }
 
 void RigidBody::setCenterOfMass(Vec3 local) {
-    // Games set it every frame; only a new value rebuilds the body.
-    if (centerOfMass_ == local) return;
     centerOfMass_ = local;
     if (!state_) return;
     state_->shapeStale = true;

@@ -46,4 +46,10 @@ std::string localized(std::string_view key) {
     return l ? l->text(key) : std::string(key);
 }
 
+std::string localized(std::string_view key, std::string_view value) {
+    std::string text = localized(key);
+    if (auto at = text.find("{}"); at != std::string::npos) text.replace(at, 2, value);
+    return text;
+}
+
 }  // namespace qb

@@ -41,5 +41,7 @@ private:
 
 // The key's text in the current language of the engine running its frame.
 std::string localized(std::string_view key);
+// The same with `value` in the place of the text's "{}".
+std::string localized(std::string_view key, std::string_view value);
 
 }  // namespace qb

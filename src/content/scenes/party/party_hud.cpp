@@ -197,10 +197,10 @@ void goldAndCoins(Scene& s, Object& ui, party::GameController& gm) {
 
 }  // namespace
 
-void floatingNames(Scene& s, Object& ui) {
+void floatingNames(Scene& s, Object& ui, float height) {
     Object& layer = kit::group(s, ui, party::ColliderDisplayText::kLayerName, {{0, 0}, {1280, 720}});
     auto& texts = layer.add<FloatingTexts>();
-    texts.motion.worldOffset = {0, 3.75f, 0};
+    texts.motion.worldOffset = {0, height, 0};
     texts.motion.fontSize = 30;
     Engine* engine = &Engine::current();
     texts.projector = [engine](Vec3 world) -> std::optional<Vec2> {
@@ -237,7 +237,7 @@ void bindSeatButton(Object& button, party::GameController& gm, int seat) {
 Object& buildPartyHud(Scene& s, party::GameController& gm, const PartyHudSpec& spec) {
     Object& ui = kit::canvas(s, "UI Root");
     auto* ads = gm.object().get<menu::AdManager_RewardedVideo>();
-    floatingNames(s, ui);
+    floatingNames(s, ui, spec.nameHeight);
     seatButtons(s, ui, gm, spec);
     tips(s, ui, spec);
     banner(s, ui, gm);

@@ -21,7 +21,8 @@ namespace qb::content {
 struct PartyHudSpec {
     std::string tipTitle;
     std::string tipText;
-    bool scores = true;  // score boxes beside the seat buttons
+    bool scores = true;        // score boxes beside the seat buttons
+    float nameHeight = 3.75f;  // of the names over the seats, above their origins
 };
 
 // Where seat k's button sits: the corner whose key it carries.
@@ -39,7 +40,7 @@ Vec2 cornerInward(int corner);
 Object& buildPartyHud(Scene& s, party::GameController& gm, const PartyHudSpec& spec);
 
 // The layer of the texts that float over players.
-void floatingNames(Scene& s, Object& ui);
+void floatingNames(Scene& s, Object& ui, float height = PartyHudSpec{}.nameHeight);
 
 // Binds seat k's button to its seat controller (press moves, release stops).
 void bindSeatButton(Object& button, party::GameController& gm, int seat);

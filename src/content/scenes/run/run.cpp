@@ -26,21 +26,23 @@
 namespace qb::content {
 namespace {
 
-constexpr float kLaneFloor[] = {-14.25f, -4.75f, 4.75f, 14.25f};  // seat 1's lane at the bottom
-constexpr float kCorridor = 7;                                    // floor to ceiling
-constexpr float kSlab = 1.2f;                                     // floor and ceiling thickness
-constexpr float kTrackStart = 90;                                 // the track runs from here towards -x
+// The lanes fill the height of the view, so that the runners read at a glance.
+constexpr float kLaneFloor[] = {-30, -14, 2, 18};  // seat 1's lane at the bottom
+constexpr float kCorridor = 11.2f;                 // floor to ceiling
+constexpr float kSlab = 1.6f;                      // floor and ceiling thickness
+constexpr float kTrackStart = 90;                  // the track runs from here towards -x
 constexpr float kTrackEnd = -1180;
 constexpr float kRunnerStartX = 8;
 constexpr float kBlockGap = 26;  // units between obstacles
-constexpr float kBlockHeight = 2.6f;
-constexpr float kWarnLength = 9;  // the bots' warning zone before a block
+constexpr float kBlockHeight = 4.2f;
+constexpr float kBlockLength = 2.4f;
+constexpr float kWarnLength = 11.5f;  // the bots' warning zone before a block
 constexpr float kPadEvery = 130;
 constexpr float kCameraSize = 40.5f;  // half height: the triggers sit just outside the view
-constexpr float kLaneMiddle = 3.5f;
+constexpr float kLaneMiddle = -0.4f;
 constexpr float kRunSpeed = 16;
 constexpr float kCameraSeconds = 75;          // the travel of 1000 units: about 13 units a second
-constexpr Vec3 kRunnerBox{1.5f, 3.3f, 1.5f};  // with a block below, a runner on the ceiling still clears it
+constexpr Vec3 kRunnerBox{2.2f, 5.3f, 2.2f};  // with a block below, a runner on the ceiling still clears it
 
 bool blockOnFloor(int i) { return (i * 7 + i / 3) % 2 == 0; }
 
@@ -54,11 +56,16 @@ void lane(Scene& s, Object& track, int k) {
              Color::hex(0x4A4E63));
     m.append(*Mesh::box({length, kSlab, 4}), glm::translate(Mat4(1), {mid, y0 + kCorridor + kSlab / 2, 0}),
              Color::hex(0x4A4E63));
-    m.append(*Mesh::box({length, kCorridor, 0.2f}), glm::translate(Mat4(1), {mid, y0 + kCorridor / 2, 2}),
-             wall);
+    // The back wall takes no shadows: the shadow map covers only the track near
+    // the start, and the ceiling's shadow would darken half of the view.
+    Mesh back;
+    back.append(*Mesh::box({length, kCorridor, 0.2f}), glm::translate(Mat4(1), {mid, y0 + kCorridor / 2, 2}),
+                wall);
     for (float x = kTrackStart; x > kTrackEnd; x -= 10)
-        m.append(*Mesh::box({0.4f, kCorridor, 0.22f}),
-                 glm::translate(Mat4(1), {x, y0 + kCorridor / 2, 1.95f}), lerp(wall, art::kInk, 0.12f));
+        back.append(*Mesh::box({0.4f, kCorridor, 0.22f}),
+                    glm::translate(Mat4(1), {x, y0 + kCorridor / 2, 1.95f}), lerp(wall, art::kInk, 0.12f));
+    scenery(s, track, "LaneWall", std::move(back), true, false).get<MeshRenderer>()->material.receiveShadows =
+        false;
     for (float y : {y0, y0 + kCorridor}) {
         Object& slab = s.create(party::RunController::kTrack, &track);
         slab.setPosition({mid, y + (y == y0 ? -kSlab / 2 : kSlab / 2), 0});
@@ -70,16 +77,17 @@ void lane(Scene& s, Object& track, int k) {
     for (float x = kRunnerStartX - 40; x > kTrackEnd + 40; x -= kBlockGap, ++i) {
         bool floor = blockOnFloor(i);
         float by = floor ? y0 + kBlockHeight / 2 : y0 + kCorridor - kBlockHeight / 2;
-        m.append(*Mesh::roundedBox({1.6f, kBlockHeight, 3}, 0.2f), glm::translate(Mat4(1), {x, by, 0}),
-                 art::kStop);
-        m.append(*Mesh::box({1.7f, 0.3f, 3.05f}), glm::translate(Mat4(1), {x, by, 0}), art::kPaper);
+        m.append(*Mesh::roundedBox({kBlockLength, kBlockHeight, 3}, 0.2f),
+                 glm::translate(Mat4(1), {x, by, 0}), art::kStop);
+        m.append(*Mesh::box({kBlockLength + 0.1f, 0.45f, 3.05f}), glm::translate(Mat4(1), {x, by, 0}),
+                 art::kPaper);
         Object& block = s.create(party::RunController::kBlock, &track);
         block.setPosition({x, by, 0});
         auto& c = block.add<BoxCollider>();
-        c.setSize({1.6f, kBlockHeight, 3});
+        c.setSize({kBlockLength, kBlockHeight, 3});
         c.setMaterial(PhysicMaterial{0, 0});
         Object& warn = s.create(party::RunController::kBlock, &track);
-        warn.setPosition({x + 0.8f + kWarnLength / 2, by, 0});
+        warn.setPosition({x + kBlockLength / 2 + kWarnLength / 2, by, 0});
         auto& w = warn.add<BoxCollider>();
         w.setSize({kWarnLength, kBlockHeight, 3});
         w.setTrigger(true);
@@ -131,7 +139,7 @@ Object& trigger(Scene& s, const char* name) {
     Object& t = s.create(name);
     auto& box = t.add<BoxCollider>();
     // The frame places it at depth 100; the collider reaches back to the lanes.
-    box.setSize({2, 60, 8});
+    box.setSize({2, 80, 8});
     box.setCenter({0, kLaneMiddle, -100});
     box.setTrigger(true);
     return t;
@@ -209,6 +217,7 @@ void buildRun(Scene& s) {
     hud.tipTitle = "RUN";
     hud.tipText = "Tap to flip between floor and ceiling. Dodge the blocks, stay ahead!";
     hud.scores = false;
+    hud.nameHeight = kRunnerBox.y * 1.35f;
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) runner(s, gm, k);
     for (int k = 1; k <= party::kSeats; ++k) {
