@@ -30,3 +30,10 @@ picture push_cars 'set playerCount 1' 'scene PushCars' 'wait 8'
 picture soccer_menu 'scene Soccer' 'wait 2'
 picture soccer_match 'scene Soccer' 'wait 1' 'tap onePlayerButton' 'wait 0.5' 'tap readyButton' 'wait 0.5' \
   'tap powerUpsOffButton' 'tap startMatchButton' 'wait 8'
+
+# The play-throughs in tests/scripts that take pictures of the screens they pass.
+for script in soccer_tournament_won soccer_missions soccer_cups kicker boxer car_chase top_down_car; do
+  (cd "$out" && "$drive" --seed 3 --size 960x540 --debug-keys "$root/tests/scripts/$script.txt" > /dev/null 2>&1) ||
+    { echo "pictures: $script failed"; exit 1; }
+  echo "$out: the pictures of $script"
+done

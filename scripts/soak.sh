@@ -17,7 +17,7 @@ drive="$build/bin/quarnball-drive"
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-scenes=("Menu Scene" Soccer Sumos Tanks Combat Reflex PushCars Run Racing)
+scenes=("Menu Scene" Soccer Sumos Tanks Combat Reflex PushCars Run Racing Kicker Boxer CarChase TopDownCar)
 
 played=0
 for seed in $(seq 1 "$seeds"); do

@@ -6,7 +6,7 @@
 #include "app/host.h"
 #include "platform/settings/folder_lock.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     qb::app::HostOptions options;
     CLI::App cli{"Quarnball: one-button party games and ragdoll street soccer"};
     qb::app::addHostOptions(&cli, options);
@@ -15,12 +15,10 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
-    try {
-        qb::app::Host host(options, qb::app::HostMode::Interactive);
-        host.start();
-        return host.runInteractive();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "quarnball: %s\n", e.what());
-        return 1;
-    }
+    qb::app::Host host(options, qb::app::HostMode::Interactive);
+    host.start();
+    return host.runInteractive();
+} catch (const std::exception& e) {
+    std::fprintf(stderr, "quarnball: %s\n", e.what());
+    return 1;
 }

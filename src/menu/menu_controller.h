@@ -238,12 +238,14 @@ public:
     void TankMatchSettingsPanelClose();
     void CombatMatchSettingsPanelClose();
     void SumoMatchSettingsPanelClose();
-    void UpdateTankMatchSettings(std::string Count) { updateMatchSettings(kTankSettings, Count); }
-    void UpdateCombatMatchSettings(std::string Count) { updateMatchSettings(kCombatSettings, Count); }
-    void UpdateSumoMatchSettings(std::string Count) { updateMatchSettings(kSumoSettings, Count); }
-    void buyTankGameSettings(std::string SettingsId) { buyGameSettings(kTankSettings, SettingsId); }
-    void buyCombatGameSettings(std::string SettingsId) { buyGameSettings(kCombatSettings, SettingsId); }
-    void buySumoGameSettings(std::string SettingsId) { buyGameSettings(kSumoSettings, SettingsId); }
+    void UpdateTankMatchSettings(const std::string& Count) { updateMatchSettings(kTankSettings, Count); }
+    void UpdateCombatMatchSettings(const std::string& Count) { updateMatchSettings(kCombatSettings, Count); }
+    void UpdateSumoMatchSettings(const std::string& Count) { updateMatchSettings(kSumoSettings, Count); }
+    void buyTankGameSettings(const std::string& SettingsId) { buyGameSettings(kTankSettings, SettingsId); }
+    void buyCombatGameSettings(const std::string& SettingsId) {
+        buyGameSettings(kCombatSettings, SettingsId);
+    }
+    void buySumoGameSettings(const std::string& SettingsId) { buyGameSettings(kSumoSettings, SettingsId); }
     void setSaveTankSpeed(Object* obj, float Val) { saveSeatSetting(kTankSettings, 0, obj, Val); }
     void setSaveTankRotate(Object* obj, float Val) { saveSeatSetting(kTankSettings, 1, obj, Val); }
     void setSaveTankSize(Object* obj, float Val) { saveSeatSetting(kTankSettings, 2, obj, Val); }

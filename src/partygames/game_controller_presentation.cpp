@@ -1,6 +1,8 @@
 // What the party frame shows: the start countdown, names and taunts over the
 // seats, the scored-by banner, the tutorial, start and fail marks, sounds,
 // camera shakes, the pause panel and the tips panel.
+#include <utility>
+
 #include "menu/advert_wrappers.h"
 #include "menu/in_game_customization.h"
 #include "menu/player_profile.h"
@@ -134,7 +136,8 @@ void GameController::createHudTexts(std::string name_1, std::string name_2, std:
                                     std::string name_4) {
     static constexpr const char* kNamed[] = {"Sumos", "Run", "Combat", "Tanks", "Reflex", "PushCars"};
     if (std::find(std::begin(kNamed), std::end(kNamed), gameType) == std::end(kNamed)) return;
-    std::array<std::string, kSeats> names{name_1, name_2, name_3, name_4};
+    std::array<std::string, kSeats> names{std::move(name_1), std::move(name_2), std::move(name_3),
+                                          std::move(name_4)};
     int n = seatsInPlay(playerCount);
     for (int k = 1; k <= n; ++k) {
         SeatController* sc = seat(k);

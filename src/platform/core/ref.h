@@ -22,7 +22,8 @@ public:
     Tracked() : cell_(std::make_shared<TrackedCell>(TrackedCell{this})) {}
     // A copy is a new thing: it gets its own cell, never the original's.
     Tracked(const Tracked&) : Tracked() {}
-    Tracked& operator=(const Tracked&) { return *this; }
+    // Assignment keeps this object's own cell, so it is safe on itself too.
+    Tracked& operator=(const Tracked&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Tracked() { cell_->target = nullptr; }
 
     const std::shared_ptr<TrackedCell>& cell() const { return cell_; }
@@ -52,7 +53,7 @@ public:
     explicit RefBase(Tracked* t) : cell_(t ? t->cell() : nullptr) {}
     RefBase(const RefBase& o) : cell_(o.cell_) { noteForClone(); }
     RefBase& operator=(const RefBase& o) {
-        cell_ = o.cell_;
+        if (this != &o) cell_ = o.cell_;
         return *this;
     }
     RefBase(RefBase&&) noexcept = default;

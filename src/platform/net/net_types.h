@@ -15,7 +15,7 @@ inline constexpr int kDefaultRoomPort = 5127;
 inline constexpr int kDefaultLobbyPort = 5129;
 
 // A frame's payload may be at most this many bytes; a longer one costs the peer its connection.
-inline constexpr std::size_t kMaxFrameBytes = 64 * 1024;
+inline constexpr std::size_t kMaxFrameBytes = std::size_t{64} * 1024;
 inline constexpr std::size_t kMaxArgs = 16;
 inline constexpr std::size_t kMaxNameChars = 24;
 inline constexpr std::size_t kMaxTextChars = 160;  // chat lines, room data values, call texts

@@ -13,10 +13,10 @@ namespace qb::net {
 namespace {
 using asio::ip::tcp;
 // A peer whose unread output passes this has stopped reading and is closed.
-constexpr std::size_t kMaxQueuedBytes = 4 * 1024 * 1024;
+constexpr std::size_t kMaxQueuedBytes = std::size_t{4} * 1024 * 1024;
 // Past this, quick frames to the peer are dropped.
-constexpr std::size_t kQuickBackedUpBytes = 64 * 1024;
-constexpr std::size_t kReadChunk = 16 * 1024;
+constexpr std::size_t kQuickBackedUpBytes = std::size_t{64} * 1024;
+constexpr std::size_t kReadChunk = std::size_t{16} * 1024;
 
 double nowSeconds() {
     using namespace std::chrono;

@@ -8,7 +8,7 @@ class LiveState {
 public:
     LiveState() = default;
     LiveState(const LiveState&) {}
-    LiveState& operator=(const LiveState&) { return *this; }
+    LiveState& operator=(const LiveState&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
 
     T* get() const { return state_; }
     T* operator->() const { return state_; }

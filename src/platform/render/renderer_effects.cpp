@@ -14,14 +14,6 @@
 namespace qb {
 namespace {
 
-void premultiplied(Color c, std::uint8_t out[4]) {
-    float a = clamp01(c.a);
-    out[0] = static_cast<std::uint8_t>(clamp01(c.r) * a * 255 + 0.5f);
-    out[1] = static_cast<std::uint8_t>(clamp01(c.g) * a * 255 + 0.5f);
-    out[2] = static_cast<std::uint8_t>(clamp01(c.b) * a * 255 + 0.5f);
-    out[3] = static_cast<std::uint8_t>(a * 255 + 0.5f);
-}
-
 // Two triangles of corners a, b, c, d (in order around the quad).
 void pushQuad(std::vector<FlatVertex>& out, const Vec3 (&p)[4], const std::uint8_t color[4]) {
     static constexpr Vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -46,7 +38,7 @@ void Renderer::drawLines(const Camera& camera, const Mat4& viewProj) {
         if (!(camera.layerMask & (1u << (line->object().layer & 31)))) continue;
         const auto& pts = line->points;
         std::uint8_t color[4];
-        premultiplied(line->color, color);
+        premultipliedBytes(line->color, color);
         float half = line->width * 0.5f;
         for (size_t i = 0; i + 1 < pts.size(); ++i) {
             Vec3 a = pts[i], b = pts[i + 1];
@@ -88,8 +80,8 @@ void Renderer::drawParticles(const Camera& camera, const Mat4& viewProj) {
             float t = clamp01(p.age / p.life);
             float size = p.size * lerp(ps->sizeOverLife.x, ps->sizeOverLife.y, t) * 0.5f;
             std::uint8_t color[4];
-            premultiplied(p.color.withAlpha(p.color.a * lerp(ps->alphaOverLife.x, ps->alphaOverLife.y, t)),
-                          color);
+            premultipliedBytes(
+                p.color.withAlpha(p.color.a * lerp(ps->alphaOverLife.x, ps->alphaOverLife.y, t)), color);
             Vec3 r = right * size, u = up * size;
             pushQuad(g.flatVertices,
                      {p.position - r + u, p.position + r + u, p.position + r - u, p.position - r - u}, color);

@@ -2,6 +2,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -101,26 +102,25 @@ ImagePtr makeDot() {
             float dx = (x + 0.5f) / kDotSize * 2 - 1, dy = (y + 0.5f) / kDotSize * 2 - 1;
             float d = std::sqrt(dx * dx + dy * dy);
             float a = clamp01((1 - d) * 3);
-            auto v = static_cast<std::uint8_t>(a * 255 + 0.5f);
-            std::uint8_t* p = img->row(y) + x * 4;
+            auto v = static_cast<std::uint8_t>(std::lround(a * 255));
+            std::uint8_t* p = img->row(y) + static_cast<std::ptrdiff_t>(x) * 4;
             p[0] = p[1] = p[2] = p[3] = v;
         }
     return img;
 }
 
+// One vertex attribute of the bound buffer; GL takes its byte offset as a pointer.
+void attribute(GLuint index, GLint count, GLenum type, GLsizei stride, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE ? GL_TRUE : GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+}
+
 void setVertexLayout() {
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+    attribute(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
 }  // namespace
@@ -155,15 +155,9 @@ void Renderer::Gpu::init() {
     glGenBuffers(1, &flatVbo);
     glBindVertexArray(flatVao);
     glBindBuffer(GL_ARRAY_BUFFER, flatVbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(FlatVertex),
-                          reinterpret_cast<void*>(offsetof(FlatVertex, position)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(FlatVertex),
-                          reinterpret_cast<void*>(offsetof(FlatVertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(FlatVertex),
-                          reinterpret_cast<void*>(offsetof(FlatVertex, color)));
+    attribute(0, 3, GL_FLOAT, sizeof(FlatVertex), offsetof(FlatVertex, position));
+    attribute(2, 2, GL_FLOAT, sizeof(FlatVertex), offsetof(FlatVertex, uv));
+    attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(FlatVertex), offsetof(FlatVertex, color));
     glBindVertexArray(0);
 
     glGenTextures(1, &white);

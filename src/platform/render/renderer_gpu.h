@@ -60,6 +60,9 @@ struct FlatVertex {
     std::uint8_t color[4];  // premultiplied
 };
 
+// A colour as the flat passes send it: premultiplied, a byte a channel.
+void premultipliedBytes(Color c, std::uint8_t out[4]);
+
 // A run of UI quads with one texture and one clip.
 struct UiBatch {
     size_t first = 0, count = 0;

@@ -13,14 +13,6 @@
 namespace qb {
 namespace {
 
-void quadColor(Color c, std::uint8_t out[4]) {
-    float a = clamp01(c.a);
-    out[0] = static_cast<std::uint8_t>(clamp01(c.r) * a * 255 + 0.5f);
-    out[1] = static_cast<std::uint8_t>(clamp01(c.g) * a * 255 + 0.5f);
-    out[2] = static_cast<std::uint8_t>(clamp01(c.b) * a * 255 + 0.5f);
-    out[3] = static_cast<std::uint8_t>(a * 255 + 0.5f);
-}
-
 // A canvas rect as a GL scissor box (pixels, from the bottom left).
 void scissorOf(const Screen& screen, const Vec4& clip, int out[4]) {
     Vec2 a = screen.toPixels({std::min(clip.x, clip.z), std::max(clip.y, clip.w)});
@@ -34,6 +26,15 @@ void scissorOf(const Screen& screen, const Vec4& clip, int out[4]) {
 }
 
 }  // namespace
+
+void premultipliedBytes(Color c, std::uint8_t out[4]) {
+    float a = clamp01(c.a);
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(v * 255)); };
+    out[0] = byte(clamp01(c.r) * a);
+    out[1] = byte(clamp01(c.g) * a);
+    out[2] = byte(clamp01(c.b) * a);
+    out[3] = byte(a);
+}
 
 void Renderer::renderUi() {
     Gpu& g = *gpu_;
@@ -69,7 +70,7 @@ void Renderer::renderUi() {
             batches.push_back(b);
         }
         std::uint8_t color[4];
-        quadColor(q.color, color);
+        premultipliedBytes(q.color, color);
         const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
         for (int i : {0, 1, 2, 0, 2, 3}) {
             FlatVertex v;

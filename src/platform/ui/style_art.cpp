@@ -95,7 +95,7 @@ Art makeArt() {
                                 grey(cr, 1);
                                 cairo_fill(cr);
                             }),
-                      kPill / 2 - 1);
+                      kPill / 2.0f - 1);
     art.flatPill = art.pill;
     constexpr int kDisc = 128;
     art.disc = drawn(kDisc, kDisc, [&](cairo_t* cr, double w, double h) {

@@ -6,6 +6,7 @@
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
 #include "soccer/career/kit_screen.h"
+#include "soccer/career/missions.h"
 #include "soccer/career/open_box.h"
 #include "soccer/match/fps_display.h"
 #include "soccer/match/main_script.h"
@@ -188,6 +189,8 @@ void MainMenuScript::StartAfterMatchSettings() {
             if (blue) ui::setText(*blue, "");
             arrowActivatorTrig(2);
         }
+        if (s.getInt("isThisMissionMode") == 1)
+            if (Missions* mis = missionsOf(*this)) mis->GorevBaslat(s.getInt("currentMissionId"));
     }
     m->matchSettingsEnable = false;
     startRoutine("startMatchButtonSpam", spamLock(&MainMenuScript::startMatchButtonSpamFlag));

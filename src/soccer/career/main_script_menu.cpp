@@ -12,8 +12,11 @@
 #include "platform/settings/settings.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
+#include "soccer/career/career_screens.h"
 #include "soccer/career/kit_screen.h"
 #include "soccer/career/main_menu_script.h"
+#include "soccer/career/missions.h"
+#include "soccer/career/tournaments.h"
 #include "soccer/match/main_script.h"
 #include "soccer/match/power_ups.h"
 #include "soccer/match/soccer_names.h"
@@ -211,6 +214,9 @@ void MainScript::leaveKitScreen() {
     if (Object* bar = find("levelPanel")) ui::fade(*bar, 1, 0.1f);
     if (mms && mms->blueCustPanel) closeLater(*mms->blueCustPanel);
     _cpuvscpumode = false;
+    for (const char* k :
+         {"isThisTournamentMatch", "isThisMissionMode", "turnuvaReadymatch1Start", "turnuvaReadymatch2Start"})
+        settings().setInt(k, 0);
 }
 
 void MainScript::backToPartyMenu() {
@@ -251,13 +257,22 @@ void MainScript::onFrame() {
         blueTeamScore = 4;
         redTeamScore = 0;
     }
+    // J mirrors N for red: the ball in the blue goal's mouth, red 4, blue 0.
+    if (debugKeyPressed(engine(), "J")) {
+        if (Object* ball = find(kSoccerBall))
+            engine().system<Physics>().teleportTree(*ball, {0.23f, 1.2f, -11.0f}, kIdentity);
+        blueTeamScore = 0;
+        redTeamScore = 4;
+    }
     if (debugKeyPressed(engine(), "T")) s.setInt("redTeamTotalScore", s.getInt("redTeamTotalScore") + 1);
     if (debugKeyPressed(engine(), "R")) s.setInt("redTeamTotalScore", 0);
     if (debugKeyPressed(engine(), "L")) startRoutine("XpNum", XpNum(0.25f, 15));
     backKeyChain();
     if (!blueAttacking && !redttacking && replayOpenButtonMainMenu)
         replayOpenButtonMainMenu->setActive(replayMode);
-    goalThreshold = endlessMode ? kEndlessThreshold : kGoalThreshold;
+    goalThreshold = missionGoalThreshold > 0 ? missionGoalThreshold
+                    : endlessMode            ? kEndlessThreshold
+                                             : kGoalThreshold;
 }
 
 void MainScript::backKeyChain() {
@@ -265,6 +280,15 @@ void MainScript::backKeyChain() {
     bool esc = engine().system<Input>().backPressed();
     Object* main = find(kMainObj);
     auto* kits = main ? main->get<KitScreen>() : nullptr;
+    // The career's panels stand between the small panels and the kit screen.
+    Tournaments* tours = tournamentsOf(*this);
+    Missions* mis = missionsOf(*this);
+    CareerScreens* shell = careerScreensOf(*this);
+    auto career = [](auto* part, void (std::remove_pointer_t<decltype(part)>::*close)()) {
+        return std::function<void()>([part, close] {
+            if (part) (part->*close)();
+        });
+    };
     struct Row {
         bool holds;
         std::function<void()> act;
@@ -278,11 +302,32 @@ void MainScript::backKeyChain() {
         {dailyRewardOpenFlag && dailyRewardcanClosable, [&] { closeDailyFull(); }, "closeDailyFull"},
         {youcantrestartFlag, [&] { youCantRestartClose(); }, "youCantRestartClose"},
         {clickLevelPanelFlag, [&] { clickLevelPanelClose(); }, "clickLevelPanelClose"},
+        {tournamentSureQuitFlag, career(tours, &Tournaments::tournamentSureQuitClose),
+         "tournamentSureQuitClose"},
+        {missionSureQuitFlag, career(shell, &CareerScreens::missionSureQuitClose), "missionSureQuitClose"},
+        {inNeedCompleteAmateur && !_1player, career(tours, &Tournaments::amateurNeedClose),
+         "amateurNeedClose"},
+        {missionSkipOpenFlag && !_1player, career(mis, &Missions::missionCancel), "missionCancel"},
+        {missionOpenFlag && !_1player, career(shell, &CareerScreens::closeMissionModeScreen),
+         "closeMissionModeScreen"},
+        {missionSuccessfulOpenFlag, career(shell, &CareerScreens::missionSuccessfullReturnMenuPanel),
+         "missionSuccessfullReturnMenuPanel"},
+        {missionUnsuccessfulOpenFlag, career(shell, &CareerScreens::missionUnsuccessfullReturnMenuPanel),
+         "missionUnsuccessfullReturnMenuPanel"},
+        {cupsExplanationOpenFlag, career(shell, &CareerScreens::closeCupsExplanationModeScreen),
+         "closeCupsExplanationModeScreen"},
+        {cupsOpenFlag, career(shell, &CareerScreens::closeCupsModeScreen), "closeCupsModeScreen"},
         {bagOpenFlag,
          [&] {
              if (mms) mms->bagScreenClose();
          },
          "bagOpenFlag"},
+        {inNeedCompleteSenior && !_1player, career(tours, &Tournaments::seniorNeedClose), "seniorNeedClose"},
+        {inFixtureOpenFlag && !_1player, career(tours, &Tournaments::fixturBack), "fixturBack"},
+        {inSelectCountryOpenFlag && !_1player, career(tours, &Tournaments::chooseCountryClose),
+         "chooseCountryClose"},
+        {tournamentOpenFlag && !_1player, career(tours, &Tournaments::closeTournamentModeScreen),
+         "closeTournamentModeScreen"},
     };
     for (const Row& row : rows) {
         if (!row.holds) continue;

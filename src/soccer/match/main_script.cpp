@@ -118,6 +118,7 @@ void MainScript::resetAllVariablesForQuit() {
         areyousureexitPanel = inBigLeaderBoardFlag = serverErrorOccurred = leaderBoardFullFlag =
             multiRematchRequestFlag = false;
     for (const char* k : kMatchFlags) settings().setInt(k, 0);
+    missionGoalThreshold = 0;
     blueTeamScore = redTeamScore = ownRedTeamScore = ownBlueTeamScore = 0;
     lastGoalTeamName.clear();
     consecutive2GoalsTeam.clear();

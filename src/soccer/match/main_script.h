@@ -37,6 +37,7 @@ public:
     float _timeScale = 1;
     int blueTeamScore = 0, redTeamScore = 0;
     int goalThreshold = kGoalThreshold;
+    int missionGoalThreshold = 0;  // a mission's own goals; 0 outside missions
     bool blueAttacking = false, redttacking = false;
     bool _1player = false, _2players = false, _penaltymode = false, _cpuvscpumode = false;
     bool replayMode = false, oneButtonMode = false, endlessMode = false;

@@ -10,8 +10,11 @@
 #include "platform/ui/widget.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
+#include "soccer/career/career_screens.h"
 #include "soccer/career/level.h"
 #include "soccer/career/main_menu_script.h"
+#include "soccer/career/missions.h"
+#include "soccer/career/tournaments.h"
 #include "soccer/match/main_script.h"
 #include "soccer/match/player_button_controls.h"
 #include "soccer/match/soccer_names.h"
@@ -73,6 +76,8 @@ void MainScript::stopFunction() {
     slide(*this, "resumeButton", {0, 97, 0}, 0.4f);
     slide(*this, "rematchButton", {0, 0, 0}, 0.4f);
     slide(*this, "menuButton", {0, -100, 0}, 0.4f);
+    if (settings().getInt("isThisMissionMode") == 1)
+        if (CareerScreens* shell = careerScreensOf(*this)) shell->missionHint();
     fadeNamed(*this, "playerinfo_Blue", 0, 0.2f);
     fadeNamed(*this, "playerinfo_Red", 0, 0.2f);
 }
@@ -105,7 +110,16 @@ void MainScript::returnMenu_inGameWidgetsOutFunction() {
 void MainScript::returnMenuinGame() {
     bool tournament = settings().getInt("isThisTournamentMatch") == 1,
          mission = settings().getInt("isThisMissionMode") == 1;
-    if (tournament || mission) return;  // their own questions lead out of those matches
+    // Their own questions lead out of those matches.
+    if (tournament && !mission) {
+        if (Tournaments* t = tournamentsOf(*this)) t->tournamentSureQuitOpen();
+        return;
+    }
+    if (mission && !tournament) {
+        if (CareerScreens* shell = careerScreensOf(*this)) shell->missionSureQuitOpen();
+        return;
+    }
+    if (tournament || mission) return;
     if (settings().getInt("isMultiplayer_") == 0) runAdvertCheck();
     if (MainMenuButtonsPanel_) MainMenuButtonsPanel_->setActive(true);
     if (ingamePanel) closeLater(*ingamePanel);
@@ -144,6 +158,8 @@ void MainScript::rematchButtonFunction_InGame() {
     if (ingamePanel) closeLater(*ingamePanel);
     contiuneFunction();
     newRound();
+    if (settings().getInt("isThisMissionMode") == 1)
+        if (Missions* mis = missionsOf(*this)) mis->goreviYenidenBaslat();
     labelSides();
     if (MainMenuButtonsPanel_) MainMenuButtonsPanel_->setActive(true);
 }

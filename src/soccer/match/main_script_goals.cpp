@@ -9,6 +9,7 @@
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
+#include "soccer/career/tournaments.h"
 #include "soccer/match/ball_start.h"
 #include "soccer/match/crowd_control.h"
 #include "soccer/match/effect_controller_ball.h"
@@ -165,6 +166,8 @@ Routine MainScript::goalRoutine(bool blue) {
             if (blue) s.setInt("blueTeamTotalMatchCounter", s.getInt("blueTeamTotalMatchCounter") + 1);
             if (u) u->stoppowerUpSpawn();
         } else if (offline && tournament && !mission) {
+            if (Tournaments* t = tournamentsOf(*this))
+                blue ? t->redWinsTournament_InFunction() : t->blueWinsTournament_InFunction();
             if (blue) s.setInt("blueTeamTotalMatchCounter", s.getInt("blueTeamTotalMatchCounter") + 1);
             if (u) u->stoppowerUpSpawn();
         } else if (offline && mission) {

@@ -69,12 +69,12 @@ void settingsPanel(MenuParts& m, int game) {
                                                        &MenuController::CombatMatchSettingsPanelClose,
                                                        &MenuController::SumoMatchSettingsPanelClose};
     closeButton(s, p, kPanelSize).button->onClick(menu, kClose[game]);
-    static void (MenuController::*const kUpdate[])(std::string) = {&MenuController::UpdateTankMatchSettings,
-                                                                   &MenuController::UpdateCombatMatchSettings,
-                                                                   &MenuController::UpdateSumoMatchSettings};
-    static void (MenuController::*const kBuy[])(std::string) = {&MenuController::buyTankGameSettings,
-                                                                &MenuController::buyCombatGameSettings,
-                                                                &MenuController::buySumoGameSettings};
+    static void (MenuController::*const kUpdate[])(const std::string&) = {
+        &MenuController::UpdateTankMatchSettings, &MenuController::UpdateCombatMatchSettings,
+        &MenuController::UpdateSumoMatchSettings};
+    static void (MenuController::*const kBuy[])(const std::string&) = {&MenuController::buyTankGameSettings,
+                                                                       &MenuController::buyCombatGameSettings,
+                                                                       &MenuController::buySumoGameSettings};
     for (int k = 0; k < g.settings; ++k) {
         float x = (k - (g.settings - 1) / 2.0f) * 190;
         auto tab =

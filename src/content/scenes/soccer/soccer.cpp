@@ -153,6 +153,7 @@ void buildSoccer(Scene& s) {
     w.ui = &ui;
     buildMatchScreens(s, w);
     buildMenuScreens(s, w);
+    buildCareerScreens(s, w);
     buildOnlineScreens(s, w);
     buildLeagueScreens(s, w);
     for (const char* n : {"ScoreBar", "pauseButton", "cameraButton"})

@@ -46,6 +46,8 @@ void buildPowerUpTemplates(Scene& s, Wiring& w);
 void buildCameras(Scene& s, Wiring& w);
 void buildMatchScreens(Scene& s, Wiring& w);
 void buildMenuScreens(Scene& s, Wiring& w);
+// The career: tournaments, missions and cups, with the menu's doors to them.
+void buildCareerScreens(Scene& s, Wiring& w);
 void buildOnlineScreens(Scene& s, Wiring& w);
 void buildLeagueScreens(Scene& s, Wiring& w);
 
