@@ -75,21 +75,22 @@ Object& flag(Scene& s, Object& parent, const std::string& name, Place p) {
 void menuWidgets(Scene& s, Object& ui, globalWorldCup& cup) {
     Object* menu = s.find("MainMenuButtonsPanel");
     if (menu)
-        kit::button(s, *menu, "worldCupButton", art::kGold, "WORLD CUP", {{170, -180}, {300, 96}},
-                    art::Icon::Trophy, 34)
+        kit::button(s, *menu, "worldCupButton", art::kGold, "WORLD CUP",
+                    {{170, 70}, {300, 86}, Anchor::Bottom}, art::Icon::Trophy, 32)
             .button->onClick(cup, &globalWorldCup::openWorldCupPanel);
-    Object& w =
-        kit::group(s, menu ? *menu : ui, "currentMatchMenuWidget", {{0, 70}, {620, 100}, Anchor::Bottom});
+    // Today's match of the player's country, at the menu's upper left.
+    Object& w = kit::group(s, menu ? *menu : ui, "currentMatchMenuWidget",
+                           {{180, -225}, {320, 110}, Anchor::TopLeft});
     faded(w);
     cup.currentMatchMenuWidget = w;
-    kit::sprite(s, w, "currentMatchBack", {}, {{0, 0}, {620, 100}}, art::kInk.withAlpha(0.8f));
-    cup.currentCountryFlag = flag(s, w, "currentCountryFlag", {{-250, 8}, {80, 60}});
-    cup.currentCountryName = text(s, w, "currentCountryName", "", {{-150, 8}, {110, 44}}, 30, art::kPaper);
-    text(s, w, "currentMatchVs", "VS", {{0, 8}, {80, 44}}, 30, art::kGold);
-    cup.opponentCountryName = text(s, w, "opponentCountryName", "", {{150, 8}, {110, 44}}, 30, art::kPaper);
-    cup.opponentCountryFlag = flag(s, w, "opponentCountryFlag", {{250, 8}, {80, 60}});
+    kit::sprite(s, w, "currentMatchBack", {}, {{0, 0}, {320, 110}}, art::kInk.withAlpha(0.8f));
+    cup.currentCountryFlag = flag(s, w, "currentCountryFlag", {{-125, 14}, {56, 42}});
+    cup.currentCountryName = text(s, w, "currentCountryName", "", {{-55, 14}, {80, 36}}, 26, art::kPaper);
+    text(s, w, "currentMatchVs", "VS", {{0, 14}, {40, 36}}, 24, art::kGold);
+    cup.opponentCountryName = text(s, w, "opponentCountryName", "", {{55, 14}, {80, 36}}, 26, art::kPaper);
+    cup.opponentCountryFlag = flag(s, w, "opponentCountryFlag", {{125, 14}, {56, 42}});
     cup.currentMatchTimeonMenu =
-        text(s, w, "currentMatchTimeonMenu", "", {{0, -34}, {600, 30}}, 20, art::kPaper);
+        text(s, w, "currentMatchTimeonMenu", "", {{0, -32}, {300, 34}}, 18, art::kPaper);
 }
 
 void leaguePanel(Scene& s, Object& ui, globalWorldCup& cup) {

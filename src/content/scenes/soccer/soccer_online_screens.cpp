@@ -336,7 +336,7 @@ void buildOnlineScreens(Scene& s, Wiring& w) {
     endScreen(s, ui, api, m);
     failures(s, ui, api, m);
     if (Object* menu = s.find("MainMenuButtonsPanel"))
-        kit::button(s, *menu, "onlineButton", art::kOnline, "ONLINE", {{-170, -180}, {300, 96}},
+        kit::button(s, *menu, "onlineButton", art::kOnline, "ONLINE", {{-170, 70}, {300, 86}, Anchor::Bottom},
                     art::Icon::Globe)
             .button->onClick(api, &ApiClass_::startFake);
 }
