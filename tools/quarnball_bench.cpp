@@ -23,6 +23,7 @@
 #include "content/scenes/soccer/soccer.h"
 #include "platform/core/engine.h"
 #include "platform/render/window.h"
+#include "room_load.h"
 #include "service_trials.h"
 #include "soccer_trials.h"
 
@@ -177,6 +178,7 @@ int main(int argc, char** argv) {
     std::uint64_t soccerSeed = 1;
     std::vector<std::string> soccerTuning;
     bool serviceOnly = false;
+    bool rooms = false;
     CLI::App cli{"Measures the game against floors from the same run"};
     cli.add_option("--probe", probe)->group("");
     cli.add_option("--scene", scenes, "Scenes to measure (default: every playable scene)");
@@ -188,6 +190,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--service", serviceOnly, "Measures only the web service's answers against its size");
     int loads = 0;
     cli.add_option("--loads", loads, "Loads scenes this many times instead, for memory");
+    cli.add_flag("--rooms", rooms, "Loads the room server with 1000 clients instead");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -224,6 +227,23 @@ int main(int argc, char** argv) {
         }
         if (serviceOnly) return qb::tools::reportServiceScaling() ? 0 : 1;
         std::string self = std::filesystem::canonical("/proc/self/exe").string();
+        if (rooms) {
+            // 1000 clients in 250 rooms at 10 calls a second each, for 20 seconds.
+            std::string server = (std::filesystem::path(self).parent_path() / "quarnball-server").string();
+            qb::tools::RoomLoad l = qb::tools::measureRoomLoad(server, 1000, 4, 10, 20);
+            std::printf(
+                "room server: 1000 clients in 250 rooms, 10 calls a second each, one thread: %ld calls "
+                "heard\n",
+                l.calls);
+            row("calls lost", static_cast<double>(l.lost), "", 0, static_cast<double>(l.lost), 0, true);
+            row("calls out of order", static_cast<double>(l.outOfOrder), "", 0,
+                static_cast<double>(l.outOfOrder), 0, true);
+            row("server memory", l.serverMiB, "MiB", 64, l.serverMiB / 64, 1, true);
+            row("call through the rooms", l.relayMedianMs, "ms", l.echoMedianMs,
+                l.relayMedianMs / l.echoMedianMs, 3, true);
+            std::printf("  (99th percentile of a call through the rooms: %.3f ms)\n", l.relayP99Ms);
+            return 0;
+        }
         if (scenes.empty()) scenes = qb::content::benchScenes();
         auto best = [&](const std::string& args) {
             Probe b = runChild(self, args);

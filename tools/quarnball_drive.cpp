@@ -94,6 +94,7 @@ private:
             if (op == "set") return needs(s, 2) && set(s);
             if (op == "get") return needs(s, 1) && get(s);
             if (op == "until") return needs(s, 3) && until(s);
+            if (op == "pulse") return needs(s, 6) && pulse(s);
             if (op == "see") return needs(s, 2) && see(s.words[1], number(s.words[2]));
             if (op == "expect") return needs(s, 4) && expect(s);
             if (op == "ui") return ui();
@@ -216,6 +217,27 @@ private:
             frames(1);
         }
         return fail(s.words[1] + " is " + valueOf(s.words[1]) + ", not " + s.words[2]);
+    }
+
+    // pulse KEY ON OFF NAME VALUE LIMIT: holds KEY for ON seconds and lets it go for OFF
+    // seconds, over and over, until the stored NAME holds VALUE; fails after LIMIT seconds.
+    bool pulse(const Step& s) {
+        Input& in = engine().system<Input>();
+        double on = number(s.words[2]), off = number(s.words[3]), limit = number(s.words[6]);
+        for (double t = 0; t <= limit;) {
+            for (double phase = 0; phase < on + off && t <= limit; phase += kFrame, t += kFrame) {
+                if (valueOf(s.words[4]) == s.words[5]) {
+                    in.keyUp(s.words[1]);
+                    frames(1);
+                    return true;
+                }
+                if (phase == 0) in.keyDown(s.words[1]);
+                if (phase < on && phase + kFrame >= on) in.keyUp(s.words[1]);
+                frames(1);
+            }
+        }
+        in.keyUp(s.words[1]);
+        return fail(s.words[4] + " is " + valueOf(s.words[4]) + ", not " + s.words[5]);
     }
 
     bool seeNow(const std::string& text) {

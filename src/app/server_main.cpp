@@ -45,7 +45,11 @@ int main(int argc, char** argv) {
     o.lobbyPort = lobby;
     qb::net::RoomServer server;
     std::string error;
-    if (!server.serveUntilSignalled(o, &error)) {
+    auto listening = [](int port) {
+        std::printf("quarnball-server: rooms on port %d\n", port);
+        std::fflush(stdout);
+    };
+    if (!server.serveUntilSignalled(o, &error, listening)) {
         std::fprintf(stderr, "quarnball-server: cannot listen on %s port %d: %s\n", o.bind.c_str(), o.port,
                      error.c_str());
         return 1;

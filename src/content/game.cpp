@@ -3,6 +3,7 @@
 #include "content/scenes/combat/combat.h"
 #include "content/scenes/menu/menu_scene.h"
 #include "content/scenes/notice.h"
+#include "content/scenes/online/run_multiplayer.h"
 #include "content/scenes/online/sumos_multiplayer.h"
 #include "content/scenes/prototypes/boxer.h"
 #include "content/scenes/prototypes/car_chase.h"
@@ -32,6 +33,7 @@ constexpr int kTanksIndex = 3, kCombatIndex = 4, kReflexIndex = 5, kPushCarsInde
 constexpr int kSumosOnlineIndex = 10;
 // The prototypes: no menu opens them.
 constexpr int kKickerIndex = 11, kBoxerIndex = 12, kCarChaseIndex = 13, kTopDownCarIndex = 14;
+constexpr int kRunOnlineIndex = 15;
 const char* const kPartyGames[] = {"Sumos", "Run", "Combat", "PushCars", "Tanks", "Reflex", "Racing"};
 }  // namespace
 
@@ -51,6 +53,7 @@ void registerScenes(SceneRegistry& r) {
     r.add("Boxer", kBoxerIndex, buildBoxer);
     r.add("CarChase", kCarChaseIndex, buildCarChase);
     r.add("TopDownCar", kTopDownCarIndex, buildTopDownCar);
+    r.add("Run_Multiplayer", kRunOnlineIndex, buildRunMultiplayer);
 }
 
 std::string firstScene(const SceneRegistry& r) { return r.find(kMenuScene) ? kMenuScene : "Sumos"; }

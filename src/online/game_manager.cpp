@@ -188,18 +188,29 @@ void GameManager::onFrame() {
     if (isHosting) {
         roomFullStep();
         goStep();
+        runAnchorStep();
     }
 }
 
+// The online games and the word their create calls carry.
+namespace {
+const char* gameWord(const std::string& gameType) {
+    return gameType == "Sumos" ? "Sumo" : gameType == "Run" ? "Run" : nullptr;
+}
+}  // namespace
+
 void GameManager::roomFullStep() {
     if (gameReaytoStart || thisPlayerWasClient || !hostSetsPlayerCountFlag) return;
-    if (settings().getString("gameType") != "Sumos" || playerCount != currentConnectedPlayerCount) return;
+    const char* word = gameWord(settings().getString("gameType"));
+    if (!word || playerCount != currentConnectedPlayerCount) return;
     if (playerCount >= 2 && playerCount <= kSeats) {
-        net()->send("createBlueSumoPlayer", Target::Host);
-        const char* creates[] = {"", "createRedSumoPlayer", "createGreenSumoPlayer",
-                                 "createYellowSumoPlayer"};
-        for (int k = 1; k < playerCount; ++k)
-            net()->sendTo(creates[k], connectedPlayer_Ids[static_cast<std::size_t>(k)]);
+        for (int k = 0; k < playerCount; ++k) {
+            std::string call = fmt::format("create{}{}Player", kSeatNames[k], word);
+            if (k == 0)
+                net()->send(call, Target::Host);
+            else
+                net()->sendTo(call, connectedPlayer_Ids[static_cast<std::size_t>(k)]);
+        }
         net()->send("_StartGame321FuncAll", Target::All);
     }
     network()->closeRoom();
@@ -208,7 +219,9 @@ void GameManager::roomFullStep() {
 
 void GameManager::goStep() {
     if (!gameReaytoStart || gameReaytoStartFull) return;
-    if (settings().getString("gameType") != "Sumos" || playerCount != currentConnectedPlayerCount) return;
+    std::string game = settings().getString("gameType");
+    if (!gameWord(game) || playerCount != currentConnectedPlayerCount) return;
+    if (game == "Run" && playerCount != 2) return;  // the run is a race of two
     for (int k = 0; k < playerCount; ++k)
         if (!readyPass[static_cast<std::size_t>(k)]) return;
     net()->send("_StartGameMultiFullGOAll", Target::All);
@@ -228,8 +241,11 @@ Routine GameManager::serverPingCheck() {
 
 Routine GameManager::_startGame321ReadyNum() {
     net::Network* n = network();
+    handshakeSeen = true;
     int mine = seatIndexOf(clientLocalColor);
-    for (int k = 0; k < kSeats; ++k) {
+    std::string game = settings().getString("gameType");
+    bool marks = game == "Sumos" || (game == "Run" && playerCount == 2);
+    for (int k = 0; k < kSeats && marks; ++k) {
         Object* b = seatObject(k);
         if (!b) continue;
         if (k >= playerCount) {
@@ -246,6 +262,7 @@ Routine GameManager::_startGame321ReadyNum() {
         net()->send("collectConnectedPlayerDataHost", Target::Host, {n ? n->playerName() : std::string()});
     if (!_321Mode) co_return;
     co_await waitSeconds(0.25);
+    if (!gameWord(game)) co_return;
     if (host)
         readyPass[0] = true;
     else
@@ -267,18 +284,23 @@ Routine GameManager::_StartGameMultiFullGOAllNum(bool restart) {
     };
     if (restart) GAMESTARTED_ = false;
     co_await waitSeconds(0.25);
-    if (!_321Mode) co_return;
+    std::string game = settings().getString("gameType");
+    if (!_321Mode || !gameWord(game)) co_return;
     if (StarterShadow) {
         StarterShadow->setActive(true);
         ui::setAlpha(*StarterShadow, 1);
         for (Object* w : StarterShadow->children())
             if (w->name() == "playersWaitin") w->setActive(false);
     }
-    co_await waitSeconds(0.25);
-    if (!restart && network() && network()->isHosting()) {
-        std::vector<net::Value> names;
-        for (int k = 0; k < kSeats; ++k) names.emplace_back(k < playerCount ? nameOfSeat(k) : std::string());
-        net()->send("createHudTexts", Target::All, std::move(names));
+    bool run = game == "Run";
+    if (!run) {
+        co_await waitSeconds(0.25);
+        if (!restart && network() && network()->isHosting()) {
+            std::vector<net::Value> names;
+            for (int k = 0; k < kSeats; ++k)
+                names.emplace_back(k < playerCount ? nameOfSeat(k) : std::string());
+            net()->send("createHudTexts", Target::All, std::move(names));
+        }
     }
     playOne(startTimerCd, 0.7f);
     signIn(StarterTimer);
@@ -292,18 +314,27 @@ Routine GameManager::_StartGameMultiFullGOAllNum(bool restart) {
     playOne(startTimerCd, 0.7f);
     co_await waitSeconds(1);
     signOut(StarterTimer__);
-    signIn(StarterTimerGO);
-    playOne(playStartScoreSound, 0.7f);
-    co_await waitSeconds(0.5);
-    if (StarterShadow) ui::fade(*StarterShadow, 0, 0.2f);
-    signOut(StarterTimerGO);
+    if (run) {
+        co_await waitSeconds(0.2);
+        signIn(StarterTimerGO);
+        if (StarterShadow) ui::fade(*StarterShadow, 0, 0.2f);
+        playOne(playStartScoreSound, 0.7f);
+        // The sign stays a moment, where going out at once would never let it show.
+        startRoutine("runGoSignOut", [](GameManager* gm, decltype(signOut) out) -> Routine {
+            co_await waitSeconds(0.5);
+            out(gm->StarterTimerGO);
+        }(this, signOut));
+        if (network() && network()->isHosting()) net()->send("runStartInits", Target::All, {true});
+    } else {
+        signIn(StarterTimerGO);
+        playOne(playStartScoreSound, 0.7f);
+        co_await waitSeconds(0.5);
+        if (StarterShadow) ui::fade(*StarterShadow, 0, 0.2f);
+        signOut(StarterTimerGO);
+    }
     co_await endOfFrame();
     GAMESTARTED_ = true;
 }
-
-}  // namespace qb::online
-
-namespace qb::online {
 
 void GameManager::seatPress(int seat) {
     if (seat != seatIndexOf(clientLocalColor)) return;

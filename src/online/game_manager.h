@@ -21,7 +21,8 @@ class NetworkObject;
 }  // namespace net
 namespace party {
 class SumoController;
-}
+class RunController;
+}  // namespace party
 }  // namespace qb
 
 namespace qb::online {
@@ -38,6 +39,8 @@ struct GameManagerShared {
     float gameTime = 0;
     std::string pendingRoomPassword;  // for the next room this device creates; never stored
     std::string lostConnection;       // why the last online game lost its connection; the menu tells it
+    float deadTriggerAnchorPos = 0;   // x of the online run's dead line
+    float winTriggerAnchorPos = 0;    // x of the online run's win line
 };
 
 class GameManager : public ComponentOf<GameManager> {
@@ -59,6 +62,10 @@ public:
         rematchCounter, rematchAccept, rematchDecline, messageLabel;
     std::array<Ref<Object>, kSeats> seatButtons, sumoScoreUIObects, failIndicators, tutorialArrowIcons;
     Ref<Object> MainCam;
+    // The online run: the travelling camera, the lines that ride with it and the finish text.
+    Ref<Object> runCamera, deadTriggerAnchor, winTriggerAnchor, winFinishTextObj;
+    float runCamFloatTime = 75;
+    Vec3 winFinishTextPlace{14.5f, 24.1f, 40.57f};  // x from the win line; y and z as they stand
     Ref<SoundSource> s;
     Clip clickSound, gameClickSound, startTimerCd, playStartScoreSound, endGameSound, bigWinGoldSound2;
     std::vector<Clip> taunt_Laugh, taunt_Angry;
@@ -81,11 +88,17 @@ public:
     int requestedPlayerIdLocal = 0;
     bool hostSetsPlayerCountFlag = false;
     bool sumoGameOver = false;
-    bool paid = false;  // a match pays once, however many end calls come
+    bool runGameOver = false;
+    bool runGameInstaWin = false;  // host: a runner reached the win line
+    std::string runGameInstaWinName;
+    bool winFinishTextObjEnableFlag = true;
+    bool handshakeSeen = false;  // the room was full and the ready handshake began
+    bool paid = false;           // a match pays once, however many end calls come
     int sumoRoundCount = 1;
-    std::array<int, kSeats> sumoScore{};                   // sumo1_Score .. sumo4_Score
-    std::array<Ref<party::SumoController>, kSeats> sumos;  // Sumo_1C .. Sumo_4C
-    std::vector<int> connectedPlayer_Ids;                  // join order, index 0 the host
+    std::array<int, kSeats> sumoScore{};                    // sumo1_Score .. sumo4_Score
+    std::array<Ref<party::SumoController>, kSeats> sumos;   // Sumo_1C .. Sumo_4C
+    std::array<Ref<party::RunController>, kSeats> runners;  // Run_1C .. Run_4C
+    std::vector<int> connectedPlayer_Ids;                   // join order, index 0 the host
     std::vector<std::string> connectedPlayerNames;
     std::string lastBannerText;
 
@@ -102,6 +115,7 @@ public:
 
     // --- called by the seats ---
     void registerSumo(int seat, party::SumoController& sumo);
+    void registerRunner(int seat, party::RunController& runner);
     void clickTutorialDone(const std::string& color);
     void failIndicatorPlayer(const std::string& color);
     void resetFailIndicatorPlayer(const std::string& color);
@@ -134,6 +148,7 @@ public:
     void _scoredInfoUpdate(const std::string& color, const std::string& name);
     void sumoGameRoundEnd(const std::string& winner);
     void resetNextRoundStates();
+    void runGameEnd(const std::string& winner);
 
 private:
     void bindCalls();
@@ -144,26 +159,34 @@ private:
     void OnNetworkConnectionLost(const std::string& why);
     void pushLists(int count);
     void bindRematchCalls();
-    void createSumoPlayer(int seat);
+    void createPlayer(const std::string& prefab);
+    void bindRunCalls();
+    void runAnchorStep();
+    void runLeave();
     void taunt(bool angry);
     void roomFullStep();
     void goStep();
     void playOne(const Clip& c, float volume = 1);
     Object* seatObject(int seat) const;
     void showMessage(const std::string& text);
+    void showEndPanel(int winnerSeat, const std::string& name);
 
     Routine serverPingCheck();
     Routine _startGame321ReadyNum();
     Routine _StartGameMultiFullGOAllNum(bool restart);
     Routine _scoredInfoUpdateNum();
     Routine sumoGameEndNum(std::string winner);
+    Routine runStartInitsNum();
+    Routine runGameEndNum(std::string winner);
     Routine tauntCouldown();
     Routine rematchRequestNum();
     Routine rematchAnswerNum();
     Routine LoadMenuZuq_();
 
     std::vector<int> tokens_;
+    TweenHandle runCamTween_ = 0;
     bool timeScaleApplied_ = false;
+    bool rearmPending_ = false;  // a round was decided and its seats are not re-armed yet
 };
 
 // The seat index of a colour ("Blue" 0 .. "Yellow" 3), or -1.

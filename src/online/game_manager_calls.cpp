@@ -51,10 +51,13 @@ void GameManager::bindCalls() {
         if (!isHosting && c.i(0) >= 1 && c.i(0) <= kSeats) playerCount = c.i(0);
     });
     no->on("SetTime", {F}, From::Host, [](const Call& c) { shared().gameTime = c.f(0); });
-    const char* creates[] = {"createBlueSumoPlayer", "createRedSumoPlayer", "createGreenSumoPlayer",
-                             "createYellowSumoPlayer"};
+    const char* const seats[] = {"Blue", "Red", "Green", "Yellow"};
     for (int k = 0; k < kSeats; ++k)
-        no->on(creates[k], {}, From::Host, [this, k](const Call&) { createSumoPlayer(k); });
+        for (const char* game : {"Sumo", "Run"})
+            no->on(fmt::format("create{}{}Player", seats[k], game), {}, From::Host,
+                   [this, k, game](const Call&) {
+                       createPlayer(fmt::format("{}_{}_Multiplayer", game, k + 1));
+                   });
     no->on("_StartGame321FuncAll", {}, From::Host,
            [this](const Call&) { startRoutine("_startGame321ReadyNum", _startGame321ReadyNum()); });
     // A name is matched to its join index by the id of its sender.
@@ -126,6 +129,7 @@ void GameManager::bindCalls() {
     no->on("OnEndGame", {}, From::Host, [this](const Call&) { LoadMenu(); });
     no->on("info_ServerLogBar", {T}, From::Host, [](const Call& c) { UIChat::Add(c.s(0)); });
     bindRematchCalls();
+    bindRunCalls();
 }
 
 }  // namespace qb::online

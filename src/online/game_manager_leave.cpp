@@ -125,25 +125,35 @@ void GameManager::OnNetworkPlayerLeave(const net::PlayerInfo& p) {
     net::Network* n = network();
     if (!n->isHosting()) return;
     log::debug("a player left; this device {} host by it", thisPlayerWasClient ? "became" : "was already");
-    currentConnectedPlayerCount -= 1;
-    if (settings().getString("gameType") != "Sumos" || sumoGameOver) return;
     int remaining = static_cast<int>(n->players().size());
     currentConnectedPlayerCount = remaining;
-    if (remaining == 1 && playerCount >= 2 && playerCount <= kSeats) {
-        // Alone: he who stayed wins, unless the match never got going.
-        if (!gameReaytoStart && !thisPlayerWasClient) return;  // a seat freed before the room was full
-        net()->send("_scoredInfoUpdate_JustText", Target::All, {clientLocalColor, n->playerName()});
-        net()->send("sumoGameEnd", Target::All, {clientLocalColor});
-        if (!GAMESTARTED_) net()->send("_StartGameMultiFullGOAll_Stop", Target::All);
-        return;
-    }
-    if (!gameReaytoStart && !thisPlayerWasClient) {
+    bool full = gameReaytoStart || handshakeSeen;
+    if (!full && !thisPlayerWasClient) {
         // Before the room was full: the leaver's seat is free again for the next joiner.
         int k = joinIndexOf(p.id);
         if (k > 0) {
             connectedPlayer_Ids.erase(connectedPlayer_Ids.begin() + k);
             connectedPlayerNames.erase(connectedPlayerNames.begin() + k);
         }
+        return;
+    }
+    if (!full) {
+        // The host left a room that was never full: nobody here can start it, so nobody waits.
+        shared().lostConnection = "The host left before the game began.";
+        Forfeit();
+        return;
+    }
+    std::string game = settings().getString("gameType");
+    if (game == "Run") {
+        runLeave();
+        return;
+    }
+    if (game != "Sumos" || sumoGameOver) return;
+    if (remaining == 1 && playerCount >= 2 && playerCount <= kSeats) {
+        // Alone: he who stayed wins.
+        net()->send("_scoredInfoUpdate_JustText", Target::All, {clientLocalColor, n->playerName()});
+        net()->send("sumoGameEnd", Target::All, {clientLocalColor});
+        if (!GAMESTARTED_) net()->send("_StartGameMultiFullGOAll_Stop", Target::All);
         return;
     }
     if (playerCount > remaining && remaining >= 2) {

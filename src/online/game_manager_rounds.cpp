@@ -35,11 +35,10 @@ Color GameManager::seatColor(int k) const {
     }
 }
 
-// The spawn component's part: this device's own wrestler, made on every member.
-void GameManager::createSumoPlayer(int seat) {
+// The spawn component's part: this device's own player, made on every member.
+void GameManager::createPlayer(const std::string& prefab) {
     net::Network* n = network();
     if (!n || !n->isInRoom()) return;
-    std::string prefab = "Sumo_" + std::to_string(seat + 1) + "_Multiplayer";
     Object* tmpl = object().scene().find(prefab);
     if (!tmpl) return;
     n->createObject("ColoredObject", prefab,
@@ -96,6 +95,7 @@ Routine GameManager::_scoredInfoUpdateNum() {
 }
 
 void GameManager::sumoGameRoundEnd(const std::string& winner) {
+    rearmPending_ = true;
     int k = seatIndexOf(winner);
     if (k >= 0) {
         sumoScore[static_cast<std::size_t>(k)] += 1;
@@ -121,6 +121,10 @@ void GameManager::sumoGameRoundEnd(const std::string& winner) {
 }
 
 void GameManager::resetNextRoundStates() {
+    // Every device sends this as it puts the seats back, so it comes several times a round; a late
+    // one must not bring back a seat that has fallen in the next round already.
+    if (!rearmPending_) return;
+    rearmPending_ = false;
     canAnySumoDie_2 = true;
     canAnySumoDie_3 = {true, true, true, true};
     if (playerCount < 2 || playerCount > kSeats) return;
@@ -146,18 +150,11 @@ Routine GameManager::sumoGameEndNum(std::string winner) {
     time().timeScale = timeScale * 0.25f;
     playOne(endGameSound);
     co_await waitSeconds(1);
-    time().timeScale = timeScale;
-    if (endgamePanel) {
-        endgamePanel->setActive(true);
-        ui::setAlpha(*endgamePanel, 0);
-        ui::fade(*endgamePanel, 1, 0.7f);
-    }
     int k = seatIndexOf(winner);
-    for (int j = 0; j < kSeats; ++j)
-        if (Object* b = object().scene().find(std::string(kSeatNames[j]) + "Wins")) b->setActive(j == k);
-    if (Object* name = object().scene().find("winnerNameLabel")) ui::setText(*name, lastBannerText);
+    showEndPanel(k, lastBannerText);
     if (Object* b = rematchButton.get()) {
-        bool two = playerCount == 2;  // three and four players have no rematch
+        // Three and four players have no rematch, and a scene gives one request only.
+        bool two = playerCount == 2 && multiRematchSpamFlag;
         ui::setHitArea(*b, two);
         ui::setAlpha(*b, two ? 1.0f : 0.5f);
     }
@@ -167,6 +164,20 @@ Routine GameManager::sumoGameEndNum(std::string winner) {
         playOne(bigWinGoldSound2);
     }
     settings().setInt("playedMultiGameCount", settings().getInt("playedMultiGameCount") + 1);
+}
+
+// After the slow motion: the end panel fades in with the winner's banner and name.
+void GameManager::showEndPanel(int winnerSeat, const std::string& name) {
+    time().timeScale = timeScale;
+    if (endgamePanel) {
+        endgamePanel->setActive(true);
+        ui::setAlpha(*endgamePanel, 0);
+        ui::fade(*endgamePanel, 1, 0.7f);
+    }
+    for (int j = 0; j < kSeats; ++j)
+        if (Object* b = object().scene().find(std::string(kSeatNames[j]) + "Wins"))
+            b->setActive(j == winnerSeat);
+    if (Object* label = object().scene().find("winnerNameLabel")) ui::setText(*label, name);
 }
 
 void GameManager::makeTaunt_0() { taunt(false); }

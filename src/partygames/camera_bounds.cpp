@@ -1,5 +1,7 @@
 #include "partygames/camera_bounds.h"
 
+#include "online/game_manager.h"
+
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/settings/settings.h"
@@ -14,11 +16,13 @@ Bounds OrthographicBounds(Camera& camera) {
     float height = 2 * camera.size;
     Bounds b{camera.object().position(), {height * camera.aspect(), height, 0}};
     Engine& e = camera.engine();
-    if (e.settings().getString("gameType") == "Run" && e.settings().getInt("isMultiplayer_") == 0) {
-        auto& anchors = e.shared<RunTriggerAnchors>();
-        anchors.deadTriggerAnchorPos = b.center.x + kDeadBehind;
-        anchors.winTriggerAnchorPos = b.center.x - kWinAhead;
-    }
+    if (e.settings().getString("gameType") != "Run") return b;
+    // The party frame's lines locally, the online match controller's online.
+    bool online = e.settings().getInt("isMultiplayer_") == 1;
+    auto& local = e.shared<RunTriggerAnchors>();
+    auto& shared = e.shared<online::GameManagerShared>();
+    (online ? shared.deadTriggerAnchorPos : local.deadTriggerAnchorPos) = b.center.x + kDeadBehind;
+    (online ? shared.winTriggerAnchorPos : local.winTriggerAnchorPos) = b.center.x - kWinAhead;
     return b;
 }
 

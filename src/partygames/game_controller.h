@@ -107,6 +107,7 @@ public:
     void onCreate() override;
     void onFirstFrame() override;
     void onFrame() override;
+    void debugKeys();
     void startInit();
     Routine startInit2();
 

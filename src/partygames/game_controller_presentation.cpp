@@ -88,8 +88,10 @@ Routine GameController::StartGame() {
         PlayStartDc();
         co_await waitSeconds(1);
 
+        // The arrows point at the buttons of the people who play.
+        int arrows = isAI ? 1 : (playerCount == 2 || playerCount == 3 ? playerCount : kSeats);
         if (isTutorialOpen)
-            for (int k = 0; k < (isAI ? 1 : kSeats); ++k)
+            for (int k = 0; k < arrows; ++k)
                 if (tutorialArrowIcons[k]) tutorialArrowIcons[k]->setActive(true);
         if (playerControlButtonsPanel) ui::fade(*playerControlButtonsPanel, 1, 0.25f);
         fadeOut(StarterTimer_.get());

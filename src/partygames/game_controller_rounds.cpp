@@ -5,6 +5,7 @@
 #include "partygames/game_controller.h"
 #include "partygames/seat_controller.h"
 #include "platform/core/engine.h"
+#include "platform/input/debug_keys.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
@@ -20,7 +21,20 @@ void GameController::onFrame() {
     for (auto& g : goldTextObjects)
         if (g)
             if (auto* label = g->get<menu::GoldAnimation>()) label->GoldTextRegularUpdate();
+    debugKeys();
     runEndCheck();
+}
+
+// Keypad 2 and 3 put tank seat 2 out; in the reflex game 2 makes a fish jump and
+// 3 puts both fish down.
+void GameController::debugKeys() {
+    bool two = debugKeyPressed(engine(), "Keypad 2"), three = debugKeyPressed(engine(), "Keypad 3");
+    if (gameType == "Tanks" && (two || three))
+        if (SeatController* sc = seat(2)) sc->DestroyTank();
+    if (gameType == "Reflex") {
+        if (two) startRoutine("fishSpawn", fishSpawn("Pos"));
+        if (three) resetFishes();
+    }
 }
 
 void GameController::runEndCheck() {

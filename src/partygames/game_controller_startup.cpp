@@ -133,6 +133,9 @@ void GameController::seatLayout(bool hideBots, float dimAlpha) {
     } else if (playerCount == 2 || playerCount == 3) {
         for (int i = playerCount * 2; i < 2 * kSeats; ++i)
             if (Object* o = entry(i)) o->setActive(false);
+        // A seat nobody plays leaves the field, so that no idle figure stands in the way.
+        for (int k = playerCount + 1; k <= kSeats; ++k)
+            if (SeatController* sc = seat(k)) sc->object().setActive(false);
         if (gameType == "PushCars")
             for (int k = playerCount; k < kSeats; ++k)
                 if (Object* car = pushCarObjs[k].get()) car->setActive(false);

@@ -1,7 +1,9 @@
 #include "partygames/run_controller.h"
 
+#include "online/game_manager.h"
 #include "partygames/game_controller.h"
 #include "platform/core/engine.h"
+#include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/constant_force.h"
 #include "platform/physics/contact.h"
@@ -26,16 +28,23 @@ bool RunController::isBotSeat() const {
 bool RunController::botsInPlay() const { return GM && GM->isAI && isBotSeat(); }
 
 // The figure is there before the countdown dresses it.
-void RunController::onCreate() { buildFigure(); }
+void RunController::onCreate() {
+    buildFigure();
+    if (online()) bindOnlineCalls();
+}
 
-void RunController::onFirstFrame() { recordStartPose(); }
+void RunController::onFirstFrame() {
+    recordStartPose();
+    if (online()) onlineFirstFrame();
+}
 
 void RunController::moveTank() {
     if (!runActive) return;
     startRunGame = true;
     if (gravityForce) gravityForce->setEnabled(true);
     setForce(true);
-    setSpeedParameter(kRunSpeedParameter);
+    // Online the match controller sets both runners' speed parameter itself.
+    if (!online()) setSpeedParameter(kRunSpeedParameter);
     startRoutine("TankMoveSound", TankMoveSound());
 }
 
@@ -44,18 +53,32 @@ void RunController::setForce(bool floor) {
 }
 
 void RunController::moveTank_2() {
-    GameController* gm = GM.get();
-    if (!gm || gm->runGameOver || !runActive) return;
-    if (gm->isTutorialOpen && (!gm->isAI || thisPlayerColor == "Blue"))
+    if (!runActive) return;
+    if (online()) {
+        online::GameManager* gm = GManager.get();
+        if (!gm || gm->runGameOver) return;
         gm->clickTutorialDone(thisPlayerColor);
-    rotateDirection = !rotateDirection;
-    gm->playGameClick2(thisPlayerColor);
+        rotateDirection = !rotateDirection;
+        gm->playGameClick();
+    } else {
+        GameController* gm = GM.get();
+        if (!gm || gm->runGameOver) return;
+        if (gm->isTutorialOpen && (!gm->isAI || thisPlayerColor == "Blue"))
+            gm->clickTutorialDone(thisPlayerColor);
+        rotateDirection = !rotateDirection;
+        gm->playGameClick2(thisPlayerColor);
+    }
     setForce(rotateDirection);
+    turnFigure(rotateDirection);
+}
+
+// The figure turns and lifts to the side the gravity now pulls to.
+void RunController::turnFigure(bool floor) {
     for (TweenHandle h : {runAnimUpPart_1, runAnimUpPart_2, runAnimDownPart_1, runAnimDownPart_2})
         tween::system().kill(h);
     Object* figure = lastCreatedDummySumo.get();
     if (!figure) return;
-    if (rotateDirection) {
+    if (floor) {
         runAnimUpPart_1 = tween::rotateLocal(*figure, {0, 0, 0}, runTurnFloatTime);
         runAnimUpPart_2 = tween::moveLocal(*figure, {0, 0, 0}, runTurnFloatTime);
     } else {
@@ -66,11 +89,16 @@ void RunController::moveTank_2() {
 
 void RunController::onPhysicsStep() {
     if (!runActive || !startRunGame || !m_Rigidbody) return;
+    if (online() && (!GManager || GManager->runGameOver)) return;
     Vec3 v = m_Rigidbody->velocity();
     m_Rigidbody->setVelocity({-runSpeedFactor, v.y, v.z});
 }
 
 void RunController::onFrame() {
+    if (online()) {
+        if (engine().system<Input>().anyPointerPressedThisFrame()) onlineTap();
+        return;
+    }
     GameController* gm = GM.get();
     if (!botsInPlay() || !gm->GAMESTARTED_ || !runActive) return;
     if (time().time - lastAIStatement < kBotDecisionSeconds) return;
@@ -89,6 +117,10 @@ void RunController::escapeObstacle(const std::string& otherName) {
 void RunController::onTriggerEnter(Collider& other) {
     if (!runActive) return;
     const std::string& n = other.object().name();
+    if (online()) {
+        onlineTrigger(n);
+        return;
+    }
     if (n == kBlock) escapeObstacle(n);
     if (n == kDeadTrigger) stopTank();
     GameController* gm = GM.get();
@@ -101,13 +133,18 @@ void RunController::onTriggerEnter(Collider& other) {
     }
     if (n == kBoostPad && canTakeFaster) {
         canTakeFaster = false;
-        float v = runSpeedFactor;
-        runSpeedFactor = 2 * v;
-        tween::value(
-            runSpeedFactor, v, kBoostSeconds, [this](float x) { runSpeedFactor = x; }, Ease::OutQuad, this);
+        boost();
         playEffect(boostSound, 2);
         startRoutine("takeFasterNum", takeFasterNum());
     }
+}
+
+// Twice the speed of the moment, easing back to it.
+void RunController::boost() {
+    float v = runSpeedFactor;
+    runSpeedFactor = 2 * v;
+    tween::value(
+        runSpeedFactor, v, kBoostSeconds, [this](float x) { runSpeedFactor = x; }, Ease::OutQuad, this);
 }
 
 Routine RunController::takeFasterNum() {
@@ -117,6 +154,11 @@ Routine RunController::takeFasterNum() {
 
 void RunController::onContactBegin(const Contact& c) {
     const std::string& n = c.object.name();
+    if (online()) {
+        bool runner = n.starts_with("Run_") && n.ends_with("_Multiplayer");
+        if (GManager && !GManager->runGameOver && (n == kBlock || n == kTrack || runner)) sumoHitObjectPlay();
+        return;
+    }
     bool runner = n == "Run_1" || n == "Run_2" || n == "Run_3" || n == "Run_4";
     if ((n == kBlock && startRunGame) || n == kTrack || runner) sumoHitObjectPlay();
     if ((n == kBlock && startRunGame) || runner) escapeObstacle(n);
@@ -150,6 +192,12 @@ void RunController::halt() {
 
 void RunController::stopTank() {
     if (!runActive) return;
+    if (online()) {
+        if (gravityForce) gravityForce->setEnabled(false);
+        startRunGame = false;
+        stillBody();
+        return;
+    }
     halt();
     if (GM) GM->failIndicatorPlayer(thisPlayerColor);
     playEffect(hitHurtSound, 2);
@@ -194,6 +242,7 @@ void RunController::exitcrouchAnimPlayer() {
 void RunController::playRunStart() { playEffect(tankFiring, 2); }
 
 Routine RunController::TankMoveSound() {
+    if (online() && (!runActive || !GManager || GManager->runGameOver)) co_return;
     playEffect(sumoWalkSound);
     co_await waitSeconds(sumoWalkSound.empty() ? 0.3 : sumoWalkSound.seconds());
     startRoutine("TankMoveSound", TankMoveSound());

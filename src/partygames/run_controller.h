@@ -7,6 +7,9 @@
 namespace qb {
 class ConstantForce;
 }
+namespace qb::online {
+class GameManager;
+}
 
 namespace qb::party {
 
@@ -56,10 +59,22 @@ public:
     Routine TankMoveSound();
     Routine takeFasterNum();
 
+    // --- online (run_controller_online.cpp) ---
+    Ref<online::GameManager> GManager;
+    int seatIndex() const;  // from the object's name "Run_k_Multiplayer", or -1
+    // A tap of this device's own runner: flip, and tell the others where it stands.
+    void onlineTap();
+
 protected:
     void setAlive(bool on) override { runActive = on; }
 
 private:
+    bool online() const;
+    void onlineFirstFrame();
+    void bindOnlineCalls();
+    void onlineTrigger(const std::string& name);
+    void turnFigure(bool floor);
+    void boost();
     bool isBotSeat() const;
     bool botsInPlay() const;
     void setForce(bool floor);

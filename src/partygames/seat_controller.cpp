@@ -1,8 +1,11 @@
 #include "partygames/seat_controller.h"
 
+#include <fmt/format.h>
+
 #include "partygames/game_controller.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
+#include "platform/net/network_object.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/animator.h"
@@ -94,6 +97,18 @@ void SeatController::putBack() {
     if (GM) GM->resetFailIndicatorPlayer(thisPlayerColor);
     setAlive(true);
     rotateAvailable = true;
+}
+
+bool SeatController::ownedHere() const {
+    auto* no = object().get<net::NetworkObject>();
+    return !no || no->isMine();
+}
+
+int SeatController::onlineSeat(const char* game) const {
+    const std::string& n = object().name();
+    for (int k = 0; k < 4; ++k)
+        if (n == fmt::format("{}_{}_Multiplayer", game, k + 1)) return k;
+    return -1;
 }
 
 void SeatController::winAnimationPlay() { startRoutine("winAnimation", winAnimation()); }

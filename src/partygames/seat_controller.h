@@ -61,6 +61,8 @@ public:
     virtual Object* hudAnchor() { return nullptr; }
     // The repeating win jump.
     void winAnimationPlay();
+    // Online: whether this device drives the seat's network object (or the seat has none).
+    bool ownedHere() const;
 
     void updateAmmoUI();
     Routine tankAmmoReload();
@@ -83,6 +85,8 @@ protected:
     // And back to the start pose with a fresh figure.
     void putBack();
     Routine winAnimation();
+    // Online: the seat k-1 of an object named "<game>_k_Multiplayer", or -1.
+    int onlineSeat(const char* game) const;
     Routine checkSpammerFalse(float seconds);
 };
 

@@ -51,7 +51,6 @@ public:
     Ref<online::GameManager> GManager;
     std::string lastStatementMove;  // the owner's last state: "Running" or "Idle"; "" before any
     int seatIndex() const;          // from the object's name "Sumo_k_Multiplayer", or -1
-    bool ownedHere() const;
     void onlinePress();
     void onlineRelease();
     // The round is re-armed: colliders, spin and life back, the model's spring-follow on.

@@ -25,17 +25,7 @@ constexpr int kPairs[][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
 constexpr int kTriples[][3] = {{0, 1, 2}, {0, 1, 3}, {1, 2, 3}};
 }  // namespace
 
-int SumoController::seatIndex() const {
-    const std::string& n = object().name();
-    for (int k = 0; k < 4; ++k)
-        if (n == "Sumo_" + std::to_string(k + 1) + "_Multiplayer") return k;
-    return -1;
-}
-
-bool SumoController::ownedHere() const {
-    auto* no = object().get<net::NetworkObject>();
-    return !no || no->isMine();
-}
+int SumoController::seatIndex() const { return onlineSeat("Sumo"); }
 
 SumoController* SumoController::seatOf(const std::string& color) const {
     online::GameManager* gm = GManager.get();

@@ -10,6 +10,7 @@
 #include "menu/player_profile.h"
 #include "online/game_manager.h"
 #include "online/lobby/ui_channel_list.h"
+#include "partygames/sumo_controller.h"
 #include "platform/core/engine.h"
 #include "platform/lobby/message_box.h"
 #include "platform/lobby/window_stack.h"
@@ -81,6 +82,41 @@ struct Lobby : ::testing::Test {
     void online(Player& p) {
         EngineScope scope(p.engine());
         p.menu().startGameMultiFULL();
+    }
+    // The host opens a room through the windows; the guest finds it in the list and joins.
+    void meet(Player& host, Player& guest) {
+        run([] { return false; }, 0.5);
+        online(host);
+        ASSERT_TRUE(run([&] { return host.window() == "Window - Channels"; }, 5));
+        host.press(host.in("Window - Channels", "CreateButton"));
+        run([] { return false; }, 0.3);
+        host.press(host.in("Window - Create", "CreateButton"));
+        ASSERT_TRUE(run([&] { return host.match() && host.net().isInRoom(); }, 5));
+        guest.settings().setInt("roomServerPort", host.net().localServerPort());
+        online(guest);
+        auto& list = *guest.in("Window - Channels", "RoomList").get<online::UIChannelList>();
+        ASSERT_TRUE(run([&] { return guest.window() == "Window - Channels" && list.mList.size() == 1; }, 5));
+        {
+            EngineScope scope(guest.engine());
+            list.mList[0]->OnClick();
+        }
+        ASSERT_TRUE(run(
+            [&] { return guest.match() && guest.match()->GAMESTARTED_ && host.match()->GAMESTARTED_; }, 20));
+    }
+    // A match of one round: the guest charges until it walks off the ring.
+    void playOneRound(Player& host, Player& guest) {
+        for (Player* p : {&host, &guest}) p->match()->sumoGameFinishCount = 1;
+        ASSERT_TRUE(run(
+            [&] {
+                online::GameManager* gm = guest.match();
+                if (party::SumoController* mine = gm->sumos[1].get(); mine && mine->rotateAvailable) {
+                    EngineScope scope(guest.engine());
+                    gm->seatPress(1);
+                }
+                return host.match()->sumoGameOver && gm->sumoGameOver;
+            },
+            60));
+        run([] { return false; }, 3);  // the slow motion and the end panel
     }
 };
 
@@ -229,6 +265,59 @@ TEST_F(Lobby, TwoDevicesMeetThroughTheWindowsAndAWrongPasswordIsTurnedAway) {
     ASSERT_TRUE(box && box->active());
     EXPECT_EQ(ui::textOf(*box->child("Title")), "Connection Lost");
     EXPECT_EQ(guest.settings().getInt("isMultiplayer_"), 0);
+}
+
+TEST_F(Lobby, ARematchIsAcceptedDeclinedOrLeftUnansweredAndTheMenuButtonLeadsBothBack) {
+    enum class Answer { Accept, Decline, None };
+    for (Answer answer : {Answer::Accept, Answer::Decline, Answer::None}) {
+        players.clear();
+        Player& host = add("Ann");
+        Player& guest = add("Bob", "127.0.0.1");
+        meet(host, guest);
+        playOneRound(host, guest);
+        int goldBefore = host.settings().getInt("currentGold_");
+        host.press(*host.scene().find("rematchButtonEndGame"));
+        Object* asked = guest.scene().find("MultiRematchRequestPanelMain");
+        ASSERT_TRUE(run([&] { return asked->active(); }, 3)) << "the request reached the guest";
+        EXPECT_NE(ui::textOf(*asked->child("Body")->child("RematchRequestLabel")).find("Ann"),
+                  std::string::npos);
+        Object& label = *host.scene().find("RematchRequestLabel");
+        if (answer == Answer::Accept) {
+            guest.press(*guest.scene().find("rematchAcceptButton"));
+            ASSERT_TRUE(run([&] { return !host.match()->sumoGameOver && !guest.match()->sumoGameOver; }, 3));
+            EXPECT_NE(ui::textOf(label).find("accepted"), std::string::npos);
+            for (Player* p : {&host, &guest}) EXPECT_EQ(p->match()->sumoScore, (std::array<int, 4>{}));
+            ASSERT_TRUE(run([&] { return host.match()->GAMESTARTED_ && guest.match()->GAMESTARTED_; }, 10))
+                << "the countdown runs again";
+            playOneRound(host, guest);
+            EXPECT_EQ(host.settings().getInt("currentGold_") - goldBefore, online::GameManager::kWinGold)
+                << "the rematch pays its winner";
+        } else if (answer == Answer::Decline) {
+            guest.press(*guest.scene().find("rematchDeclineButton"));
+            ASSERT_TRUE(run([&] { return ui::textOf(label).find("declined") != std::string::npos; }, 3));
+            EXPECT_TRUE(run([&] { return !host.scene().find("MultiRematchRequestPanelMain")->active(); }, 5))
+                << "the requester's panel closes a moment later";
+        } else {
+            EXPECT_TRUE(run([&] { return !asked->active(); }, 12)) << "the answer window closes by itself";
+            EXPECT_TRUE(run([&] { return ui::textOf(label).find("not answered") != std::string::npos; }, 3));
+        }
+        EXPECT_TRUE(host.match()->sumoGameOver);
+        // One request per match: the button stays dimmed.
+        EXPECT_FALSE(host.scene().find("rematchButtonEndGame")->get<Widget>()->collider);
+
+        // The end panel's menu button: back in the menu with the lobby walked back, offline.
+        for (Player* p : {&host, &guest}) {
+            p->press(*p->scene().find("menuButtonEndGame"));
+            ASSERT_TRUE(run([&] { return p->scene().name() == "Menu Scene"; }, 5));
+        }
+        run([] { return false; }, 2);
+        for (Player* p : {&host, &guest}) {
+            EXPECT_EQ(p->window(), "");
+            EXPECT_EQ(p->settings().getInt("isMultiplayer_"), 0);
+        }
+        EngineScope scope(host.engine());
+        host.net().stopLocalServer();
+    }
 }
 
 TEST_F(Lobby, TheMenuWalksTheLobbyBackAndKeepsTheOnlineButtonToSumo) {

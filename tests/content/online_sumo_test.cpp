@@ -2,119 +2,31 @@
 // its own, through the room server on loopback.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <memory>
-#include <thread>
-
-#include "menu/player_profile.h"
 #include "online/game_manager.h"
 #include "partygames/sumo_controller.h"
 #include "platform/core/engine.h"
 #include "platform/net/network.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/settings/settings.h"
-#include "support/game_host.h"
+#include "support/delay_relay.h"
+#include "support/online_devices.h"
 
 namespace qb {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing::OnlineDevice;
 
-struct Device {
-    Device(const std::string& name, std::uint64_t seed) : host(seed) {
-        Settings& s = host.host->settings();
-        s.setString("Name", name);
-        s.setString("gameType", "Sumos");
-        s.setString("gameVersion", "V1_0_1");
-        s.setInt("isMultiplayer_", 1);
-        host.engine().loadSceneNow("Menu Scene");
-        EngineScope scope(host.engine());
-        menu::PlayerProfile::setPlayerName(name);
-        net().setPlayerName(name);
-    }
-    void stopServer() {
-        EngineScope scope(engine());
-        net().stopLocalServer();
-    }
-    Engine& engine() { return host.engine(); }
-    net::Network& net() { return engine().system<net::Network>(); }
-    Settings& settings() { return host.host->settings(); }
-    online::GameManager* gm() {
-        return engine().hasScene() && engine().scene().name() == "Sumos_Multiplayer"
-                   ? engine().scene().findComponent<online::GameManager>()
-                   : nullptr;
-    }
-    void frame() { host.host->frame(kFrame, false); }
-    testing::GameHost host;
-};
-
-struct OnlineSumo : ::testing::Test {
-    std::vector<std::unique_ptr<Device>> devices;
-    int port = 0;
-
-    Device& add(const std::string& name) {
-        devices.push_back(std::make_unique<Device>(name, devices.size() + 1));
-        return *devices.back();
-    }
-    template <class F>
-    bool run(F&& done, double gameSeconds) {
-        for (double t = 0; t < gameSeconds && !done(); t += kFrame) {
-            for (auto& d : devices) d->frame();
-            // Each round gives the server's thread a moment; the bound is on rounds, not on time.
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        return done();
-    }
-    // The first device hosts a room of `size` on a server inside its game; the others join.
-    void openRoom(int size, const std::string& password = {}) {
-        Device& host = *devices[0];
-        std::string error;
-        ASSERT_TRUE(host.net().startLocalServer(0, -1, &error)) << error;
-        port = host.net().localServerPort();
-        for (auto& d : devices) d->net().connect("127.0.0.1", port);
-        ASSERT_TRUE(run(
-            [&] {
-                for (auto& d : devices)
-                    if (!d->net().isConnected()) return false;
-                return true;
-            },
-            10));
-        // After the menu's first frame, which writes the first-run defaults.
-        host.settings().setInt("multiplayerPlayerCount", size);
-        {
-            EngineScope scope(host.engine());
-            online::GameManager::shared().pendingRoomPassword = password;
-            online::GameManager::StartMultiGame();
-        }
-        ASSERT_TRUE(run([&] { return host.gm() && host.net().isInRoom(); }, 10));
-    }
-    int listedRoom(Device& d) {
-        int room = 0;
-        bool answered = false;
-        d.net().requestRoomList([&](const std::vector<net::RoomInfo>& rooms) {
-            answered = true;
-            if (!rooms.empty()) room = rooms[0].id;
-        });
-        run([&] { return answered; }, 5);
-        return room;
-    }
-    void join(Device& d, const std::string& password = {}) {
-        int room = listedRoom(d);
-        ASSERT_NE(room, 0);
-        d.net().joinRoom(room, password);
-    }
-    bool allStarted() {
-        for (auto& d : devices)
-            if (!d->gm() || !d->gm()->GAMESTARTED_) return false;
-        return true;
-    }
+struct OnlineSumo : testing::OnlineMatch {
     bool allOver() {
         for (auto& d : devices)
             if (!d->gm() || !d->gm()->sumoGameOver) return false;
         return true;
     }
-    // Devices other than the winner keep charging whenever their wrestler stands
-    // spinning, so they walk off the ring round after round.
+    // Devices other than the winner charge straight across the ring, so that they walk off
+    // it round after round; one held up chest to chest turns away and charges again.
     void playUntilOver(std::size_t winner, double limit) {
+        constexpr int kStuck = 40, kTurn = 30;  // frames
+        std::vector<int> stuck(devices.size()), spun(devices.size());
         run(
             [&] {
                 for (std::size_t k = 0; k < devices.size(); ++k) {
@@ -123,8 +35,14 @@ struct OnlineSumo : ::testing::Test {
                     int seat = online::seatIndexOf(gm->clientLocalColor);
                     party::SumoController* mine =
                         seat >= 0 ? gm->sumos[static_cast<std::size_t>(seat)].get() : nullptr;
-                    if (mine && mine->sumoActive && mine->rotateAvailable) {
-                        EngineScope scope(devices[k]->engine());
+                    if (!mine || !mine->sumoActive) continue;
+                    EngineScope scope(devices[k]->engine());
+                    bool slow = glm::length(mine->m_Rigidbody->velocity()) < 0.5f;
+                    if (!mine->rotateAvailable && (slow ? ++stuck[k] : (stuck[k] = 0)) > kStuck) {
+                        gm->seatRelease(seat);
+                        stuck[k] = 0;
+                        spun[k] = 0;
+                    } else if (mine->rotateAvailable && ++spun[k] > kTurn) {
                         gm->seatPress(seat);
                     }
                 }
@@ -134,12 +52,11 @@ struct OnlineSumo : ::testing::Test {
     }
 };
 
-TEST_F(OnlineSumo, TwoAndThreeDevicesPlayWholeMatchesWithTheSameScoresAndOnlyTheWinnerIsPaid) {
-    for (int size : {2, 3}) {
+TEST_F(OnlineSumo, TwoThreeAndFourDevicesPlayWholeMatchesWithTheSameScoresAndOnlyTheWinnerIsPaid) {
+    for (int size : {2, 3, 4}) {
         devices.clear();
-        add("Ann");
-        add("Bob");
-        if (size == 3) add("Cem");
+        const char* names[] = {"Ann", "Bob", "Cem", "Dee"};
+        for (int k = 0; k < size; ++k) add(names[k]);
         openRoom(size);
         for (std::size_t k = 1; k < devices.size(); ++k) join(*devices[k]);
         ASSERT_TRUE(run([&] { return allStarted(); }, 30)) << size << " players never reached GO";
@@ -161,18 +78,39 @@ TEST_F(OnlineSumo, TwoAndThreeDevicesPlayWholeMatchesWithTheSameScoresAndOnlyThe
             EXPECT_EQ(devices[k]->settings().getInt("playedMultiGameCount"), 1);
         }
         // The names stand on the seats of their senders, on every device.
-        std::vector<std::string> names{"Ann", "Bob", "Cem"};
-        names.resize(devices.size());
-        for (auto& d : devices) EXPECT_EQ(d->gm()->connectedPlayerNames, names);
+        std::vector<std::string> joined(names, names + size);
+        for (auto& d : devices) EXPECT_EQ(d->gm()->connectedPlayerNames, joined);
         devices[0]->stopServer();
     }
 }
 
+TEST_F(OnlineSumo, AMatchThroughARelayThatAdds100MsEachWayEndsWithTheSameScoresEverywhere) {
+    add("Ann");
+    add("Bob");
+    std::unique_ptr<testing::DelayRelay> relay;
+    paced = true;
+    openRoom(2, {}, [&](int server) {
+        if (!relay) relay = std::make_unique<testing::DelayRelay>(server, std::chrono::milliseconds(100));
+        return relay->port();
+    });
+    join(*devices[1]);
+    ASSERT_TRUE(run([&] { return devices[1]->gm() != nullptr; }, 10));
+    for (auto& d : devices) d->gm()->sumoGameFinishCount = 2;  // a short match: two rounds won
+    ASSERT_TRUE(run([&] { return allStarted(); }, 30));
+    EXPECT_GE(devices[1]->net().roundTripMs(), 190) << "the relay holds each frame 100 ms each way";
+    playUntilOver(0, 120);
+    ASSERT_TRUE(allOver());
+    auto scores = devices[0]->gm()->sumoScore;
+    EXPECT_EQ(scores[0], 2);
+    EXPECT_EQ(devices[1]->gm()->sumoScore, scores);
+    devices[0]->stopServer();
+}
+
 TEST_F(OnlineSumo, APasswordMustMatchAndAFullRoomTurnsAwayTheNextJoiner) {
-    Device& host = add("Ann");
-    Device& wrong = add("Bob");
-    Device& right = add("Cem");
-    Device& late = add("Dee");
+    OnlineDevice& host = add("Ann");
+    OnlineDevice& wrong = add("Bob");
+    OnlineDevice& right = add("Cem");
+    OnlineDevice& late = add("Dee");
     openRoom(2, "sesame");
     std::string refusal;
     wrong.net().joinedRoom.add([&](int, bool ok, const std::string& why) {
@@ -202,8 +140,8 @@ TEST_F(OnlineSumo, AClientWhoLeavesMidMatchHandsTheHostTheWinAndTheHostWhoLeaves
         openRoom(2);
         join(*devices[1]);
         ASSERT_TRUE(run([&] { return allStarted(); }, 30));
-        Device& leaver = *devices[hostLeaves ? 0 : 1];
-        Device& stayer = *devices[hostLeaves ? 1 : 0];
+        OnlineDevice& leaver = *devices[hostLeaves ? 0 : 1];
+        OnlineDevice& stayer = *devices[hostLeaves ? 1 : 0];
         int goldBefore = stayer.settings().getInt("currentGold_");
         if (hostLeaves) {
             // The server stays up inside the host's game; only its player leaves the room.
@@ -220,6 +158,70 @@ TEST_F(OnlineSumo, AClientWhoLeavesMidMatchHandsTheHostTheWinAndTheHostWhoLeaves
         run([] { return false; }, 5);  // a second of slow motion, then the reward
         EXPECT_EQ(stayer.settings().getInt("currentGold_") - goldBefore, online::GameManager::kWinGold);
         EXPECT_EQ(stayer.gm()->lastBannerText, hostLeaves ? "Bob" : "Ann");
+        devices[0]->stopServer();
+    }
+}
+
+// Leaves in each phase: before the room is full a seat is freed and nobody wins; in the
+// countdown the one left wins and the countdown stops.
+TEST_F(OnlineSumo, LeavesBeforeTheRoomIsFullFreeASeatAndALeaveInTheCountdownHandsTheWin) {
+    auto leave = [&](OnlineDevice& d) {
+        EngineScope scope(d.engine());
+        d.gm()->Forfeit();
+    };
+    {  // A guest leaves a room of three before it is full; two more fill it and play.
+        add("Ann");
+        add("Bob");
+        add("Cem");
+        add("Dee");
+        openRoom(3);
+        join(*devices[1]);
+        ASSERT_TRUE(
+            run([&] { return devices[1]->gm() && devices[0]->gm()->currentConnectedPlayerCount == 2; }, 10));
+        leave(*devices[1]);
+        ASSERT_TRUE(run([&] { return devices[0]->gm()->currentConnectedPlayerCount == 1; }, 10));
+        EXPECT_FALSE(devices[0]->gm()->sumoGameOver) << "nobody wins by a freed seat";
+        join(*devices[2]);
+        ASSERT_TRUE(run([&] { return devices[2]->gm() != nullptr; }, 10));
+        join(*devices[3]);
+        ASSERT_TRUE(run(
+            [&] {
+                for (std::size_t k : {0u, 2u, 3u})
+                    if (!devices[k]->gm() || !devices[k]->gm()->GAMESTARTED_) return false;
+                return true;
+            },
+            30));
+        EXPECT_EQ(devices[0]->gm()->connectedPlayerNames, (std::vector<std::string>{"Ann", "Cem", "Dee"}));
+        EXPECT_EQ(devices[3]->gm()->clientLocalColor, "Green");
+        devices[0]->stopServer();
+    }
+    {  // The host leaves a room of three before it is full: the guest is sent back, told why.
+        devices.clear();
+        add("Ann");
+        add("Bob");
+        openRoom(3);
+        join(*devices[1]);
+        ASSERT_TRUE(
+            run([&] { return devices[1]->gm() && devices[0]->gm()->currentConnectedPlayerCount == 2; }, 10));
+        leave(*devices[0]);
+        ASSERT_TRUE(run([&] { return devices[1]->engine().scene().name() == "Menu Scene"; }, 10));
+        EXPECT_EQ(devices[1]->settings().getInt("playedMultiGameCount"), 0) << "nobody won";
+        devices[0]->stopServer();
+    }
+    {  // A guest leaves in the countdown: the host wins, is paid once, and the countdown stops.
+        devices.clear();
+        add("Ann");
+        add("Bob");
+        openRoom(2);
+        join(*devices[1]);
+        ASSERT_TRUE(run([&] { return devices[0]->gm()->gameReaytoStartFull && devices[1]->gm(); }, 10));
+        int gold = devices[0]->settings().getInt("currentGold_");
+        leave(*devices[1]);
+        ASSERT_TRUE(run([&] { return devices[0]->gm()->sumoGameOver; }, 10));
+        run([] { return false; }, 6);
+        EXPECT_FALSE(devices[0]->gm()->GAMESTARTED_) << "the countdown stopped";
+        EXPECT_EQ(devices[0]->settings().getInt("currentGold_") - gold, online::GameManager::kWinGold);
+        EXPECT_EQ(devices[0]->settings().getInt("playedMultiGameCount"), 1);
         devices[0]->stopServer();
     }
 }

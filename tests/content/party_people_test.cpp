@@ -57,6 +57,29 @@ TEST(PartyPeople, EachPersonOnTheKeyboardMovesHisOwnSeat) {
     }
 }
 
+// With two or three people the seats beyond them leave the field, and only the
+// people's seats get a tutorial arrow.
+TEST(PartyPeople, SeatsNobodyPlaysAreNotOnTheField) {
+    for (const char* scene : {"Tanks", "Combat", "Sumos", "Run", "PushCars", "Reflex"})
+        for (int people : {2, 3}) {
+            testing::GameHost g(3);
+            open(g, scene, people);
+            g.seconds(2.6);  // past the second layout pass, the arrows are up
+            auto* gm = g.engine().scene().findComponent<party::GameController>();
+            ASSERT_NE(gm, nullptr) << scene;
+            for (int k = 1; k <= party::kSeats; ++k) {
+                bool plays = k <= people;
+                ASSERT_TRUE(gm->seats[k - 1]) << scene << " seat " << k;
+                EXPECT_EQ(gm->seats[k - 1]->object().active(), plays)
+                    << scene << ", " << people << " people, seat " << k;
+                if (Object* arrow = gm->tutorialArrowIcons[k - 1].get()) {
+                    EXPECT_EQ(arrow->active(), plays && gm->isTutorialOpen)
+                        << scene << ", " << people << " people, arrow " << k;
+                }
+            }
+        }
+}
+
 struct Racing {
     testing::GameHost g{5};
     party::RacingController* car[4] = {};

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/audio/synth.h"
 #include "platform/core/engine.h"
@@ -43,6 +44,16 @@ Tone filtered(Tone t, float cutoff, float endCutoff = 0) {
     return t;
 }
 
+// A copy of `clip` scaled to `peak`: for the sounds a game plays several times
+// at once, whose copies add up.
+Clip atPeak(const Clip& clip, std::string name, float peak) {
+    float now = measureLevels(clip).peak;
+    std::vector<float> samples = clip.samples();
+    if (now > 0)
+        for (float& v : samples) v *= peak / now;
+    return Clip(std::move(samples), std::move(name));
+}
+
 constexpr Envelope kPluck{0.002f, 0.06f, 0.0f, 0.03f};
 constexpr Envelope kSoft{0.01f, 0.1f, 0.6f, 0.12f};
 }  // namespace
@@ -76,7 +87,8 @@ Clip startHorn() {
         Mix m;
         for (int n : {72, 76, 79}) m.add(tone(Wave::Square, noteHz(n), 0.28f, 0.18f, kSoft), 0);
         m.add(tone(Wave::Saw, noteHz(84), 0.22f, 0.12f, kSoft), 0.08f);
-        return m.build("start");
+        // It often comes with a seat put out: together they stay clear of full scale.
+        return atPeak(m.build("start"), "start", 0.4f);
     });
 }
 
@@ -122,6 +134,10 @@ Clip bump() {
     });
 }
 
+Clip carKnock() {
+    return cached("carKnock", [] { return atPeak(bump(), "carKnock", 0.35f); });
+}
+
 Clip footstep() {
     return cached("step", [] {
         Mix m;
@@ -136,8 +152,16 @@ Clip hurt() {
         Mix m;
         m.add(glide(tone(Wave::Square, 520, 0.32f, 0.25f, kSoft), 130), 0);
         m.add(filtered(tone(Wave::Noise, 0, 0.25f, 0.25f, {0.002f, 0.2f, 0.1f, 0.1f}), 3000, 300), 0);
-        return m.build("hurt");
+        return atPeak(m.build("hurt"), "hurt", 0.25f);  // a seat put out plays it twice
     });
+}
+
+Clip coinSpendStacked() {
+    return cached("spendStacked", [] { return atPeak(coinSpend(), "spendStacked", 0.09f); });
+}
+
+Clip wrestlerStep() {
+    return cached("wrestlerStep", [] { return atPeak(footstep(), "wrestlerStep", 0.12f); });
 }
 
 Clip coinSpend() {
@@ -215,7 +239,7 @@ Clip unlock() {
         mel.voice = tone(Wave::Triangle, 440, 0.1f, 0.35f, kSoft);
         mel.bpm = 480;
         mel.notes = {{72, 1}, {76, 1}, {79, 1}, {84, 3}};
-        return Mix().add(mel, 0).build("unlock");
+        return atPeak(Mix().add(mel, 0).build("unlock"), "unlock", 0.08f);  // ten at once on a purchase
     });
 }
 
@@ -249,7 +273,7 @@ Clip cannonShot() {
         Mix m;
         m.add(glide(tone(Wave::Sine, 140, 0.22f, 0.8f, {0.001f, 0.2f, 0, 0.05f}), 45), 0);
         m.add(filtered(tone(Wave::Noise, 0, 0.18f, 0.45f, {0.001f, 0.15f, 0, 0.05f}), 2400, 400), 0);
-        return m.build("cannon");
+        return atPeak(m.build("cannon"), "cannon", 0.5f);  // four tanks fire at once, and shells go off
     });
 }
 
@@ -258,7 +282,36 @@ Clip explosion() {
         Mix m;
         m.add(filtered(tone(Wave::Noise, 0, 0.6f, 0.7f, {0.002f, 0.5f, 0.1f, 0.1f}), 1600, 120), 0);
         m.add(glide(tone(Wave::Sine, 90, 0.45f, 0.7f, {0.002f, 0.4f, 0, 0.05f}), 30), 0);
-        return m.build("explosion");
+        return atPeak(m.build("explosion"), "explosion", 0.55f);
+    });
+}
+
+Clip gunShot() {
+    return cached("gun", [] {
+        Mix m;
+        m.add(filtered(tone(Wave::Noise, 0, 0.06f, 0.5f, {0.0005f, 0.05f, 0, 0.03f}), 5000, 1500), 0);
+        m.add(glide(tone(Wave::Square, 520, 0.05f, 0.2f, kPluck), 160), 0);
+        return atPeak(m.build("gun"), "gun", 0.35f);
+    });
+}
+
+Clip bulletHit() {
+    return cached("bulletHit", [] {
+        Mix m;
+        m.add(filtered(tone(Wave::Noise, 0, 0.04f, 0.4f, kPluck), 2200), 0);
+        m.add(glide(tone(Wave::Sine, 320, 0.05f, 0.4f, kPluck), 110), 0);
+        return atPeak(m.build("bulletHit"), "bulletHit", 0.3f);
+    });
+}
+
+Clip runningSteps() {
+    return cached("running", [] {
+        // Two steps in the time the game waits between plays, quiet enough for five at once.
+        Clip step = footstep();
+        Mix m;
+        m.add(step.samples(), 0).add(step.samples(), 0.24f);
+        m.add(std::vector<float>(static_cast<std::size_t>(0.48f * Clip::kSampleRate), 0.0f), 0);
+        return atPeak(m.build("running"), "running", 0.12f);
     });
 }
 
@@ -267,7 +320,7 @@ Clip engineHum() {
         Mix m;
         m.add(filtered(tone(Wave::Saw, 62, 0.4f, 0.25f, kSoft), 500), 0);
         m.add(tone(Wave::Square, 31, 0.4f, 0.08f, kSoft), 0);
-        return m.build("engine");
+        return atPeak(m.build("engine"), "engine", 0.2f);  // all four start driving on one frame
     });
 }
 

@@ -12,9 +12,12 @@ Clip endGame();       // the slow-motion sting at a game's end
 Clip bigWinGold();    // coins arriving
 Clip bigWinGold3x();  // the video bonus's coins
 Clip bump();          // two wrestlers colliding
+Clip carKnock();      // two pushed cars touching: each of them plays it at full volume
 Clip footstep();
-Clip hurt();  // a seat put out
+Clip wrestlerStep();  // a footstep quiet enough for a wrestler's five at once
+Clip hurt();          // a seat put out
 Clip coinSpend();
+Clip coinSpendStacked();  // quiet enough for the menu's nine at once
 Clip pop();
 Clip whoosh();
 Clip jump();
@@ -22,13 +25,15 @@ Clip punch(int variant);
 Clip whistleShort();
 Clip whistleLong();
 Clip postHit();
-Clip unlock();
-Clip partyMusic();
-Clip cannonShot();  // a tank or gun firing
-Clip explosion();   // a shell going off, a seat destroyed
-Clip engineHum();   // a driving tank or car
-Clip emptyClick();  // a gun with no shot left
-Clip boost();       // a boost pad
-Clip splash();      // a fish in the pond  // a looping cheerful bed
+Clip unlock();        // a purchase: quiet enough for its ten at once
+Clip partyMusic();    // a looping cheerful bed
+Clip cannonShot();    // a tank firing, a cannon in the run
+Clip explosion();     // a shell going off, a seat destroyed
+Clip gunShot();       // a fighter firing
+Clip bulletHit();     // a fighter's bullet striking
+Clip runningSteps();  // a running fighter: two steps, quiet enough for five at once
+Clip engineHum();     // a driving tank or car
+Clip emptyClick();    // a gun with no shot left
+Clip boost();         // a boost pad
 
 }  // namespace qb::sounds

@@ -18,11 +18,14 @@ constexpr Text kTexts[] = {
     {"menu.maps", "MAPS", "HARİTA"},
     {"menu.tune", "TUNE", "AYAR"},
     {"info.Sumos", "Push everyone else out of the ring", "Herkesi halkanın dışına it"},
-    {"info.Run", "Tap to run, be first to the flag", "Koşmak için dokun, bayrağa ilk sen var"},
+    {"info.Run", "Tap to flip floor and ceiling, reach the flag first",
+     "Dokun, zeminle tavanı değiştir; bayrağa ilk sen var"},
     {"info.Combat", "Spin, aim and shoot the others", "Dön, nişan al ve ötekileri vur"},
-    {"info.PushCars", "Bump the other cars off the street", "Öteki arabaları yoldan at"},
+    {"info.PushCars", "Tap fast to push your car over the line first",
+     "Hızlı dokun, arabanı çizgiden ilk sen geçir"},
     {"info.Tanks", "Last tank standing wins", "Ayakta kalan son tank kazanır"},
-    {"info.Reflex", "Catch the fish the moment it jumps", "Balık zıpladığı an yakala"},
+    {"info.Reflex", "Catch the good fish as it jumps, not the bad one",
+     "Zıplayan iyi balığı yakala, kötüsünü değil"},
     {"lang.title", "LANGUAGE", "DİL"},
     {"lang.body", "Choose the language of the game.", "Oyunun dilini seç."},
     {"form.ok", "OK", "TAMAM"},
@@ -98,14 +101,16 @@ constexpr Text kTexts[] = {
      "Every player has one button:\n"
      "Q, P, Z and M on a keyboard, Space for one player.\n\n"
      "Sumos, Tanks, Combat: let go to turn, hold to go straight.\n"
-     "Run: tap to run. Push-cars: hold to drive.\n"
-     "Reflex: tap when the fish jumps.\n\n"
+     "Run: tap to flip between floor and ceiling.\n"
+     "Push-cars: tap fast, each tap pushes once.\n"
+     "Reflex: tap for the good fish, never the bad one.\n\n"
      "Escape goes back.",
      "Her oyuncunun tek düğmesi var:\n"
      "klavyede Q, P, Z ve M, tek oyuncu için Boşluk.\n\n"
      "Sumo, Tank, Savaş: dönmek için bırak, düz gitmek için basılı tut.\n"
-     "Koşu: koşmak için dokun. Araba itme: sürmek için basılı tut.\n"
-     "Refleks: balık zıplayınca dokun.\n\n"
+     "Koşu: zeminle tavan arasında geçmek için dokun.\n"
+     "Araba itme: hızlı dokun, her dokunuş bir kez iter.\n"
+     "Refleks: iyi balık için dokun, kötüsü için asla.\n\n"
      "Escape geri gider."},
     {"notice.noPage", "This page has no address in this build.", "Bu sürümde bu sayfanın adresi yok."},
     {"notice.gameSoon", "This game is not in this build yet.", "Bu oyun henüz bu sürümde yok."},

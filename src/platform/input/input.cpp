@@ -145,12 +145,12 @@ bool Input::pointerReleasedThisFrame(int id) const {
     });
 }
 
-bool Input::anyPressThisFrame() const {
-    bool pointerPress = std::any_of(pointerEvents_.begin(), pointerEvents_.end(), [](const PointerEvent& e) {
-        return e.kind == InputEventKind::PointerDown;
-    });
-    return pointerPress || pressed(kSpaceKey);
+bool Input::anyPointerPressedThisFrame() const {
+    return std::any_of(pointerEvents_.begin(), pointerEvents_.end(),
+                       [](const PointerEvent& e) { return e.kind == InputEventKind::PointerDown; });
 }
+
+bool Input::anyPressThisFrame() const { return anyPointerPressedThisFrame() || pressed(kSpaceKey); }
 
 bool Input::passes(const std::string& lowerKey) const { return !captured_ || lowerKey == kBackKey; }
 

@@ -75,6 +75,7 @@ public:
     bool pointerReleasedThisFrame(int id) const;
     // A press of any pointer, or of Space, this frame: "a touch anywhere".
     bool anyPressThisFrame() const;
+    bool anyPointerPressedThisFrame() const;  // a touch or a click anywhere
     bool anyPointerDown() const { return !pointers_.empty(); }
 
     // While text is being typed into a field, only the back key reports.

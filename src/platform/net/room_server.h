@@ -1,6 +1,7 @@
 #pragma once
 // The room server on TCP: the same server inside the game (on a thread of its
 // own) and as the program quarnball-server (on the calling thread).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,9 @@ public:
     // Binds and serves on a thread of its own. False, with the reason, when a port cannot be had.
     bool start(const ServerOptions& options, std::string* error = nullptr);
     // Binds and serves on this thread until SIGTERM or SIGINT. False when a port cannot be had.
-    bool serveUntilSignalled(const ServerOptions& options, std::string* error = nullptr);
+    // `listening` hears the bound rooms port once the server listens (a port of 0 picks a free one).
+    bool serveUntilSignalled(const ServerOptions& options, std::string* error = nullptr,
+                             const std::function<void(int)>& listening = {});
     void stop();
     bool running() const;
     int port() const;       // as bound

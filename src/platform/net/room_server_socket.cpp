@@ -178,13 +178,15 @@ bool RoomServer::start(const ServerOptions& options, std::string* error) {
     return true;
 }
 
-bool RoomServer::serveUntilSignalled(const ServerOptions& options, std::string* error) {
+bool RoomServer::serveUntilSignalled(const ServerOptions& options, std::string* error,
+                                     const std::function<void(int)>& listening) {
     stop();
     impl_ = std::make_unique<Impl>();
     if (!impl_->bind(options, error)) {
         impl_.reset();
         return false;
     }
+    if (listening) listening(impl_->boundPort);
     asio::signal_set signals(impl_->io, SIGTERM, SIGINT);
     signals.async_wait([this](std::error_code, int) { impl_->shutdown(); });
     impl_->io.run();

@@ -11,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/net/network.h"
 #include "platform/net/network_object.h"
+#include "platform/net/network_view.h"
 #include "platform/net/room_server.h"
 #include "platform/net/wire_values.h"
 #include "support/engine_fixture.h"
@@ -33,6 +34,14 @@ struct Device {
         net->registerCreator("Plain", [this](const CreatedObject& o) -> Object* {
             Object& made = bare.scene().create(o.prefab);
             made.setPosition(o.args.empty() ? Vec3(0) : std::get<Vec3>(o.args[0]));
+            return &made;
+        });
+        // A crate whose transform its owner streams, with the sync kind of its first argument.
+        net->registerCreator("Viewed", [this](const CreatedObject& o) -> Object* {
+            Object& made = bare.scene().create(o.prefab);
+            made.add<NetworkObject>();
+            made.add<NetworkView>().syncType =
+                static_cast<NetworkView::SyncType>(std::get<std::int32_t>(o.args[0]));
             return &made;
         });
         net->joinedRoom.add([this](int, bool ok, const std::string& why) {
@@ -188,6 +197,38 @@ TEST_F(Rooms, CreatedObjectsAppearOnEveryMemberAndGoWithTheirOwner) {
     b->net->leaveRoom();
     ASSERT_TRUE(run([&] { return !a->net->object(id); }));
     EXPECT_EQ(a->bare.scene().find("Crate"), nullptr);
+}
+
+TEST_F(Rooms, AViewedObjectsCopiesFollowWhatItsOwnerSyncsAndNothingElse) {
+    auto a = device("Ann"), b = device("Bob");
+    a->net->createRoom("Arena", 2, "");
+    ASSERT_TRUE(run([&] { return a->ready; }));
+    b->net->joinRoom(a->net->roomId(), "");
+    ASSERT_TRUE(run([&] { return b->ready && a->net->players().size() == 2; }));
+    using S = NetworkView::SyncType;
+    struct Case {
+        S sync;
+        bool position, rotation, scale;
+    };
+    const Vec3 to{4, -2, 7}, big{2, 2, 2};
+    const Quat turned = glm::angleAxis(1.0f, Vec3(0, 1, 0));
+    for (Case c : {Case{S::Position, true, false, false}, Case{S::Rotation, false, true, false},
+                   Case{S::Scale, false, false, true}, Case{S::PositionAndRotation, true, true, false},
+                   Case{S::All, true, true, true}, Case{S::Nothing, false, false, false}}) {
+        std::uint32_t id = b->net->createObject("Viewed", "Crate", {static_cast<std::int32_t>(c.sync)});
+        ASSERT_TRUE(run([&] { return a->net->object(id) && b->net->object(id); }));
+        Object& mine = b->net->object(id)->object();
+        Object& copy = a->net->object(id)->object();
+        run([] { return false; }, 30);
+        mine.setPosition(to);
+        mine.setRotation(turned);
+        mine.setLocalScale(big);
+        run([] { return false; }, 120);
+        int k = static_cast<int>(c.sync);
+        EXPECT_EQ(glm::length(copy.position() - to) < 0.01f, c.position) << k;
+        EXPECT_EQ(std::abs(glm::dot(copy.rotation(), turned)) > 0.9999f, c.rotation) << k;
+        EXPECT_EQ(glm::length(copy.localScale() - big) < 0.01f, c.scale) << k;
+    }
 }
 
 // A raw connection on loopback, for bytes no client would send.

@@ -98,14 +98,22 @@ void buildCombat(Scene& s) {
     gm.MainCam = cam;
     addSun(s, {-0.35f, -1, 0.6f}, {0, 0, 0}, 22);
 
-    ShooterTheme theme{Color::hex(0x9BD07A), Color::hex(0xB9E39A), Color::hex(0x8A9AA8), Color::hex(0xC9D3DC),
-                       Color::hex(0xC98F5A), Color::hex(0x7A5230), Color::hex(0x6CBF5A), false};
+    // The yard, the stone court and the red clay, as the map panel pictures them.
+    using Land = ShooterTheme::Land;
+    const ShooterThemes themes{{
+        {Color::hex(0xD8C29C), Color::hex(0xE8D6B4), Color::hex(0x8A9AA8), Color::hex(0xC9D3DC),
+         Color::hex(0xC98F5A), Color::hex(0x7A5230), Color::hex(0x6CBF5A), Land::Woods},
+        {Color::hex(0x9FB6C8), Color::hex(0xBFD0DE), Color::hex(0x5A6690), Color::hex(0x8A96C0),
+         Color::hex(0xC98F5A), Color::hex(0x7A5230), Color::hex(0x6CBF5A), Land::Woods},
+        {Color::hex(0xD98A6E), Color::hex(0xE8A48C), Color::hex(0x8A4A3A), Color::hex(0xC0766A),
+         Color::hex(0xC98F5A), Color::hex(0x7A5230), Color::hex(0xCF9A66), Land::Desert},
+    }};
     Object& arena = s.create("Arena");
-    buildShooterMaps(s, arena, theme, gm);
+    buildShooterMaps(s, arena, themes, gm);
 
     PartyHudSpec hud;
     hud.tipTitle = "COMBAT";
-    hud.tipText = "Let go to turn, press to shoot and run. Three hits and you are out!";
+    hud.tipText = "Let go to turn, press to shoot and run.\nThree hits and you are out!";
     hud.scores = false;
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) fighter(s, gm, k);

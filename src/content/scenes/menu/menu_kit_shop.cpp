@@ -118,7 +118,7 @@ void addKitShop(MenuParts& m) {
     for (int k = 0; k < 4; ++k) c.custBgColors[k] = lerp(art::kSeatColors[k], art::kInk, 0.35f);
     say(s, root, "Title", "kit.title", 56, {{0, 300}, {290, 70}});
 
-    Object& frame = kit::sprite(s, root, "PreviewFrame", {}, {{-250, 40}, {400, 400}}, art::kPaper);
+    Object& frame = kit::sprite(s, root, "PreviewFrame", {}, {{-215, 40}, {400, 400}}, art::kPaper);
     frame.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().panel);
     Object& view = s.create("Preview", &frame);
     view.add<TargetView>().size = {380, 380};
@@ -134,28 +134,28 @@ void addKitShop(MenuParts& m) {
         tab.root->setActive(false);
         c.seatTabs[k] = tab.root;
 
-        Object& arrows = kit::group(s, root, w + "ChangeArrows", {{-250, 40}, {540, 120}});
+        Object& arrows = kit::group(s, root, w + "ChangeArrows", {{-215, 40}, {540, 120}});
         static void (Customization::*const kLeft[])() = {
             &Customization::bluepivotLeft, &Customization::blueguardLeft, &Customization::redpivotLeft,
             &Customization::redguardLeft};
         static void (Customization::*const kRight[])() = {
             &Customization::bluepivotRight, &Customization::blueguardRight, &Customization::redpivotRight,
             &Customization::redguardRight};
-        auto l = kit::button(s, arrows, w + "Left", art::kGold, "", {{-250, 0}, {90, 110}}, art::Icon::Left);
+        auto l = kit::button(s, arrows, w + "Left", art::kGold, "", {{-245, 0}, {90, 110}}, art::Icon::Left);
         l.button->onClick(c, kLeft[k]);
-        auto r = kit::button(s, arrows, w + "Right", art::kGold, "", {{250, 0}, {90, 110}}, art::Icon::Right);
+        auto r = kit::button(s, arrows, w + "Right", art::kGold, "", {{245, 0}, {90, 110}}, art::Icon::Right);
         r.button->onClick(c, kRight[k]);
         arrows.setActive(false);
         c.changeArrows[k] = arrows;
 
-        Object& counter = kit::label(s, root, w + "_Counterform", "1 / 40", 40, {{-250, -200}, {220, 56}});
+        Object& counter = kit::label(s, root, w + "_Counterform", "1 / 40", 40, {{-215, -200}, {220, 56}});
         counter.setActive(false);
         c.counterForms[k] = counter;
 
         static void (Customization::*const kBuy[])() = {
             &Customization::BuyFormbluepivot, &Customization::BuyFormblueguard,
             &Customization::BuyFormredpivot, &Customization::BuyFormredguard};
-        auto buy = kit::button(s, root, "BUYCURRENTFORM" + w, art::kGold, "", {{200, -250}, {300, 96}});
+        auto buy = kit::button(s, root, "BUYCURRENTFORM" + w, art::kGold, "", {{150, -250}, {300, 96}});
         kit::sprite(s, *buy.root, "Lock", art::icon(art::Icon::Lock, Color(1, 1, 1)), {{-100, 5}, {56, 56}});
         kit::sprite(s, *buy.root, "Coin", art::coinFrame(1), {{100, 5}, {52, 52}});
         Object& price = kit::label(s, *buy.root, "priceBUYCURRENTFORM" + w, "", 44, {{0, 5}, {120, 64}});
@@ -178,7 +178,7 @@ void addKitShop(MenuParts& m) {
     static const char* kBotKeys[] = {"localBotname_Player1", "localBotname_Player2", "localBotname_Player3"};
     for (int k = 0; k < 4; ++k) {
         Object& row = kit::sprite(s, root, "seatRow" + std::to_string(k + 1), {},
-                                  {{230, 190 - 68.0f * k}, {130, 20}}, art::kSeatColors[k]);
+                                  {{300, 190 - 68.0f * k}, {130, 20}}, art::kSeatColors[k]);
         row.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().panel);
         row.setLocalScale(Vec3(3));
         row.setActive(false);

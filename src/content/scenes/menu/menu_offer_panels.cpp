@@ -34,7 +34,10 @@ void addOfferPanels(MenuParts& m) {
 
     auto noAds = modal(s, m.canvas, "removeAdsPanel", "noads.title", kOfferSize);
     closeButton(s, noAds, kOfferSize).button->onClick(menu, &MenuController::removeAdsPanelOut);
-    paperText(s, *noAds.body, "Body", "noads.body", 32, {{0, 70}, {640, 60}});
+    paperText(s, *noAds.body, "Body", "noads.body", 32, {{0, 80}, {640, 60}});
+    Object& advert = kit::sprite(s, *noAds.body, "Advert", art::icon(art::Icon::Video, art::kPanel, 160),
+                                 {{0, -8}, {96, 96}});
+    kit::sprite(s, advert, "Cross", art::icon(art::Icon::Close, art::kStop, 96), {{30, -26}, {52, 52}});
     auto buy = kit::button(s, *noAds.root->child("removeAdsPanelBox"), "buyNoAdsButton", art::kGold, "",
                            {{0, -140}, {260, 86}});
     priceTag(s, *buy.root, menu::kRemoveAdvertsPrice, {260, 86});
@@ -71,7 +74,19 @@ void addInfoPanels(MenuParts& m) {
     Vec2 size{980, 560};
     auto about = modal(s, m.canvas, "infoAboutGamePanel", "about.title", size);
     closeButton(s, about, size).button->onClick(menu, &MenuController::infoAboutGamePanelClose);
-    paperText(s, *about.body, "Body", "about.body", 30, {{0, 0}, {860, 400}});
+    // The four seat buttons the text speaks of, as they look in the games.
+    struct Seat {
+        const char* key;
+        Color color;
+    };
+    const Seat seats[] = {
+        {"Q", art::kSeatGreen}, {"P", art::kSeatYellow}, {"Z", art::kSeatRed}, {"M", art::kSeatBlue}};
+    for (int i = 0; i < 4; ++i) {
+        Object& b = kit::sprite(s, *about.body, std::string("SeatKey") + seats[i].key,
+                                art::seatButton(seats[i].color), {{-165.0f + 110 * i, 160}, {86, 86}});
+        kit::label(s, b, "Label", seats[i].key, 46, {{0, 3}, {70, 70}});
+    }
+    paperText(s, *about.body, "Body", "about.body", 30, {{0, -50}, {860, 300}});
     menu.infoAboutGamePanel = about.root;
 
     Vec2 small{760, 380};

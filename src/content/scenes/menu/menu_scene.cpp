@@ -19,6 +19,7 @@
 #include "platform/render/light.h"
 #include "platform/scene/scene.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
@@ -109,6 +110,19 @@ void applyStoredLanguage(Engine& e) {
     if (Localization::parse(e.settings().getString("gameLanguage"), l)) loc.setLanguage(l);
 }
 
+// Every button of the menu clicks, and the carousel's arrows swoosh as the
+// stages slide; the click keeps its own gap, so a button wired for it already
+// clicks once.
+void withSounds(Object& o, menu::MenuController& menu) {
+    if (auto* b = o.get<Button>()) {
+        bool arrow = o.name() == "leftNavigateButton" || o.name() == "rightNavigateButton";
+        if (arrow)
+            b->onClick(menu, &menu::MenuController::SwooshSoundPlay);
+        else
+            b->onClick(menu, &menu::MenuController::ButtonClickPlay);
+    }
+    for (Object* child : o.children()) withSounds(*child, menu);
+}
 }  // namespace
 
 void buildMenuScene(Scene& s) {
@@ -144,7 +158,7 @@ void buildMenuScene(Scene& s) {
     menu.buttonBuySound = sounds::unlock();
     menu.bigWinGoldSound = sounds::bigWinGold();
     menu.swooshSound = sounds::whoosh();
-    menu.Coin_spending = sounds::coinSpend();
+    menu.Coin_spending = sounds::coinSpendStacked();
     menu.directionalSceneLight = sun;
     menu.easeCam = Curve{{0, 0}, {0.5f, 0.72f}, {1, 1}};
     menu.showNotice = [&e](const std::string& text) { addNotice(e, text); };
@@ -170,6 +184,7 @@ void buildMenuScene(Scene& s) {
     addForms(parts);
     addDailyPanel(parts);
     addLobby(parts);
+    withSounds(canvas, menu);
 }
 
 }  // namespace qb::content

@@ -93,9 +93,10 @@ void settingsPanel(MenuParts& m, int game) {
         for (int seat = 1; seat <= 4; ++seat) sliderGroup(s, *p.body, menu, game, k, seat);
         // The lock marker covers the sliders and leads to the purchase.
         auto lock = kit::button(s, *p.body, std::string("settingLock") + std::to_string(k + 1),
-                                art::kInk.withAlpha(0.85f), "", {{0, -28}, {900, 330}});
-        kit::sprite(s, *lock.root, "Lock", art::icon(art::Icon::Lock, art::kGold), {{0, 60}, {110, 110}});
-        auto buy = kit::button(s, *lock.root, "Buy", art::kGold, "", {{0, -80}, {230, 80}});
+                                art::kPanel.withAlpha(0.94f), "", {{0, -28}, {900, 330}});
+        // The padlock and its price side by side, clear of the slider rows' texts.
+        kit::sprite(s, *lock.root, "Lock", art::icon(art::Icon::Lock, art::kGold), {{-120, 8}, {120, 120}});
+        auto buy = kit::button(s, *lock.root, "Buy", art::kGold, "", {{135, 8}, {230, 80}});
         priceTag(s, *buy.root, menu::kSettingPrice, {230, 80});
         lock.button->onClick(menu, kBuy[game], std::to_string(k + 1));
         buy.button->onClick(menu, kBuy[game], std::to_string(k + 1));

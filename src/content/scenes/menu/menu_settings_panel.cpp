@@ -42,14 +42,14 @@ void addSettingsAndQuit(MenuParts& m) {
     }
     menu.settingsPanel = p.root;
 
-    Vec2 q{640, 400};
+    Vec2 q{640, 440};
     auto quit = modal(s, m.canvas, "quitPanel", "quit.title", q);
-    paperText(s, *quit.body, "Body", "quit.body", 32, {{0, 80}, {540, 50}});
+    paperText(s, *quit.body, "Body", "quit.body", 32, {{0, 95}, {540, 50}});
     Object& counter =
-        kit::label(s, *quit.body, "quittimercounter", "3", 100, {{0, -20}, {200, 120}}, art::kStop);
+        kit::label(s, *quit.body, "quittimercounter", "3", 100, {{0, 5}, {200, 120}}, art::kStop);
     (void)counter;
     auto stay = textButton(s, *quit.root->child("quitPanelBox"), "stayButton", art::kGo, "quit.stay",
-                           {{0, -140}, {220, 80}}, std::nullopt, 34);
+                           {{0, -130}, {220, 80}}, std::nullopt, 34);
     stay.button->onClick(menu, &MenuController::quitBackFunction);
     menu.quitPanelObj = quit.root;
 }

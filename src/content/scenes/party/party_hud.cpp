@@ -140,7 +140,10 @@ void pausePanel(Scene& s, Object& ui, party::GameController& gm) {
     Object& panel = kit::veil(s, ui, "InGamePanel", 0.55f);
     faded(panel);
     gm.ingamePanel = hidden(panel);
-    kit::label(s, panel, "PausedTitle", "PAUSED", 90, {{0, 230}, {600, 120}}, art::kGold);
+    // The buttons drop onto a panel whose title strip holds the word.
+    kit::PanelParts back = kit::panel(s, panel, "PausedPanel", "", {{0, 15}, {520, 440}});
+    back.root->get<Widget>()->collider = false;
+    kit::label(s, panel, "PausedTitle", "PAUSED", 64, {{0, 193}, {440, 76}}, art::kGold);
     auto resume =
         kit::button(s, panel, "resumeButton", art::kGo, "RESUME", {{0, 537}, {380, 96}}, art::Icon::Play);
     resume.button->onClick(gm, &party::GameController::contiuneFunction);
@@ -156,6 +159,9 @@ void endPanel(Scene& s, Object& ui, party::GameController& gm, menu::AdManager_R
     Object& panel = kit::veil(s, ui, "EndGamePanel", 0.6f);
     faded(panel);
     gm.endgamePanel = hidden(panel);
+    // The winner's banner crosses the top of a panel that holds the name, the buttons and the gold.
+    kit::PanelParts back = kit::panel(s, panel, "EndPanel", "", {{0, -70}, {700, 540}});
+    back.root->get<Widget>()->collider = false;
     static constexpr const char* kWins[] = {"BlueWins", "RedWins", "GreenWins", "YellowWins"};
     static constexpr const char* kTitles[] = {"BLUE WINS!", "RED WINS!", "GREEN WINS!", "YELLOW WINS!"};
     for (int k = 0; k < party::kSeats; ++k) {
@@ -239,6 +245,7 @@ Object& buildPartyHud(Scene& s, party::GameController& gm, const PartyHudSpec& s
     auto* ads = gm.object().get<menu::AdManager_RewardedVideo>();
     floatingNames(s, ui, spec.nameHeight);
     seatButtons(s, ui, gm, spec);
+    if (spec.controls) spec.controls(ui);
     tips(s, ui, spec);
     banner(s, ui, gm);
     goldAndCoins(s, ui, gm);

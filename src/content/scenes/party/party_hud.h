@@ -3,6 +3,7 @@
 // the countdown, tutorial, start and fail marks, the scored-by banner, the tips
 // panel, the pause and end panels, the gold bar and the floating names.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "partygames/seats.h"
@@ -23,6 +24,8 @@ struct PartyHudSpec {
     std::string tipText;
     bool scores = true;        // score boxes beside the seat buttons
     float nameHeight = 3.75f;  // of the names over the seats, above their origins
+    // The game's own controls, laid under the countdown and the pause and end panels.
+    std::function<void(Object& ui)> controls;
 };
 
 // Where seat k's button sits: the corner whose key it carries.

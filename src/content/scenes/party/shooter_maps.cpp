@@ -104,10 +104,11 @@ void surroundings(Scene& s, Object& map, const ShooterTheme& t) {
         land.append(*Mesh::ring(1.9f, 2.1f, 32), glm::translate(Mat4(1), {p.x, 0.01f, p.z}), t.groundLine);
     }
     // Things out past the walls, never between the camera and the floor.
+    using Land = ShooterTheme::Land;
     for (int i = 0; i < 14; ++i) {
         float x = -34 + i * 5.3f + (i % 3) * 1.1f;
         float z = kMapHalfZ + 4 + (i % 4) * 2.5f;
-        if (t.desert) {
+        if (t.land == Land::Desert) {
             land.append(*Mesh::sphere(1.2f + (i % 3) * 0.5f, 10),
                         glm::translate(Mat4(1), {x, 0, z}) * glm::scale(Mat4(1), {1.3f, 0.7f, 1}),
                         Color::hex(i % 2 ? 0xC98F5A : 0xB57B4C));
@@ -119,6 +120,17 @@ void surroundings(Scene& s, Object& map, const ShooterTheme& t) {
                     glm::translate(Mat4(1), {x + 2.6f, 2, z + 1}) * glm::mat4_cast(eulerDegrees(0, 0, -50)),
                     Color::hex(0x4E9F4A));
             }
+        } else if (t.land == Land::Snow) {
+            // Snowy pines, with drifts between them.
+            land.append(*Mesh::cylinder(0.3f, 1.4f), glm::translate(Mat4(1), {x, 0.7f, z}),
+                        Color::hex(0x7A5232));
+            land.append(*Mesh::cone(1.7f + (i % 2) * 0.3f, 3.4f, 12), glm::translate(Mat4(1), {x, 2.9f, z}),
+                        Color::hex(i % 2 ? 0x2F7F5A : 0x3C9468));
+            land.append(*Mesh::cone(0.8f, 1.3f, 12), glm::translate(Mat4(1), {x, 4.5f, z}),
+                        Color::hex(0xFFFFFF));
+            land.append(*Mesh::sphere(1.1f, 10),
+                        glm::translate(Mat4(1), {x + 2.6f, 0, z - 1}) * glm::scale(Mat4(1), {1.5f, 0.5f, 1}),
+                        Color::hex(0xFFFFFF));
         } else {
             land.append(*Mesh::cylinder(0.35f, 2.2f), glm::translate(Mat4(1), {x, 1.1f, z}),
                         Color::hex(0x8A5A32));
@@ -129,10 +141,14 @@ void surroundings(Scene& s, Object& map, const ShooterTheme& t) {
     for (float side : {-1.0f, 1.0f})
         for (int i = 0; i < 4; ++i) {
             Vec3 at{side * (kMapHalfX + 5 + i * 1.5f), 0, -6.0f + i * 5};
-            if (t.desert)
+            if (t.land == Land::Desert)
                 land.append(*Mesh::sphere(1.4f, 10),
                             glm::translate(Mat4(1), at) * glm::scale(Mat4(1), {1, 0.6f, 1.2f}),
                             Color::hex(0xC98F5A));
+            else if (t.land == Land::Snow)
+                land.append(*Mesh::sphere(1.5f, 10),
+                            glm::translate(Mat4(1), at) * glm::scale(Mat4(1), {1, 0.55f, 1.3f}),
+                            Color::hex(0xFFFFFF));
             else
                 land.append(*Mesh::roundedBox({1.6f, 1.4f, 4}, 0.5f),
                             glm::translate(Mat4(1), at + Vec3(0, 0.7f, 0)), Color::hex(0x3F8F3F));
@@ -154,8 +170,9 @@ Quat shooterStartRotation(int seat) {
     return lookRotation(glm::normalize(Vec3(p.x, 0, p.z)));
 }
 
-void buildShooterMaps(Scene& s, Object& parent, const ShooterTheme& theme, party::GameController& gm) {
+void buildShooterMaps(Scene& s, Object& parent, const ShooterThemes& themes, party::GameController& gm) {
     for (int m = 1; m <= kShooterMaps; ++m) {
+        const ShooterTheme& theme = themes[m - 1];
         Vec3 middle{(m - 1) * kMapSpacing, 0, 0};
         Object& map = s.create("Map" + std::to_string(m), &parent);
         map.setLocalPosition(middle);

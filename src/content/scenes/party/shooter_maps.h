@@ -17,12 +17,14 @@ namespace qb::content {
 
 struct ShooterTheme {
     Color ground, groundLine, wall, wallTop, crate, crateBand;
-    Color outside;       // the land round the walls
-    bool desert = true;  // rocks and cacti round the map, else trees and hedges
+    Color outside;                                                // the land round the walls
+    enum class Land { Desert, Woods, Snow } land = Land::Desert;  // what stands round the walls
 };
 
 inline constexpr float kMapHalfX = 17, kMapHalfZ = 9.5f;
 inline constexpr int kShooterMaps = 3;
+// One look for each map, in the order the map panel shows them.
+using ShooterThemes = std::array<ShooterTheme, kShooterMaps>;
 // The camera over map 1, high enough that the walls stay clear of the corner buttons.
 inline constexpr Vec3 kShooterCamera{0, 41, -25};
 
@@ -31,6 +33,6 @@ Vec3 shooterStart(int seat);
 Quat shooterStartRotation(int seat);
 
 // Builds the maps and fills the frame's map tables (map 4 repeats map 1).
-void buildShooterMaps(Scene& s, Object& parent, const ShooterTheme& theme, party::GameController& gm);
+void buildShooterMaps(Scene& s, Object& parent, const ShooterThemes& themes, party::GameController& gm);
 
 }  // namespace qb::content

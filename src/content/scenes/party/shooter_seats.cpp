@@ -90,9 +90,11 @@ void shooterParts(Scene& s, party::GameController& gm, party::ShooterSeat& seat,
     seat.s = o.add<SoundSource>();
     seat.st = o.add<SoundSource>();
     seat.scoreTankSound = sounds::startHorn();
-    seat.tankFiring = sounds::cannonShot();
+    // A tank fires a cannon and drives on an engine; a fighter fires a gun and runs.
+    const bool combat = gm.gameType == "Combat";
+    seat.tankFiring = combat ? sounds::gunShot() : sounds::cannonShot();
     seat.tankBlownUp = sounds::explosion();
-    seat.tankWalkSound = sounds::engineHum();
+    seat.tankWalkSound = combat ? sounds::runningSteps() : sounds::engineHum();
 
     // The ready shell: copied at every shot, the copy waiting under the barrel.
     Object& shell = s.create(party::ShooterSeat::kShellName, &barrel);
@@ -107,12 +109,12 @@ void shooterParts(Scene& s, party::GameController& gm, party::ShooterSeat& seat,
     sb.setContinuousCollision(true);
     sb.setSleepingAllowed(false);
     shell.add<SphereCollider>().setRadius(b.shellRadius);
-    auto& sc = gm.gameType == "Combat" ? static_cast<party::Shell&>(shell.add<party::CombatBullet>())
-                                       : static_cast<party::Shell&>(shell.add<party::TankBullet>());
+    auto& sc = combat ? static_cast<party::Shell&>(shell.add<party::CombatBullet>())
+                      : static_cast<party::Shell&>(shell.add<party::TankBullet>());
     Object& boom = burst(s, shell, "ShellBlast", {0, 0, 0}, fireLook(), 1.6f);
     sc.shootParticle = boom;
     sc.s = boom.add<SoundSource>();  // goes with the blast, so the sound outlives the shell
-    sc.bulletBlownUp = sounds::explosion();
+    sc.bulletBlownUp = combat ? sounds::bulletHit() : sounds::explosion();
     sc.lifetime = kShellLife;
     shell.setActive(false);
     seat.bulletPrefab = shell;

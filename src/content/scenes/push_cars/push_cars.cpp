@@ -121,6 +121,7 @@ void pusher(Scene& s, party::GameController& gm, int k) {
     box.setCenter({0, 1.15f, 0});
     auto& p = seat.add<party::PushCarsController>();
     wireSeat(s, p, gm, k, seat, sounds::footstep(), 3.3f);
+    p.sumoHitSumo = sounds::carKnock();
     p.pm = PhysicMaterial{0.6f, 0};
     p.thisPushCar = carObj;
     p.SumoForwardSpeed = kPushForce;
@@ -159,7 +160,7 @@ void buildPushCars(Scene& s) {
 
     PartyHudSpec hud;
     hud.tipTitle = "PUSH CARS";
-    hud.tipText = "Tap as fast as you can to push your car over the line first!";
+    hud.tipText = "Tap as fast as you can to push\nyour car over the line first!";
     hud.scores = false;
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) pusher(s, gm, k);

@@ -178,11 +178,12 @@ void buildRacing(Scene& s) {
 
     PartyHudSpec hud;
     hud.tipTitle = "RACING";
-    hud.tipText = "Hold to drive, turn the wheel to steer. Stay on the street!";
+    hud.tipText = "Hold to drive, turn the wheel to steer.\nStay on the street!";
     hud.scores = false;
-    Object& ui = buildPartyHud(s, gm, hud);
-    party::SteeringWheel& wheel = steeringWheel(s, ui);
-    for (int k = 1; k <= party::kSeats; ++k) racer(s, gm, wheel, k);
+    party::SteeringWheel* wheel = nullptr;
+    hud.controls = [&](Object& ui) { wheel = &steeringWheel(s, ui); };
+    buildPartyHud(s, gm, hud);
+    for (int k = 1; k <= party::kSeats; ++k) racer(s, gm, *wheel, k);
 }
 
 }  // namespace qb::content

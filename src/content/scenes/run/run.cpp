@@ -146,7 +146,39 @@ Object& trigger(Scene& s, const char* name) {
 }
 
 void runner(Scene& s, party::GameController& gm, int k) {
-    std::string name = "Run_" + std::to_string(k);
+    auto& r = runRunner(s, "Run_" + std::to_string(k), k);
+    r.GM = gm;
+    r.tankControlButton = gm.SumoObjects[2 * (k - 1)];
+    gm.seats[k - 1] = r;
+}
+
+}  // namespace
+
+RunTrack buildRunTrack(Scene& s) {
+    s.engine().system<Physics>().setGravity({0, -9.81f, 0});
+    RunTrack t;
+    Object& cam = s.create("Main Camera");
+    cam.setPosition({0, kLaneMiddle, -60});
+    cam.setRotation(lookRotation({0, 0, 1}));
+    auto& c = cam.add<Camera>();
+    c.orthographic = true;
+    c.size = kCameraSize;
+    c.farPlane = 300;
+    t.camera = &cam;
+    addSun(s, {0.3f, -1, 0.5f}, {0, kLaneMiddle, 0}, 80);
+
+    Object& track = s.create("Track");
+    for (int k = 1; k <= party::kSeats; ++k) lane(s, track, k);
+    skyline(s, track);
+    t.deadTrigger = &trigger(s, party::RunController::kDeadTrigger);
+    t.winTrigger = &trigger(s, party::RunController::kWinTrigger);
+    t.finishBanner = &finishBanner(s);
+    t.finishPlace = {0, kLaneMiddle, 0};
+    t.cameraSeconds = kCameraSeconds;
+    return t;
+}
+
+party::RunController& runRunner(Scene& s, const std::string& name, int k) {
     Object& seat = s.create(name);
     seat.setPosition({kRunnerStartX, kLaneFloor[k - 1] + 0.02f, 0});
     seat.setRotation(lookRotation({-1, 0, 0}));
@@ -164,7 +196,6 @@ void runner(Scene& s, party::GameController& gm, int k) {
     auto& force = seat.add<ConstantForce>();
     force.setEnabled(false);
     auto& r = seat.add<party::RunController>();
-    r.GM = gm;
     r.thisPlayerColor = party::colorOf(k);
     r.tankName = name;
     r.m_Rigidbody = body;
@@ -179,43 +210,20 @@ void runner(Scene& s, party::GameController& gm, int k) {
     r.hitHurtSound = sounds::hurt();
     r.boostSound = sounds::boost();
     r.tankFiring = sounds::cannonShot();
-    r.tankControlButton = gm.SumoObjects[2 * (k - 1)];
     r.DummySumoObject = figureTemplate(s, seat, k);
     r.deathParticleFX = deathPuff(s, seat);
     addHudText(s, seat);
-    gm.seats[k - 1] = r;
+    return r;
 }
 
-}  // namespace
-
 void buildRun(Scene& s) {
-    s.engine().system<Physics>().setGravity({0, -9.81f, 0});
     PartyFrame frame = addPartyFrame(s, "Run");
     auto& gm = *frame.controller;
-
-    Object& cam = s.create("Main Camera");
-    cam.setPosition({0, kLaneMiddle, -60});
-    cam.setRotation(lookRotation({0, 0, 1}));
-    auto& c = cam.add<Camera>();
-    c.orthographic = true;
-    c.size = kCameraSize;
-    c.farPlane = 300;
-    gm.MainCam = cam;
-    gm.runCamera = cam;
-    gm.runCamFloatTime = kCameraSeconds;
-    addSun(s, {0.3f, -1, 0.5f}, {0, kLaneMiddle, 0}, 80);
-
-    Object& track = s.create("Track");
-    for (int k = 1; k <= party::kSeats; ++k) lane(s, track, k);
-    skyline(s, track);
-    gm.deadTriggerAnchor = trigger(s, party::RunController::kDeadTrigger);
-    gm.winTriggerAnchor = trigger(s, party::RunController::kWinTrigger);
-    gm.winFinishTextObj = finishBanner(s);
-    gm.winFinishTextPlace = {0, kLaneMiddle, 0};
+    giveTrack(gm, buildRunTrack(s));
 
     PartyHudSpec hud;
     hud.tipTitle = "RUN";
-    hud.tipText = "Tap to flip between floor and ceiling. Dodge the blocks, stay ahead!";
+    hud.tipText = "Tap to flip between floor and ceiling.\nDodge the blocks, stay ahead!";
     hud.scores = false;
     hud.nameHeight = kRunnerBox.y * 1.35f;
     buildPartyHud(s, gm, hud);

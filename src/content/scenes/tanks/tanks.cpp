@@ -67,14 +67,22 @@ void buildTanks(Scene& s) {
     gm.MainCam = cam;
     addSun(s, {0.4f, -1, 0.55f}, {0, 0, 0}, 22);
 
-    ShooterTheme theme{Color::hex(0xE8C98F), Color::hex(0xD4AE6E), Color::hex(0xB5743E), Color::hex(0xF2D49A),
-                       Color::hex(0xA8693A), Color::hex(0x6B4A2B), Color::hex(0xE3B979), true};
+    // Meadow, sand and snow, as the map panel pictures them.
+    using Land = ShooterTheme::Land;
+    const ShooterThemes themes{{
+        {Color::hex(0x9BD07A), Color::hex(0xB9E39A), Color::hex(0xB5743E), Color::hex(0xF2D49A),
+         Color::hex(0xA8693A), Color::hex(0x6B4A2B), Color::hex(0x6CBF5A), Land::Woods},
+        {Color::hex(0xE8C98F), Color::hex(0xD4AE6E), Color::hex(0xB5743E), Color::hex(0xF2D49A),
+         Color::hex(0xA8693A), Color::hex(0x6B4A2B), Color::hex(0xE3B979), Land::Desert},
+        {Color::hex(0xEAF4FA), Color::hex(0xC9DDEC), Color::hex(0x8FB8D8), Color::hex(0xDCEBF5),
+         Color::hex(0xA8693A), Color::hex(0x6B4A2B), Color::hex(0xD6E8F4), Land::Snow},
+    }};
     Object& arena = s.create("Arena");
-    buildShooterMaps(s, arena, theme, gm);
+    buildShooterMaps(s, arena, themes, gm);
 
     PartyHudSpec hud;
     hud.tipTitle = "TANKS";
-    hud.tipText = "Let go to turn, press to fire and drive. One hit and a tank is out!";
+    hud.tipText = "Let go to turn, press to fire and drive.\nOne hit and a tank is out!";
     hud.scores = false;
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) tank(s, gm, k);

@@ -1,0 +1,162 @@
+// The online scenes' screen: seat buttons, the countdown, the ping and chat, the
+// round banner, the taunts and the end panel with its rematch request.
+#include "content/scenes/online/online_hud.h"
+
+#include "content/art/palette.h"
+#include "content/scenes/party/party_hud.h"
+#include "content/sounds/sounds.h"
+#include "content/widgets/widget_kit.h"
+#include "online/game_manager.h"
+#include "online/ui_chat.h"
+#include "platform/audio/sound_source.h"
+#include "platform/core/engine.h"
+#include "platform/net/network.h"
+#include "platform/net/network_object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/widget.h"
+
+namespace qb::content {
+namespace {
+using kit::Place;
+constexpr std::uint32_t kGameObjectId = 1;
+constexpr std::uint32_t kChatObjectId = 2;
+constexpr float kSeatButton = 150;
+constexpr Vec2 kCornerInset{110, 110};
+const char* const kSeatButtonNames[] = {
+    "Multiplayer_BlueButton_onePlayer1", "Multiplayer_RedButton_onePlayer2",
+    "Multiplayer_GreenButton_onePlayer3", "Multiplayer_YellowButton_onePlayer4"};
+const char* const kWins[] = {"BlueWins", "RedWins", "GreenWins", "YellowWins"};
+const char* const kWinTitles[] = {"BLUE WINS!", "RED WINS!", "GREEN WINS!", "YELLOW WINS!"};
+
+Object& hidden(Object& o) {
+    o.setActive(false);
+    return o;
+}
+
+}  // namespace
+
+void onlineSeatButtons(Scene& s, Object& ui, online::GameManager& gm, bool sumo) {
+    for (int k = 0; k < online::GameManager::kSeats; ++k) {
+        const SeatCorner& c = seatCorner(k + 1);
+        Vec2 d = cornerInward(c.anchorCorner);
+        Place at{kCornerInset * d, {kSeatButton, kSeatButton}, cornerAnchor(c.anchorCorner)};
+        auto b = kit::roundButton(s, ui, kSeatButtonNames[k], art::kSeatColors[k], "", at, c.key);
+        gm.seatButtons[static_cast<std::size_t>(k)] = b.root;
+        // A runner flips on a touch anywhere, the button included; a wrestler walks while it is held.
+        if (sumo) {
+            b.button->onPress([&gm, k] { gm.seatPress(k); });
+            b.button->onRelease([&gm, k] { gm.seatRelease(k); });
+            Object* score = nullptr;
+            kit::scoreBox(s, ui, "Score" + std::to_string(k + 1),
+                          {kCornerInset * d + Vec2(d.x * 140, 0), {74, 62}, at.anchor}, &score);
+            gm.sumoScoreUIObects[static_cast<std::size_t>(k)] = score;
+        }
+        Object& arrow = kit::label(s, ui, "TutorialArrow" + std::to_string(k + 1), "YOU", 40,
+                                   {kCornerInset * d + Vec2(0, d.y * 120), {140, 60}, at.anchor}, art::kGold);
+        gm.tutorialArrowIcons[static_cast<std::size_t>(k)] = hidden(arrow);
+        Object& out =
+            kit::label(s, ui, "FailLabel" + std::to_string(k + 1), "OUT!", 54,
+                       {kCornerInset * d + Vec2(d.x * 150, d.y * 70), {200, 70}, at.anchor}, art::kStop);
+        gm.failIndicators[static_cast<std::size_t>(k)] = hidden(out);
+    }
+}
+
+void onlineCountdown(Scene& s, Object& ui, online::GameManager& gm) {
+    Object& shade = kit::veil(s, ui, "StarterShadow", 0.45f);
+    kit::label(s, shade, "playersWaitin", "Waiting for players...", 54, {{0, 0}, {900, 90}});
+    gm.StarterShadow = shade;
+    Ref<Object>* signs[] = {&gm.StarterTimer, &gm.StarterTimer_, &gm.StarterTimer__, &gm.StarterTimerGO};
+    const char* texts[] = {"3", "2", "1", "GO!"};
+    for (int k = 0; k < 4; ++k) {
+        Object& sign = kit::label(s, ui, std::string("StarterTimer") + texts[k], texts[k], 220,
+                                  {{0, 30}, {600, 260}}, k == 3 ? art::kGo : art::kGold);
+        sign.setLocalScale(Vec3(0));
+        *signs[k] = hidden(sign);
+    }
+}
+
+void onlineEndPanel(Scene& s, Object& ui, online::GameManager& gm) {
+    Object& veil = kit::veil(s, ui, "EndGamePanel", 0.6f);
+    gm.endgamePanel = hidden(veil);
+    for (int k = 0; k < 4; ++k)
+        hidden(kit::label(s, veil, kWins[k], kWinTitles[k], 96, {{0, 238}, {900, 120}}, art::kSeatColors[k]));
+    kit::label(s, veil, "winnerNameLabel", "", 50, {{0, 140}, {800, 70}});
+    auto menu = kit::button(s, veil, "menuButtonEndGame", art::kGo, "MENU", {{0, -20}, {380, 96}});
+    menu.button->onClick(gm, &online::GameManager::endGameZuq);
+    auto rematch =
+        kit::button(s, veil, "rematchButtonEndGame", art::kOnline, "REMATCH", {{0, -130}, {380, 96}});
+    rematch.button->onClick(gm, &online::GameManager::RematchRequestMenuIn);
+    gm.rematchButton = rematch.root;
+
+    auto panel = kit::panel(s, ui, "MultiRematchRequestPanelMain", "REMATCH", {{0, 0}, {720, 380}});
+    gm.rematchPanel = hidden(*panel.root);
+    gm.rematchLabel =
+        kit::label(s, *panel.body, "RematchRequestLabel", "", 36, {{0, 60}, {640, 60}}, art::kInk);
+    gm.rematchCounter =
+        kit::label(s, *panel.body, "RematchRequestCounter", "", 60, {{0, -10}, {200, 70}}, art::kInk);
+    auto yes =
+        kit::button(s, *panel.body, "rematchAcceptButton", art::kGo, "ACCEPT", {{-150, -110}, {260, 84}});
+    yes.button->onClick(gm, &online::GameManager::localAcceptRematchRequest);
+    auto no =
+        kit::button(s, *panel.body, "rematchDeclineButton", art::kStop, "DECLINE", {{150, -110}, {260, 84}});
+    no.button->onClick(gm, &online::GameManager::localDeclineRematchRequest);
+    gm.rematchAccept = yes.root;
+    gm.rematchDecline = no.root;
+}
+
+void onlineTopBar(Scene& s, Object& ui, online::GameManager& gm, bool taunts) {
+    gm.serverPingText =
+        kit::label(s, ui, "serverPingText", "Connecting...", 24, {{0, -24}, {420, 36}, Anchor::Top});
+    Object& banner = kit::label(s, ui, "scoredInfoLabel", "", 64, {{-1500, 0}, {700, 100}});
+    gm.scoredInfoLabel = banner;
+    if (taunts) {
+        auto laugh = kit::button(s, ui, "laughTauntButton", Color(0.8f, 0.93333334f, 0.28627452f), ":D",
+                                 {{-90, 70}, {150, 80}, Anchor::Bottom});
+        laugh.button->onClick(gm, &online::GameManager::makeTaunt_0);
+        auto angry = kit::button(s, ui, "angryTauntButton", Color(1, 0.13725491f, 0), "!!",
+                                 {{90, 70}, {150, 80}, Anchor::Bottom});
+        angry.button->onClick(gm, &online::GameManager::makeTaunt_1);
+        gm.laughTauntButton = laugh.root;
+        gm.angryTauntButton = angry.root;
+    }
+    Object& message = kit::label(s, ui, "onlineMessage", "", 36, {{0, 160}, {1000, 60}}, art::kStop);
+    gm.messageLabel = hidden(message);
+
+    Object& chat = kit::group(s, ui, "UIGameChat", {{280, 170}, {520, 30}, Anchor::BottomLeft});
+    chat.add<net::NetworkObject>().id = kChatObjectId;
+    chat.add<online::UIChat>();
+    hidden(kit::veil(s, ui, "blackFadeEffect", 1));
+}
+
+online::GameManager& onlineGame(Scene& s, Object& camera) {
+    Object& game = s.create("Game");
+    game.add<net::NetworkObject>().id = kGameObjectId;
+    auto& gm = game.add<online::GameManager>();
+    gm.MainCam = camera;
+    gm.s = game.add<SoundSource>();
+    gm.gameClickSound = sounds::click();
+    gm.startTimerCd = sounds::click();
+    gm.playStartScoreSound = sounds::startHorn();
+    gm.endGameSound = sounds::startHorn();
+    return gm;
+}
+
+void registerColoredObject(Engine& engine) {
+    auto* n = engine.findSystem<net::Network>();
+    if (!n) return;
+    Engine* e = &engine;
+    // The creation function "ColoredObject": a copy of the template at the given pose.
+    n->registerCreator("ColoredObject", [e](const net::CreatedObject& o) -> Object* {
+        if (!e->hasScene() || o.args.size() < 2) return nullptr;
+        const auto* at = std::get_if<Vec3>(&o.args[0]);
+        const auto* turn = std::get_if<Quat>(&o.args[1]);
+        Object* tmpl = e->scene().find(o.prefab);
+        if (!at || !turn || !tmpl || tmpl->active()) return nullptr;
+        Object& copy = e->scene().instantiate(*tmpl, *at, glm::normalize(*turn));
+        copy.setActive(true);
+        return &copy;
+    });
+}
+
+}  // namespace qb::content
