@@ -24,6 +24,7 @@
 #include "platform/core/engine.h"
 #include "platform/render/window.h"
 #include "room_load.h"
+#include "service_trials.h"
 #include "soccer_trials.h"
 
 namespace {
@@ -176,6 +177,7 @@ int main(int argc, char** argv) {
     int soccerMatches = 200;
     std::uint64_t soccerSeed = 1;
     std::vector<std::string> soccerTuning;
+    bool serviceOnly = false;
     bool rooms = false;
     CLI::App cli{"Measures the game against floors from the same run"};
     cli.add_option("--probe", probe)->group("");
@@ -185,6 +187,7 @@ int main(int argc, char** argv) {
     cli.add_option("--matches", soccerMatches, "Soccer matches to play");
     cli.add_option("--first-seed", soccerSeed, "Seed of the first soccer match");
     cli.add_option("--tune", soccerTuning, "A soccer physics value to try, as name=value");
+    cli.add_flag("--service", serviceOnly, "Measures only the web service's answers against its size");
     int loads = 0;
     cli.add_option("--loads", loads, "Loads scenes this many times instead, for memory");
     cli.add_flag("--rooms", rooms, "Loads the room server with 1000 clients instead");
@@ -222,6 +225,7 @@ int main(int argc, char** argv) {
             probeGame(start, probe);
             return 0;
         }
+        if (serviceOnly) return qb::tools::reportServiceScaling() ? 0 : 1;
         std::string self = std::filesystem::canonical("/proc/self/exe").string();
         if (rooms) {
             // 1000 clients in 250 rooms at 10 calls a second each, for 20 seconds.
@@ -271,6 +275,7 @@ int main(int argc, char** argv) {
             row("slowest frame in play", g.slowest * 1000, "ms", g.median * 1000, g.slowest / g.median, 3,
                 true);
         }
+        qb::tools::reportServiceScaling();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quarnball-bench: %s\n", e.what());
         return 1;

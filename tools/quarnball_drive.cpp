@@ -14,8 +14,10 @@
 #include "content/game.h"
 #include "drive_probe.h"
 #include "drive_script.h"
+#include "hostile_front.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/http/http.h"
 #include "platform/input/input.h"
 #include "platform/render/window.h"
 #include "platform/settings/settings.h"
@@ -46,9 +48,11 @@ public:
 private:
     // A run of the game, as a player starts it again on the same data folder.
     void start() {
+        front_.reset();
         host_.reset();
         host_ = std::make_unique<app::Host>(options_, app::HostMode::Simulated);
         quitSeen_ = false;
+        if (Http* http = engine().findSystem<Http>()) service_ = http->serviceAddress;
     }
 
     Engine& engine() { return host_->engine(); }
@@ -96,6 +100,7 @@ private:
             if (op == "ui") return ui();
             if (op == "shot") return needs(s, 1) && shot(s.words[1]);
             if (op == "monkey") return needs(s, 1) && monkey(number(s.words[1]));
+            if (op == "web") return needs(s, 1) && web(s);
         } catch (const std::exception& e) {
             return fail(e.what());
         }
@@ -165,13 +170,43 @@ private:
         return std::get<std::string>(*v);
     }
 
-    // Prints a stored value; with a second word, the run fails unless it holds that value.
+    // Prints a stored value; with a second word, the run fails unless it holds
+    // that value, and with "!=" and a word, unless it holds another.
     bool get(const Step& s) {
         const std::string& k = s.words[1];
         std::string v = valueOf(k);
         std::printf("%s=%s\n", k.c_str(), v.c_str());
         std::fflush(stdout);
+        if (s.words.size() > 3 && s.words[2] == "!=") {
+            if (v == s.words[3]) return fail(k + " is still " + v);
+            return true;
+        }
         if (s.words.size() > 2 && v != s.words[2]) return fail(k + " is " + v + ", not " + s.words[2]);
+        return true;
+    }
+
+    // The web service as the game reaches it: "normal"; "gone", where nothing
+    // listens; or a front that refuses, stalls, answers empty or with rubbish
+    // the requests of one operation and passes the others on.
+    bool web(const Step& s) {
+        Http* http = engine().findSystem<Http>();
+        if (!http) return fail("the game has no web requests");
+        const std::string& mode = s.words[1];
+        if (mode == "normal") {
+            if (front_) front_->spoil(HostileFront::Mode::Pass, "");
+            http->serviceAddress = service_;
+            return true;
+        }
+        if (mode == "gone") {
+            http->serviceAddress = HostileFront::nobodyThere();
+            return true;
+        }
+        HostileFront::Mode m;
+        if (!HostileFront::modeNamed(mode, m)) return fail("no such web mode: " + mode);
+        if (!needs(s, 2)) return false;
+        if (!front_) front_ = std::make_unique<HostileFront>(service_);
+        front_->spoil(m, s.words[2]);
+        http->serviceAddress = front_->address();
         return true;
     }
 
@@ -320,6 +355,8 @@ private:
 
     app::HostOptions options_;
     std::unique_ptr<app::Host> host_;
+    std::string service_;  // the web service the game started with
+    std::unique_ptr<HostileFront> front_;
     bool realTime_;
     bool quitSeen_ = false;
     bool noticeShown_ = false;

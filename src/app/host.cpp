@@ -12,6 +12,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
+#include "platform/http/http.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl_events.h"
 #include "platform/net/network.h"
@@ -23,6 +24,7 @@
 #include "platform/settings/settings_file.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/widgets.h"
+#include "service/web_service.h"
 
 namespace qb::app {
 namespace {
@@ -117,7 +119,8 @@ Host::Host(HostOptions options, HostMode mode) : options_(std::move(options)), m
 }
 
 Host::~Host() {
-    engine_.reset();  // routines cut short settle what they owe first
+    engine_.reset();
+    webService_.reset();  // routines cut short settle what they owe first
     if (settings_) settings_->commit();
     if (window_) {
         window_.reset();
@@ -135,7 +138,28 @@ void Host::installSystems() {
     e.addSystem<Widgets>();
     e.addSystem<Audio>();
     e.addSystem<net::Network>();
+    startWebService();
     if (window_) e.addSystem<Renderer>(*window_);
+}
+
+// Without an address of its own the game asks a stand-in of the web service,
+// served on a loopback port from a database in the data folder.
+void Host::startWebService() {
+    Http& http = engine_->addSystem<Http>();
+    http.hashWindow = options_.hashWindow;
+    if (!options_.service.empty()) {
+        http.serviceAddress = options_.service;
+        return;
+    }
+    service::ServiceOptions o;
+    o.database = dataDir_ + "/web-service.sqlite";
+    o.hashWindow = options_.hashWindow;
+    webService_ = std::make_unique<service::WebService>();
+    std::string error;
+    if (webService_->start(o, &error))
+        http.serviceAddress = webService_->address();
+    else
+        log::warning("the web service cannot start: {}", error);
 }
 
 void Host::start() {

@@ -14,6 +14,9 @@ class Window;
 class SceneRegistry;
 class Device;
 }  // namespace qb
+namespace qb::service {
+class WebService;
+}
 
 namespace qb::app {
 
@@ -50,6 +53,7 @@ public:
 
 private:
     void installSystems();
+    void startWebService();
 
     HostOptions options_;
     HostMode mode_;
@@ -60,6 +64,7 @@ private:
     std::unique_ptr<Device> device_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<service::WebService> webService_;
 };
 
 // Whether a scene name is one the game knows.

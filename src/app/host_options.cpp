@@ -31,6 +31,8 @@ void addHostOptions(void* cliApp, HostOptions& o) {
     app.add_option("--room-server", o.roomServer, "Address of the room server");
     app.add_option("--room-port", o.roomPort, "Port of the room server")->check(CLI::Range(1, 65535));
     app.add_option("--service", o.service, "Address of the web service");
+    app.add_option("--hash-window", o.hashWindow, "Start of the device hash's window, as the service has it")
+        ->check(CLI::Range(0, 32));
     app.add_option("--privacy-page", o.privacyPage, "Address of the privacy page");
     app.add_option("--store-page", o.storePage, "Address of the store page");
     app.add_option("--advert-id", o.advertProductId, "Product id at the advert service");

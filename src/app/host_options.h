@@ -16,7 +16,8 @@ struct HostOptions {
     bool testMarket = false;
     std::string roomServer;  // empty: this device hosts
     int roomPort = 5127;
-    std::string service;
+    std::string service;  // empty: the game runs its own stand-in on loopback
+    int hashWindow = 16;
     std::string privacyPage;
     std::string storePage;
     std::string advertProductId = "quarnball-desktop";

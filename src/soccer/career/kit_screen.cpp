@@ -1,8 +1,11 @@
 #include "soccer/career/kit_screen.h"
 
+#include <algorithm>
+
 #include "menu/effect_controller.h"
 #include "menu/figure_skin.h"
 #include "menu/gold_animation.h"
+#include "platform/core/random.h"
 #include "platform/scene/scene.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/widget_access.h"
@@ -38,10 +41,25 @@ bool KitScreen::locked(int seat, int kit) const {
 }
 
 void KitScreen::paintFigure(const Ref<Object>& figure, int seat, int kit) {
-    if (!figure) return;
+    if (figure) wear(figure.get(), texture(seat, kit));
+}
+
+void KitScreen::wear(Object* figure, const ImagePtr& kit) {
+    if (!figure || !kit) return;
     std::vector<menu::FigureSkin*> skins;
     figure->getAllInChildren(skins, true);
-    for (auto* skin : skins) skin->setKit(texture(seat, kit));
+    for (auto* skin : skins) skin->setKit(kit);
+    if (skins.empty()) ui::setSpriteImage(*figure, kit);
+}
+
+void KitScreen::foundOppForms(int oppCount) {
+    int kits = std::max(1, static_cast<int>(formalar[0].size()));
+    oppFoundedForms1.assign(std::max(0, oppCount), 0);
+    oppFoundedForms2.assign(std::max(0, oppCount), 0);
+    for (int i = 0; i < oppCount; ++i) {
+        oppFoundedForms1[i] = random().range(0, kits);
+        oppFoundedForms2[i] = random().range(0, kits);
+    }
 }
 
 void KitScreen::dressWorn() {

@@ -36,6 +36,11 @@ public:
     // Buys the locked browsed kits; false, with the not-enough-gold panel, when the gold is short.
     bool buyBrowsed();
     void dressWorn();
+    // One random kit number a candidate, twice, for an online opponent search.
+    std::vector<int> oppFoundedForms1, oppFoundedForms2;
+    void foundOppForms(int oppCount);
+    // Puts a kit on a figure: a 3D figure's skins, or a flat figure's picture.
+    static void wear(Object* figure, const ImagePtr& kit);
     int lockedBrowsedCount() const;
     bool locked(int seat, int kit) const;
 

@@ -219,6 +219,8 @@ void MainMenuScript::onePlayergo() {
         int t1 = s.getInt("turnuvaReadymatch1Start"), t2 = s.getInt("turnuvaReadymatch2Start");
         if (t1 == 1 && t2 == 0) s.setInt("tournamentMatchStatus", 1);
         if (t1 == 0 && t2 == 1) s.setInt("tournamentMatchStatus", 2);
+    } else {
+        m->startOnlineMatch();
     }
     releaseOneButtons();
 }

@@ -20,6 +20,8 @@
 #include "soccer/match/main_script.h"
 #include "soccer/match/power_ups.h"
 #include "soccer/match/soccer_names.h"
+#include "soccer/online/global_world_cup.h"
+#include "soccer/online/kelupa_ads.h"
 
 namespace qb::soccer {
 namespace {
@@ -141,6 +143,7 @@ void MainScript::endlessToggleFunction() {
 void MainScript::openPanel(Ref<Object>& panel, bool& flag, float seconds) {
     flag = true;
     if (!panel) return;
+    ++panelOpenings_[panel.get()];
     panel->setActive(true);
     ui::fade(*panel, 1, seconds);
 }
@@ -292,8 +295,7 @@ void MainScript::backKeyChain() {
         const char* says;
     };
     const Row rows[] = {
-        {firstRegistertoMultiplayer, [&] { firstRegistertoMultiplayer = false; },
-         "firstRegistertoMultiplayer"},
+        {firstRegistertoMultiplayer, [&] { firstRegisterClose(); }, "firstRegistertoMultiplayer"},
         {inClickGoldOpenFlag, [&] { inGoldPanelClose(); }, "inGoldPanelClose"},
         {insufficientGoldFormOpenFlag, [&] { insuffGold_formClose(); }, "insuffGold_formClose"},
         {insufficientGoldOpenFlag, [&] { insuffGoldClose(); }, "insuffGoldClose"},
@@ -352,6 +354,32 @@ void MainScript::backKeyChain() {
     }
     if (settingsOpenFlag) {
         if (esc) settingsMenuOut();
+        return;
+    }
+    // The house advert, the online panels and the league.
+    Object* advertObject = find("HouseAdvert");
+    auto* ads = advertObject ? advertObject->get<kelupa_ads>() : nullptr;
+    Object* cupObject = find("WorldCup");
+    auto* cup = cupObject ? cupObject->get<globalWorldCup>() : nullptr;
+    const Row online[] = {
+        {ads && ads->advertOpenFlag, [&] { ads->reklamKapa(); }, "reklamKapa"},
+        {leaderBoardFullFlag, [&] { leaderBoardFullMenuOut(); }, "leaderBoardFullMenuOut"},
+        {multiRematchRequestFlag, [&] { RematchRequestMenuOut(); }, "RematchRequestMenuOut"},
+        {noOpponentOpenFlag, [&] { noOpponentClose(); }, "noOpponentClose"},
+        {multiplayerOpenFlag, [&] { MuliplayerMenuOut(); }, "MuliplayerMenuOut"},
+        {connectionErrorOpenFlag, [&] { connectionErrorFirstOut(); }, "connectionErrorFirstOut"},
+        {firstconnectionErrorOpenFlag, [&] { firstconnectionErrorFirstOut(); },
+         "firstconnectionErrorFirstOut"},
+        {serverErrorOccurred, [&] { serverErrorOccurredFirstOut(); }, "serverErrorOccurredFirstOut"},
+        {joinRoomFlag, [&] { openRoomsButtonOut(); }, "openRoomsButtonOut"},
+        {areyousureexitPanel, [&] { areyousureexitButtonOut(); }, "areyousureexitButtonOut"},
+        {inBigLeaderBoardFlag, [&] { openBigLeaderBoardButtonOut(); }, "openBigLeaderBoardButtonOut"},
+        {inMultiOppSearching, [] {}, "the search panel stays"},
+        {cup && cup->worldCupOpenFlag, [&] { cup->closeWorldCupPanel(); }, "closeWorldCupPanel"},
+    };
+    for (const Row& row : online) {
+        if (!row.holds) continue;
+        if (esc) row.act();
         return;
     }
     if (inMatch()) {

@@ -165,7 +165,15 @@ Routine MainScript::panelDeaktif(Ref<Object> o) {
     if (o) o->setActive(false);
 }
 
-void MainScript::closeLater(Object& o) { startRoutine("panelDeaktif", panelDeaktif(Ref<Object>(o))); }
+void MainScript::closeLater(Object& o) {
+    startRoutine("panelDeaktif", closeUnlessReopened(Ref<Object>(o), panelOpenings_[&o]));
+}
+
+// A panel opened again while it was closing stays open.
+Routine MainScript::closeUnlessReopened(Ref<Object> o, unsigned openings) {
+    co_await waitSeconds(kPanelCloseDelay);
+    if (o && panelOpenings_[o.get()] == openings) o->setActive(false);
+}
 
 // --- match start ---
 

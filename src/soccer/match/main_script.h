@@ -109,6 +109,9 @@ public:
     void kickFriendFlagFuncChanger();
     Routine panelDeaktif(Ref<Object> o);
     void closeLater(Object& o);
+    Routine closeUnlessReopened(Ref<Object> o, unsigned openings);
+    // How often each panel was opened, so that a close that waits can tell.
+    std::map<const Object*, unsigned> panelOpenings_;
 
     // --- match start, layouts, hint arrows ---
     void newRound();
@@ -211,6 +214,53 @@ public:
     // Leaves the kit screen for the soccer menu without keeping the browsed kits.
     void leaveKitScreen();
     void backKeyChain();
+
+    // --- the online panels and the server-matched match's end ---
+    Ref<Object> firstRegisterScreenPanel, MuliplayerMenuPanel, joinRoomPanelObj, startingMultiplayerMatchObj,
+        leaderBoardFullPanel, MultiRematchRequestPanel, netProblemDetectedPanel, areyousureexitPanelObj,
+        networkErrorPanelObj, firstnetworkErrorPanelObj, ServerErrorOccurredObj, MultiEndGamePanel,
+        OnlinePanel, noOpponentPanel;
+    bool noOpponentOpenFlag = false;
+    void MuliplayerMenuIn();
+    void MuliplayerMenuOut();
+    void firstRegisterOpen();
+    void firstRegisterClose();
+    void openRoomsButtonIn();
+    void openRoomsButtonOut();
+    void openRoomsButtonOutMulti();
+    void openStartMatchButtonIn();
+    void openStartMatchButtonOut();
+    void openBigLeaderBoardButtonIn();
+    void openBigLeaderBoardButtonOut();
+    void leaderBoardFullMenuIn();
+    void leaderBoardFullMenuOut();
+    void RematchRequestMenuIn();
+    void RematchRequestMenuOut();
+    void netProblemMenuIn();
+    void netProblemMenuOut();
+    void areyousureexitButtonIn();
+    void areyousureexitButtonOut();
+    void connectionErrorFirstIn();
+    void connectionErrorFirstOut();
+    void firstconnectionErrorFirstIn();
+    void firstconnectionErrorFirstOut();
+    void serverErrorOccurredFirstIn();
+    void serverErrorOccurredFirstOut();
+    void noOpponentOpen();
+    void noOpponentClose();
+    void findMatchRoom1();
+    void MultiEnds_InFunction(int winnerTeam);
+    void MultiGoNextMatch();
+    void MultiEnds_OutFunction();
+    void quitInMultiplayerGame();
+    // The one-player match against the computer that a server-matched match is.
+    void startOnlineMatch();
+    void soccerMenuShown(bool shown);
+    void endlessModeOff();
+    // The house advert's check, on each return to the soccer menu from a match.
+    void runAdvertCheck();
+    // A plain one-player match's result, for the world-cup league.
+    void postLeagueResult();
 
 private:
     Routine kickLock(bool MainScript::*flag);

@@ -65,6 +65,7 @@ void MainScript::oneButtonRelease() {
 void MainScript::stopFunction() {
     if (ingamePanel) ingamePanel->setActive(true);
     bool offline = settings().getInt("isMultiplayer_") == 0;
+    if (!offline && canGoal && !gameEndFlag) areyousureexitButtonIn();
     if (!offline || !canClickBack) return;
     if (auto* fx = menu::effectController::find(engine())) fx->PlayClick();
     time().timeScale = 0;
@@ -119,6 +120,7 @@ void MainScript::returnMenuinGame() {
         return;
     }
     if (tournament || mission) return;
+    if (settings().getInt("isMultiplayer_") == 0) runAdvertCheck();
     if (MainMenuButtonsPanel_) MainMenuButtonsPanel_->setActive(true);
     if (ingamePanel) closeLater(*ingamePanel);
     if (Object* depot = find(kPluginDeposu))

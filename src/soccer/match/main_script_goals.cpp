@@ -160,6 +160,7 @@ Routine MainScript::goalRoutine(bool blue) {
     } else {
         startRoutine("gameAndAdsinComing", gameAndAdsinComing());
         gameEndFlag = true;
+        if (!offline) MultiEnds_InFunction(blue ? 1 : 0);
         if (offline && !tournament && !mission) {
             blue ? blueWins_InFunction() : redWins_InFunction();
             if (blue) s.setInt("blueTeamTotalMatchCounter", s.getInt("blueTeamTotalMatchCounter") + 1);
@@ -183,6 +184,7 @@ Routine MainScript::goalRoutine(bool blue) {
             }
             if (golTextEndGame) ui::setText(*golTextEndGame, blue ? "50" : "0");
             if (xpTextEndGame) ui::setText(*xpTextEndGame, blue ? "25" : "0");
+            postLeagueResult();
         }
     }
     goalWidgetEnable = false;

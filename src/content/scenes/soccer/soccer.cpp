@@ -154,6 +154,8 @@ void buildSoccer(Scene& s) {
     buildMatchScreens(s, w);
     buildMenuScreens(s, w);
     buildCareerScreens(s, w);
+    buildOnlineScreens(s, w);
+    buildLeagueScreens(s, w);
     for (const char* n : {"ScoreBar", "pauseButton", "cameraButton"})
         if (Object* o = s.find(n)) o->add<MatchOnly>().m = *w.main;
 

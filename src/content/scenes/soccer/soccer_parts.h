@@ -48,6 +48,8 @@ void buildMatchScreens(Scene& s, Wiring& w);
 void buildMenuScreens(Scene& s, Wiring& w);
 // The career: tournaments, missions and cups, with the menu's doors to them.
 void buildCareerScreens(Scene& s, Wiring& w);
+void buildOnlineScreens(Scene& s, Wiring& w);
+void buildLeagueScreens(Scene& s, Wiring& w);
 
 // The ball kinds of the chooser.
 struct BallLook {

@@ -1,0 +1,200 @@
+// The soccer scene's world-cup league: its menu button and today's-match
+// widget, the league panel with its table and buttons, the country chooser;
+// and the house advert's panel.
+#include <filesystem>
+#include <map>
+
+#include "content/art/icons.h"
+#include "content/art/palette.h"
+#include "content/scenes/soccer/soccer_parts.h"
+#include "content/widgets/widget_kit.h"
+#include "platform/core/log.h"
+#include "platform/render/png_file.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/widget.h"
+#include "soccer/online/global_world_cup.h"
+#include "soccer/online/kelupa_ads.h"
+
+namespace qb::content::soccerscene {
+namespace {
+using kit::Place;
+using soccer::globalWorldCup;
+using soccer::kelupa_ads;
+
+constexpr const char* kFlagFolder = "/usr/share/iso-flags-png-320x240/";
+
+// The flag pictures by IOC code, from the system's flag set where it is present.
+std::map<std::string, ImagePtr> loadFlags() {
+    static const std::map<std::string, const char*> kIso = {
+        {"ARG", "ar"}, {"AUS", "au"},        {"AUT", "at"}, {"BEL", "be"}, {"BRA", "br"}, {"CMR", "cm"},
+        {"CAN", "ca"}, {"CHI", "cl"},        {"CHN", "cn"}, {"COL", "co"}, {"CRC", "cr"}, {"CRO", "hr"},
+        {"CZE", "cz"}, {"DEN", "dk"},        {"ECU", "ec"}, {"EGY", "eg"}, {"ENG", "gb"}, {"FRA", "fr"},
+        {"GER", "de"}, {"GHA", "gh"},        {"GRE", "gr"}, {"IRI", "ir"}, {"ITA", "it"}, {"CIV", "ci"},
+        {"JPN", "jp"}, {"MEX", "mx"},        {"MAR", "ma"}, {"NED", "nl"}, {"NZL", "nz"}, {"NGR", "ng"},
+        {"NOR", "no"}, {"PAR", "py"},        {"PER", "pe"}, {"POL", "pl"}, {"POR", "pt"}, {"QAT", "qa"},
+        {"KSA", "sa"}, {"SCO", "_scotland"}, {"SEN", "sn"}, {"SRB", "rs"}, {"KOR", "kr"}, {"ESP", "es"},
+        {"SWE", "se"}, {"SUI", "ch"},        {"TUN", "tn"}, {"TUR", "tr"}, {"URU", "uy"}, {"USA", "us"},
+    };
+    std::map<std::string, ImagePtr> out;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(kFlagFolder, ec)) return out;
+    for (const auto& [ioc, iso] : kIso) {
+        try {
+            out[ioc] = loadPng(std::string(kFlagFolder) + iso + ".png");
+        } catch (const std::exception& e) {
+            log::info("no flag for {}: {}", ioc, e.what());
+        }
+    }
+    return out;
+}
+
+void faded(Object& o) {
+    if (auto* w = o.get<Widget>()) w->alpha = 0;
+}
+
+Object& text(Scene& s, Object& parent, const std::string& name, const std::string& t, Place p,
+             float size = 28, Color c = art::kInk) {
+    return kit::label(s, parent, name, t, size, p, c);
+}
+
+// A flag sprite, showing the plain flag of the set until a country's is known.
+Object& flag(Scene& s, Object& parent, const std::string& name, Place p) {
+    static const ImagePtr plain = [] {
+        try {
+            return loadPng(std::string(kFlagFolder) + "_generic.png");
+        } catch (const std::exception&) {
+            return ImagePtr();
+        }
+    }();
+    return kit::sprite(s, parent, name, plain, p, plain ? Color(1, 1, 1) : art::kInk.withAlpha(0.35f));
+}
+
+void menuWidgets(Scene& s, Object& ui, globalWorldCup& cup) {
+    Object* menu = s.find("MainMenuButtonsPanel");
+    if (menu)
+        kit::button(s, *menu, "worldCupButton", art::kGold, "WORLD CUP",
+                    {{170, 70}, {300, 86}, Anchor::Bottom}, art::Icon::Trophy, 32)
+            .button->onClick(cup, &globalWorldCup::openWorldCupPanel);
+    // Today's match of the player's country, at the menu's upper left.
+    Object& w = kit::group(s, menu ? *menu : ui, "currentMatchMenuWidget",
+                           {{180, -225}, {320, 110}, Anchor::TopLeft});
+    faded(w);
+    cup.currentMatchMenuWidget = w;
+    kit::sprite(s, w, "currentMatchBack", {}, {{0, 0}, {320, 110}}, art::kInk.withAlpha(0.8f));
+    cup.currentCountryFlag = flag(s, w, "currentCountryFlag", {{-125, 14}, {56, 42}});
+    cup.currentCountryName = text(s, w, "currentCountryName", "", {{-55, 14}, {80, 36}}, 26, art::kPaper);
+    text(s, w, "currentMatchVs", "VS", {{0, 14}, {40, 36}}, 24, art::kGold);
+    cup.opponentCountryName = text(s, w, "opponentCountryName", "", {{55, 14}, {80, 36}}, 26, art::kPaper);
+    cup.opponentCountryFlag = flag(s, w, "opponentCountryFlag", {{125, 14}, {56, 42}});
+    cup.currentMatchTimeonMenu =
+        text(s, w, "currentMatchTimeonMenu", "", {{0, -32}, {300, 34}}, 18, art::kPaper);
+}
+
+void leaguePanel(Scene& s, Object& ui, globalWorldCup& cup) {
+    Object& veil = kit::veil(s, ui, "worldCupMainPanel", 0.55f);
+    faded(veil);
+    cup.worldCupMainPanel = veil;
+    auto p = kit::panel(s, veil, "worldCupCard", "WORLD CUP LEAGUE", {{0, 0}, {1160, 640}});
+    Object& body = *p.body;
+    // The player's side: status, country and the league buttons.
+    Object& left = kit::group(s, body, "worldCupYou", {{-300, 0}, {480, 520}});
+    kit::sprite(s, left, "worldCupYouBack", {}, {{0, 0}, {480, 520}}, art::kInk.withAlpha(0.12f));
+    cup.yourStatusBar = text(s, left, "yourStatusBar", "Choose Your Team !", {{0, 190}, {440, 90}}, 30);
+    auto country = kit::button(s, left, "yourCountryButton", art::kOnline, "COUNTRY", {{0, 80}, {320, 86}},
+                               art::Icon::Globe, 32);
+    country.button->onClick(cup, &globalWorldCup::chooseCountryPanelOpen);
+    cup.yourCountryButton = country.root;
+    auto join =
+        kit::button(s, left, "joinToCupButton", art::kGo, "JOIN", {{-110, -40}, {200, 86}}, art::Icon::Check);
+    join.button->onClick(cup, &globalWorldCup::joinToCup);
+    cup.joinToCupButton = join.root;
+    auto leave = kit::button(s, left, "leaveToCupButton", art::kStop, "LEAVE", {{110, -40}, {200, 86}},
+                             art::Icon::Close);
+    leave.button->onClick(cup, &globalWorldCup::leaveToCup);
+    cup.leaveToCupButton = leave.root;
+    auto refresh = kit::button(s, left, "refreshButton", art::kPanel, "REFRESH", {{0, -150}, {300, 86}},
+                               art::Icon::Replay, 32);
+    refresh.button->onClick(cup, &globalWorldCup::refreshAllLists);
+    cup.refreshButton = refresh.root;
+    text(s, left, "worldCupHint", "Win a one-player match on match day to score for your country.",
+         {{0, -225}, {440, 60}}, 20);
+    // The league: the top ten and the full table take turns.
+    Object& right = kit::group(s, body, "worldCupTable", {{260, 0}, {560, 520}});
+    kit::sprite(s, right, "worldCupTableBack", {}, {{0, 0}, {560, 520}}, art::kInk.withAlpha(0.12f));
+    Object& features = kit::group(s, right, "featuresWidget", {{0, 0}, {560, 520}});
+    cup.featuresWidget = features;
+    text(s, features, "top10Title", "TOP TEN", {{0, 225}, {400, 44}}, 32, art::kStop);
+    Object& top = text(s, features, "top10List", "", {{0, -20}, {480, 420}}, 30);
+    top.get<Label>()->shrinkToFit = true;
+    cup.top10List = top;
+    Object& full = kit::group(s, right, "fullFixtureWidget", {{0, 0}, {560, 520}});
+    faded(full);
+    cup.fullFixtureWidget = full;
+    text(s, full, "fullTableTitle", "LEAGUE TABLE", {{0, 225}, {400, 44}}, 32, art::kStop);
+    Object& names = text(s, full, "Table", "", {{-60, -20}, {380, 440}}, 28);
+    names.get<Label>()->align = TextAlign::Left;
+    text(s, full, "Points", "", {{200, -20}, {100, 440}}, 28);
+    kit::button(s, body, "worldCupCloseButton", art::kStop, "", {{560, 300}, {72, 72}}, art::Icon::Close)
+        .button->onClick(cup, &globalWorldCup::closeWorldCupPanel);
+    veil.setActive(false);
+}
+
+void countryChooser(Scene& s, Object& ui, globalWorldCup& cup) {
+    Object& veil = kit::veil(s, ui, "chooseCountryPanel", 0.6f);
+    faded(veil);
+    cup.chooseCountryPanel = veil;
+    auto p = kit::panel(s, veil, "chooseCountryCard", "CHOOSE YOUR COUNTRY", {{0, 0}, {1200, 660}});
+    globalWorldCup* c = &cup;
+    for (int g = 0; g < globalWorldCup::kGroups; ++g)
+        for (int b = 0; b < globalWorldCup::kGroupSize; ++b) {
+            Vec2 at{-490 + b * 140.0f, 220 - g * 88.0f};
+            auto button = kit::button(s, *p.body, "country" + std::to_string(g * 8 + b), art::kPanel, "",
+                                      {at, {128, 80}});
+            Object* o = button.root;
+            flag(s, *o, "Sprite", {{0, 10}, {64, 40}});
+            kit::label(s, *o, "CountryName", "", 22, {{0, -24}, {120, 28}});
+            // The button carries its country's code as its name.
+            button.button->onClick([c, o] { c->chooseCountry(o->name()); });
+            cup.countryButtons[g][b] = *o;
+        }
+    kit::button(s, *p.body, "chooseCountryCloseButton", art::kStop, "", {{580, 310}, {72, 72}},
+                art::Icon::Close)
+        .button->onClick(cup, &globalWorldCup::chooseCountryPanelClose);
+    veil.setActive(false);
+}
+
+void advertPanel(Scene& s, Object& ui) {
+    Object& root = s.create("HouseAdvert");
+    auto& ads = root.add<kelupa_ads>();
+    Object& veil = kit::veil(s, ui, "AdsUnitInGamePanel", 0.7f);
+    faded(veil);
+    ads.AdsUnitInGamePanel = veil;
+    Object& frame = kit::sprite(s, veil, "advertFrame", {}, {{0, 0}, {980, 560}}, art::kPaper);
+    Object& picture = kit::sprite(s, frame, "AdsUnitInGame", {}, {{0, 0}, {960, 540}});
+    picture.get<Widget>()->collider = true;
+    ads.AdsUnitInGame = picture;
+    picture.add<Button>().onClick(ads, &kelupa_ads::linkOpeningOnStore);
+    kit::label(s, frame, "advertTag", "AD", 26, {{-440, 240}, {80, 40}}, art::kGold);
+    kit::button(s, frame, "advertCloseButton", art::kStop, "", {{480, 270}, {72, 72}}, art::Icon::Close)
+        .button->onClick(ads, &kelupa_ads::reklamKapa);
+    veil.setActive(false);
+}
+
+}  // namespace
+
+void buildLeagueScreens(Scene& s, Wiring& w) {
+    Object& ui = *w.ui;
+    Object& root = s.create("WorldCup");
+    auto& cup = root.add<globalWorldCup>();
+    cup.flagSprites = loadFlags();
+    if (Object* endless = s.find("endlessToggleButton")) cup.menuEndessToggleButton = *endless;
+    menuWidgets(s, ui, cup);
+    leaguePanel(s, ui, cup);
+    countryChooser(s, ui, cup);
+    advertPanel(s, ui);
+}
+
+}  // namespace qb::content::soccerscene
