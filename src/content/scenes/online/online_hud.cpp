@@ -65,6 +65,9 @@ void onlineSeatButtons(Scene& s, Object& ui, online::GameManager& gm, bool sumo)
 void onlineCountdown(Scene& s, Object& ui, online::GameManager& gm) {
     Object& shade = kit::veil(s, ui, "StarterShadow", 0.45f);
     kit::label(s, shade, "playersWaitin", "Waiting for players...", 54, {{0, 0}, {900, 90}});
+    // Nobody may come: the way back to the menu while the room fills.
+    auto leave = kit::button(s, shade, "waitingLeaveButton", art::kStop, "LEAVE", {{0, -150}, {300, 90}});
+    leave.button->onClick(gm, &online::GameManager::Forfeit);
     gm.StarterShadow = shade;
     Ref<Object>* signs[] = {&gm.StarterTimer, &gm.StarterTimer_, &gm.StarterTimer__, &gm.StarterTimerGO};
     const char* texts[] = {"3", "2", "1", "GO!"};
