@@ -5,18 +5,15 @@
 #include "content/art/block_figure.h"
 #include "content/art/kits.h"
 #include "content/art/palette.h"
-#include "content/scenes/party/party_frame.h"
 #include "content/scenes/party/party_hud.h"
 #include "content/scenes/party/scene_parts.h"
-#include "content/scenes/party/shooter_maps.h"
+#include "content/scenes/party/shooter_game.h"
 #include "content/scenes/party/shooter_seats.h"
 #include "content/sounds/sounds.h"
 #include "partygames/combat_controller.h"
 #include "partygames/game_controller.h"
 #include "partygames/laser_sight.h"
 #include "platform/core/engine.h"
-#include "platform/physics/physics.h"
-#include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/animator.h"
@@ -87,20 +84,10 @@ void fighter(Scene& s, party::GameController& gm, int k) {
 }  // namespace
 
 void buildCombat(Scene& s) {
-    s.engine().system<Physics>().setGravity({0, -9.81f, 0});
-    PartyFrame frame = addPartyFrame(s, "Combat");
-    auto& gm = *frame.controller;
-
-    Object& cam = s.create("Main Camera");
-    cam.setPosition(kShooterCamera);
-    cam.setRotation(lookRotation(Vec3(0, -1.2f, 0) - cam.position()));
-    cam.add<Camera>().fieldOfView = 40;
-    gm.MainCam = cam;
-    addSun(s, {-0.35f, -1, 0.6f}, {0, 0, 0}, 22);
-
-    // The yard, the stone court and the red clay, as the map panel pictures them.
     using Land = ShooterTheme::Land;
-    const ShooterThemes themes{{
+    ShooterGame game{"Combat", {-0.35f, -1, 0.6f}, {}, {}, fighter};
+    // The yard, the stone court and the red clay, as the map panel pictures them.
+    game.themes = {{
         {Color::hex(0xD8C29C), Color::hex(0xE8D6B4), Color::hex(0x8A9AA8), Color::hex(0xC9D3DC),
          Color::hex(0xC98F5A), Color::hex(0x7A5230), Color::hex(0x6CBF5A), Land::Woods},
         {Color::hex(0x9FB6C8), Color::hex(0xBFD0DE), Color::hex(0x5A6690), Color::hex(0x8A96C0),
@@ -108,16 +95,10 @@ void buildCombat(Scene& s) {
         {Color::hex(0xD98A6E), Color::hex(0xE8A48C), Color::hex(0x8A4A3A), Color::hex(0xC0766A),
          Color::hex(0xC98F5A), Color::hex(0x7A5230), Color::hex(0xCF9A66), Land::Desert},
     }};
-    Object& arena = s.create("Arena");
-    buildShooterMaps(s, arena, themes, gm);
-
-    PartyHudSpec hud;
-    hud.tipTitle = "COMBAT";
-    hud.tipText = "Let go to turn, press to shoot and run.\nThree hits and you are out!";
-    hud.scores = false;
-    buildPartyHud(s, gm, hud);
-    for (int k = 1; k <= party::kSeats; ++k) fighter(s, gm, k);
-    for (int k = 1; k <= party::kSeats; ++k) bindSeatButton(*gm.SumoObjects[2 * (k - 1)], gm, k);
+    game.hud.tipTitle = "COMBAT";
+    game.hud.tipText = "Let go to turn, press to shoot and run.\nThree hits and you are out!";
+    game.hud.scores = false;
+    buildShooterGame(s, game);
 }
 
 }  // namespace qb::content

@@ -2,16 +2,13 @@
 #include "content/scenes/tanks/tanks.h"
 
 #include "content/art/palette.h"
-#include "content/scenes/party/party_frame.h"
 #include "content/scenes/party/party_hud.h"
 #include "content/scenes/party/scene_parts.h"
-#include "content/scenes/party/shooter_maps.h"
+#include "content/scenes/party/shooter_game.h"
 #include "content/scenes/party/shooter_seats.h"
 #include "partygames/game_controller.h"
 #include "partygames/tank_controller.h"
 #include "platform/core/engine.h"
-#include "platform/physics/physics.h"
-#include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 
 namespace qb::content {
@@ -56,20 +53,10 @@ void tank(Scene& s, party::GameController& gm, int k) {
 }  // namespace
 
 void buildTanks(Scene& s) {
-    s.engine().system<Physics>().setGravity({0, -9.81f, 0});
-    PartyFrame frame = addPartyFrame(s, "Tanks");
-    auto& gm = *frame.controller;
-
-    Object& cam = s.create("Main Camera");
-    cam.setPosition(kShooterCamera);
-    cam.setRotation(lookRotation(Vec3(0, -1.2f, 0) - cam.position()));
-    cam.add<Camera>().fieldOfView = 40;
-    gm.MainCam = cam;
-    addSun(s, {0.4f, -1, 0.55f}, {0, 0, 0}, 22);
-
-    // Meadow, sand and snow, as the map panel pictures them.
     using Land = ShooterTheme::Land;
-    const ShooterThemes themes{{
+    ShooterGame game{"Tanks", {0.4f, -1, 0.55f}, {}, {}, tank};
+    // Meadow, sand and snow, as the map panel pictures them.
+    game.themes = {{
         {Color::hex(0x9BD07A), Color::hex(0xB9E39A), Color::hex(0xB5743E), Color::hex(0xF2D49A),
          Color::hex(0xA8693A), Color::hex(0x6B4A2B), Color::hex(0x6CBF5A), Land::Woods},
         {Color::hex(0xE8C98F), Color::hex(0xD4AE6E), Color::hex(0xB5743E), Color::hex(0xF2D49A),
@@ -77,16 +64,10 @@ void buildTanks(Scene& s) {
         {Color::hex(0xEAF4FA), Color::hex(0xC9DDEC), Color::hex(0x8FB8D8), Color::hex(0xDCEBF5),
          Color::hex(0xA8693A), Color::hex(0x6B4A2B), Color::hex(0xD6E8F4), Land::Snow},
     }};
-    Object& arena = s.create("Arena");
-    buildShooterMaps(s, arena, themes, gm);
-
-    PartyHudSpec hud;
-    hud.tipTitle = "TANKS";
-    hud.tipText = "Let go to turn, press to fire and drive.\nOne hit and a tank is out!";
-    hud.scores = false;
-    buildPartyHud(s, gm, hud);
-    for (int k = 1; k <= party::kSeats; ++k) tank(s, gm, k);
-    for (int k = 1; k <= party::kSeats; ++k) bindSeatButton(*gm.SumoObjects[2 * (k - 1)], gm, k);
+    game.hud.tipTitle = "TANKS";
+    game.hud.tipText = "Let go to turn, press to fire and drive.\nOne hit and a tank is out!";
+    game.hud.scores = false;
+    buildShooterGame(s, game);
 }
 
 }  // namespace qb::content
