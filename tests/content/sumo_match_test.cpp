@@ -93,7 +93,7 @@ struct ChargingPlayer {
 TEST(SumoMatch, APlayerWhoAimsBeatsTheBotsInMatchesOfAboutHalfAMinuteToTwo) {
     std::vector<double> lengths;
     int won = 0;
-    const int kSeeds = 8;
+    const int kSeeds = 16;
     for (std::uint64_t seed = 11; seed < 11 + kSeeds; ++seed) {
         testing::GameHost g(seed);
         Settings& s = g.host->settings();
@@ -114,7 +114,9 @@ TEST(SumoMatch, APlayerWhoAimsBeatsTheBotsInMatchesOfAboutHalfAMinuteToTwo) {
     }
     std::sort(lengths.begin(), lengths.end());
     double median = lengths[lengths.size() / 2];
-    std::printf("sumo with an aiming player: won %d of %d, median %.0f s\n", won, kSeeds, median);
+    std::printf("sumo with an aiming player: won %d of %d, median %.0f s, lengths", won, kSeeds, median);
+    for (double l : lengths) std::printf(" %.0f", l);
+    std::printf("\n");
     EXPECT_GT(won, kSeeds / 2);
     EXPECT_GE(median, 30);
     EXPECT_LE(median, 120);

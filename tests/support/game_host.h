@@ -29,7 +29,7 @@ struct GameHost {
     void seconds(double s) {
         for (double t = 0; t < s; t += 1.0 / 60) host->frame(1.0 / 60, false);
     }
-    // Runs until `done` holds or `limit` seconds of wall clock pass; returns the seconds run.
+    // Runs until `done` holds or `limit` seconds of game time pass; returns the seconds run.
     template <class F>
     double until(F&& done, double limit) {
         double t = 0;
