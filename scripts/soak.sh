@@ -4,15 +4,17 @@
 # nothing to press (quarnball-drive fails on each). Then the wild store, and
 # two runs of one seed, which must end with the same store.
 #
-#   scripts/soak.sh [BUILD_DIR] [SECONDS_PER_RUN] [SEEDS]
+#   scripts/soak.sh [BUILD_DIR] [SECONDS_PER_RUN] [SEEDS] [FIRST_SEED]
 #
 # The defaults are a short run for the tests; an hour of play is, say,
 #   scripts/soak.sh build/asan 120 3
+# and runs side by side share the hour out by their first seeds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/asan}
 seconds=${2:-20}
 seeds=${3:-1}
+first=${4:-1}
 drive="$build/bin/quarnball-drive"
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 work=$(mktemp -d)
@@ -20,7 +22,7 @@ trap 'rm -rf "$work"' EXIT
 scenes=("Menu Scene" Soccer Sumos Tanks Combat Reflex PushCars Run Racing Kicker Boxer CarChase TopDownCar)
 
 played=0
-for seed in $(seq 1 "$seeds"); do
+for seed in $(seq "$first" $((first + seeds - 1))); do
   for scene in "${scenes[@]}"; do
     printf 'scene "%s"\nmonkey %s\n' "$scene" "$seconds" > "$work/run.txt"
     if ! "$drive" --seed "$seed" "$work/run.txt" > "$work/out.txt" 2>&1; then

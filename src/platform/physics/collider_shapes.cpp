@@ -126,26 +126,6 @@ ShapeSpec SphereCollider::shape() const {
     return s;
 }
 
-ShapeSpec CapsuleCollider::shape() const {
-    ShapeSpec s;
-    s.kind = ShapeSpec::Kind::Capsule;
-    s.center = center_;
-    s.radius = radius_;
-    s.height = height_;
-    s.axis = glm::clamp(axis_, 0, 2);
-    return s;
-}
-
-ShapeSpec CylinderCollider::shape() const {
-    ShapeSpec s;
-    s.kind = ShapeSpec::Kind::Cylinder;
-    s.center = center_;
-    s.radius = radius_;
-    s.height = height_;
-    s.axis = glm::clamp(axis_, 0, 2);
-    return s;
-}
-
 ShapeSpec MeshCollider::shape() const {
     ShapeSpec s;
     s.kind = convex_ ? ShapeSpec::Kind::ConvexHull : ShapeSpec::Kind::TriangleMesh;

@@ -42,8 +42,10 @@ private:
     float radius_ = 0.5f;
 };
 
-// Round-ended along `axis`; `height` runs from cap to cap.
-class CapsuleCollider : public ColliderOf<CapsuleCollider> {
+// A round shape along `axis`, `height` long: a capsule (round-ended, height from
+// cap to cap) or a cylinder.
+template <class Derived, ShapeSpec::Kind kKind>
+class AxialCollider : public ColliderOf<Derived> {
 public:
     Vec3 center() const { return center_; }
     float radius() const { return radius_; }
@@ -51,21 +53,29 @@ public:
     int axis() const { return axis_; }
     void setCenter(Vec3 c) {
         center_ = c;
-        shapeChanged();
+        this->shapeChanged();
     }
     void setRadius(float r) {
         radius_ = r;
-        shapeChanged();
+        this->shapeChanged();
     }
     void setHeight(float h) {
         height_ = h;
-        shapeChanged();
+        this->shapeChanged();
     }
     void setAxis(int a) {
         axis_ = a;
-        shapeChanged();
+        this->shapeChanged();
     }
-    ShapeSpec shape() const override;
+    ShapeSpec shape() const override {
+        ShapeSpec s;
+        s.kind = kKind;
+        s.center = center_;
+        s.radius = radius_;
+        s.height = height_;
+        s.axis = glm::clamp(axis_, 0, 2);
+        return s;
+    }
 
 private:
     Vec3 center_{0};
@@ -74,36 +84,8 @@ private:
     int axis_ = 1;
 };
 
-class CylinderCollider : public ColliderOf<CylinderCollider> {
-public:
-    Vec3 center() const { return center_; }
-    float radius() const { return radius_; }
-    float height() const { return height_; }
-    int axis() const { return axis_; }
-    void setCenter(Vec3 c) {
-        center_ = c;
-        shapeChanged();
-    }
-    void setRadius(float r) {
-        radius_ = r;
-        shapeChanged();
-    }
-    void setHeight(float h) {
-        height_ = h;
-        shapeChanged();
-    }
-    void setAxis(int a) {
-        axis_ = a;
-        shapeChanged();
-    }
-    ShapeSpec shape() const override;
-
-private:
-    Vec3 center_{0};
-    float radius_ = 0.5f;
-    float height_ = 2;
-    int axis_ = 1;
-};
+class CapsuleCollider : public AxialCollider<CapsuleCollider, ShapeSpec::Kind::Capsule> {};
+class CylinderCollider : public AxialCollider<CylinderCollider, ShapeSpec::Kind::Cylinder> {};
 
 // A triangle mesh for static scenery, or its convex hull, which bodies can move.
 class MeshCollider : public ColliderOf<MeshCollider> {

@@ -93,4 +93,19 @@ ImagePtr Sprite::radialImage() {
     return radialCache_;
 }
 
+void TargetView::emit(DrawContext& ctx) {
+    if (!target) return;
+    Box b = box();
+    UiQuad q;
+    q.target = target;
+    glm::mat3 place(1);
+    place[0][0] = b.size().x;
+    place[1][1] = b.size().y;
+    place[2] = glm::vec3(b.center(), 1);
+    q.transform = ctx.transform * place;
+    q.color = color.withAlpha(color.a * ctx.alpha);
+    q.clip = ctx.clip;
+    if (q.color.a > kTransparentAlpha) ctx.list.quads.push_back(q);
+}
+
 }  // namespace qb

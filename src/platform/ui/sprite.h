@@ -30,6 +30,13 @@ private:
     unsigned radialBuilds_ = 0;
 };
 
+// Shows a camera's offscreen picture, stretched over the widget's box.
+class TargetView : public WidgetOf<TargetView> {
+public:
+    std::shared_ptr<RenderTarget> target;
+    void emit(DrawContext& ctx) override;
+};
+
 // Nine quads for a box whose corners keep `border` (left, bottom, right, top) in units.
 void emitNineSlice(const DrawContext& ctx, const Box& b, Color c, const ImagePtr& image, Vec4 borderPixels,
                    float unitsPerPixel);

@@ -30,26 +30,6 @@ constexpr Vec3 kPreviewSpot{0, -300, 0};  // far below the stages
 constexpr int kPreviewPixels = 512;
 constexpr const char* kSeatWords[] = {"bluepivot", "blueguard", "redpivot", "redguard"};
 
-// Shows a camera's offscreen picture.
-class TargetView : public WidgetOf<TargetView> {
-public:
-    std::shared_ptr<RenderTarget> target;
-    void emit(DrawContext& ctx) override {
-        if (!target) return;
-        Box b = box();
-        UiQuad q;
-        q.target = target;
-        glm::mat3 place(1);
-        place[0][0] = b.size().x;
-        place[1][1] = b.size().y;
-        place[2] = glm::vec3(b.center(), 1);
-        q.transform = ctx.transform * place;
-        q.color = color.withAlpha(color.a * ctx.alpha);
-        q.clip = ctx.clip;
-        if (q.color.a > kTransparentAlpha) ctx.list.quads.push_back(q);
-    }
-};
-
 // Prices rise with the kit's number: the later kits are the showier ones.
 int kitPrice(int kit) { return kit == 0 ? 0 : 100 + 25 * ((kit - 1) / 3) * 2; }
 

@@ -37,26 +37,6 @@ constexpr Vec3 kLookAt{0, 1.25f, 0};
 constexpr Vec3 kZoomSpot{0, 0.55f, -1.6f};
 constexpr float kZoomScale = 1.15f;
 
-// Shows a camera's offscreen picture.
-class CupsView : public WidgetOf<CupsView> {
-public:
-    std::shared_ptr<RenderTarget> target;
-    void emit(DrawContext& ctx) override {
-        if (!target) return;
-        Box b = box();
-        UiQuad q;
-        q.target = target;
-        glm::mat3 placeIt(1);
-        placeIt[0][0] = b.size().x;
-        placeIt[1][1] = b.size().y;
-        placeIt[2] = glm::vec3(b.center(), 1);
-        q.transform = ctx.transform * placeIt;
-        q.color = color.withAlpha(color.a * ctx.alpha);
-        q.clip = ctx.clip;
-        if (q.color.a > kTransparentAlpha) ctx.list.quads.push_back(q);
-    }
-};
-
 art::Metal metalOf(int k) {
     return k == 0 ? art::Metal::Bronze : k == 1 ? art::Metal::Silver : art::Metal::Gold;
 }
@@ -122,7 +102,7 @@ void cupsScreen(Scene& s, Object& ui, Cups& cups, CareerScreens& shell) {
     auto p = careerScreen(s, ui, "cupsPanelGuncel", tx("career.cups"), size);
     Object& viewObj = s.create("cupsView", p.body);
     viewObj.setLocalPosition({0, 45, 0});
-    auto& view = viewObj.add<CupsView>();
+    auto& view = viewObj.add<TargetView>();
     view.size = kViewSize;
     cups.cupsView = viewObj;
     shell.cupsPanelGuncel = *p.root;
