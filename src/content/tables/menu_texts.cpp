@@ -1,22 +1,22 @@
 #include "content/tables/menu_texts.h"
 
-#include "platform/ui/localization.h"
+#include "content/tables/text_table.h"
 
 namespace qb::content {
 namespace {
-struct Text {
-    const char* key;
-    const char* english;
-    const char* turkish;
-};
-
-constexpr Text kTexts[] = {
+constexpr TextRow kTexts[] = {
     {"menu.play", "PLAY", "OYNA"},
     {"menu.online", "ONLINE", "ÇEVRİMİÇİ"},
     {"menu.soon", "SOON", "YAKINDA"},
     {"menu.soccer", "SOCCER", "FUTBOL"},
     {"menu.maps", "MAPS", "HARİTA"},
     {"menu.tune", "TUNE", "AYAR"},
+    {"SUMOS", "SUMOS", "SUMO"},
+    {"RUNNER", "RUNNER", "KOŞUCU"},
+    {"COMBAT", "COMBAT", "SAVAŞ"},
+    {"PUSH", "PUSH", "İTME"},
+    {"TANK", "TANK", "TANK"},
+    {"REFLEX", "REFLEX", "REFLEKS"},
     {"info.Sumos", "Push everyone else out of the ring", "Herkesi halkanın dışına it"},
     {"info.Run", "Tap to flip floor and ceiling, reach the flag first",
      "Dokun, zeminle tavanı değiştir; bayrağa ilk sen var"},
@@ -118,8 +118,6 @@ constexpr Text kTexts[] = {
 };
 }  // namespace
 
-void addMenuTexts(Localization& table) {
-    for (const Text& t : kTexts) table.add(t.key, t.english, t.turkish);
-}
+void addMenuTexts(Localization& table) { addTexts(table, kTexts); }
 
 }  // namespace qb::content

@@ -95,8 +95,6 @@ void buildCombat(Scene& s) {
         {Color::hex(0xD98A6E), Color::hex(0xE8A48C), Color::hex(0x8A4A3A), Color::hex(0xC0766A),
          Color::hex(0xC98F5A), Color::hex(0x7A5230), Color::hex(0xCF9A66), Land::Desert},
     }};
-    game.hud.tipTitle = "COMBAT";
-    game.hud.tipText = "Let go to turn, press to shoot and run.\nThree hits and you are out!";
     game.hud.scores = false;
     buildShooterGame(s, game);
 }

@@ -20,8 +20,6 @@ class GameController;
 namespace qb::content {
 
 struct PartyHudSpec {
-    std::string tipTitle;
-    std::string tipText;
     bool scores = true;        // score boxes beside the seat buttons
     float nameHeight = 3.75f;  // of the names over the seats, above their origins
     // The game's own controls, laid under the countdown and the pause and end panels.

@@ -222,8 +222,6 @@ void buildRun(Scene& s) {
     giveTrack(gm, buildRunTrack(s));
 
     PartyHudSpec hud;
-    hud.tipTitle = "RUN";
-    hud.tipText = "Tap to flip between floor and ceiling.\nDodge the blocks, stay ahead!";
     hud.scores = false;
     hud.nameHeight = kRunnerBox.y * 1.35f;
     buildPartyHud(s, gm, hud);
