@@ -2,6 +2,7 @@
 
 #include "content/art/icons.h"
 #include "content/art/palette.h"
+#include "content/art/soccer_art.h"
 #include "content/scenes/party/back_key.h"
 #include "content/scenes/party/self_removal.h"
 #include "content/widgets/touch_hint.h"
@@ -28,6 +29,7 @@ constexpr Vec2 kCornerInset{110, 110};
 constexpr float kOffTop = 700;
 constexpr float kTipHolderY = 105;
 constexpr float kTipWidth = 640;
+constexpr Vec2 kBannerSize{880, 220};
 
 const std::array<SeatCorner, 4> kCorners = {{{"M", 3}, {"Z", 2}, {"Q", 0}, {"P", 1}}};
 
@@ -157,6 +159,14 @@ void pausePanel(Scene& s, Object& ui, party::GameController& gm) {
     menu.button->onClick(gm, &party::GameController::ReturnMenuFunction);
 }
 
+// The winner's word in paper on a ribbon of his colour, readable over any arena.
+Object& winnerBanner(Scene& s, Object& panel, const char* name, const std::string& key, Color ribbon) {
+    Object& plate = kit::sprite(s, panel, name, art::banner("", ribbon), {{0, kOffTop}, kBannerSize});
+    Object& word = kit::say(s, plate, "Word", key, 88, {{0, 4}, {kBannerSize.x - 150, 110}}, art::kPaper);
+    word.get<Label>()->outline = 8;
+    return plate;
+}
+
 void endPanel(Scene& s, Object& ui, party::GameController& gm, menu::AdManager_RewardedVideo& ads) {
     Object& panel = kit::veil(s, ui, "EndGamePanel", 0.6f);
     faded(panel);
@@ -166,16 +176,13 @@ void endPanel(Scene& s, Object& ui, party::GameController& gm, menu::AdManager_R
     back.root->get<Widget>()->collider = false;
     static constexpr const char* kWins[] = {"BlueWins", "RedWins", "GreenWins", "YellowWins"};
     for (int k = 0; k < party::kSeats; ++k) {
-        Object& w = kit::say(s, panel, kWins[k], std::string("party.") + kWins[k], 96,
-                             {{0, kOffTop}, {900, 120}}, art::kSeatColors[k]);
-        w.get<Label>()->outline = 9;
+        Object& w = winnerBanner(s, panel, kWins[k], std::string("party.") + kWins[k], art::kSeatColors[k]);
         std::string base = party::colorOf(k + 1);
-        Object& shad = kit::label(s, w, base + "WinsTextShad_", "", 50, {{3, -93}, {800, 70}}, art::kInk);
+        Object& shad = kit::label(s, w, base + "WinsTextShad_", "", 50, {{3, -103}, {800, 70}}, art::kInk);
         shad.get<Label>()->outline = 0;
-        kit::label(s, w, base + "WinsText_", "", 50, {{0, -90}, {800, 70}});
+        kit::label(s, w, base + "WinsText_", "", 50, {{0, -100}, {800, 70}});
     }
-    Object& draw = kit::say(s, panel, "DrawWins", "party.draw", 96, {{0, kOffTop}, {900, 120}}, art::kPaper);
-    draw.get<Label>()->outline = 9;
+    winnerBanner(s, panel, "DrawWins", "party.draw", art::kPanel);
     auto menu = kit::textButton(s, panel, "menuButtonEndGame", art::kStop, "party.menu",
                                 {{0, -900}, {380, 92}}, art::Icon::Home);
     menu.button->onClick(gm, &party::GameController::ReturnMenuFunction);
