@@ -39,9 +39,10 @@ constexpr TextRow kTexts[] = {
      "This game keeps your gold, kits, names, settings and\n"
      "birth date on this device only. It sends nothing anywhere\n"
      "until you play online; its adverts are the game's own tips.",
-     "Bu oyun altınını, formalarını, adlarını, ayarlarını ve\n"
-     "doğum tarihini yalnızca bu cihazda saklar. Çevrimiçi oynayana\n"
-     "dek hiçbir yere bir şey göndermez; reklamları oyunun kendi ipuçlarıdır."},
+     "Bu oyun altınını, formalarını, adlarını, ayarlarını\n"
+     "ve doğum tarihini yalnızca bu cihazda saklar.\n"
+     "Çevrimiçi oynayana dek hiçbir yere bir şey göndermez;\n"
+     "reklamları oyunun kendi ipuçlarıdır."},
     {"privacy.agree", "I agree", "Kabul ediyorum"},
     {"privacy.page", "READ MORE", "DEVAMI"},
     {"count.title", "PLAYERS", "OYUNCULAR"},
