@@ -78,8 +78,9 @@ void seatButtons(Scene& s, Object& ui, party::GameController& gm, const PartyHud
             kit::sprite(s, ui, "TutorialArrow" + std::to_string(k), art::tutorialArrow(art::kGold), arrowAt);
         if (d.y < 0) arrow.setLocalEuler({0, 0, 180});
         gm.tutorialArrowIcons[k - 1] = hidden(arrow);
-        Object& tick = kit::sprite(s, ui, "TutorialTick" + std::to_string(k), art::tickMark(),
-                                   {arrowAt.at, {80, 80}, at.anchor});
+        // On the button itself, so that a bot's hidden button takes its tick with it.
+        Object& tick = kit::sprite(s, *b.root, "TutorialTick" + std::to_string(k), art::tickMark(),
+                                   {{0, d.y * 125}, {80, 80}});
         gm.tutorialTickIcons[k - 1] = hidden(tick);
 
         Object& cross = kit::sprite(s, ui, "FailMark" + std::to_string(k),
