@@ -76,7 +76,7 @@ void addOfferPanels(MenuParts& m) {
 void addInfoPanels(MenuParts& m) {
     Scene& s = m.s;
     MenuController& menu = m.menu;
-    Vec2 size{980, 560};
+    Vec2 size{1080, 640};
     auto about = modal(s, m.canvas, "infoAboutGamePanel", "about.title", size);
     closeButton(s, about, size).button->onClick(menu, &MenuController::infoAboutGamePanelClose);
     // The four seat buttons the text speaks of, as they look in the games.
@@ -88,10 +88,10 @@ void addInfoPanels(MenuParts& m) {
         {"Q", art::kSeatGreen}, {"P", art::kSeatYellow}, {"Z", art::kSeatRed}, {"M", art::kSeatBlue}};
     for (int i = 0; i < 4; ++i) {
         Object& b = kit::sprite(s, *about.body, std::string("SeatKey") + seats[i].key,
-                                art::seatButton(seats[i].color), {{-165.0f + 110 * i, 160}, {86, 86}});
+                                art::seatButton(seats[i].color), {{-165.0f + 110 * i, 195}, {86, 86}});
         kit::label(s, b, "Label", seats[i].key, 46, {{0, 3}, {70, 70}});
     }
-    paperText(s, *about.body, "Body", "about.body", 30, {{0, -50}, {860, 300}});
+    paperText(s, *about.body, "Body", "about.body", 36, {{0, -45}, {1000, 380}});
     menu.infoAboutGamePanel = about.root;
 
     Vec2 small{760, 380};

@@ -96,6 +96,7 @@ void seatButtons(Scene& s, Object& ui, party::GameController& gm, const PartyHud
         Object& go = kit::say(s, ui, "StartMark" + std::to_string(k), "party.go", 60,
                               {kCornerInset * d + Vec2(d.x * 150, d.y * 80), {200, 80}, at.anchor},
                               art::kSeatColors[k - 1]);
+        go.get<Label>()->outline = 6;  // the seat's colour may be the arena's too
         go.add<SelfRemoval>().seconds = 1.4f;
         gm.startIndicators[k - 1] = hidden(go);
     }
