@@ -205,7 +205,7 @@ party::RunController& runRunner(Scene& s, const std::string& name, int k) {
     r.sumoGuyScale = Vec3(kRunnerBox.y);
     r.st = seat.add<SoundSource>();
     r.sumoHitSumo = sounds::bump();
-    r.sumoWalkSound = sounds::footstep();
+    r.sumoWalkSound = sounds::softStep();
     r.scoreSumoSound = sounds::startHorn();
     r.hitHurtSound = sounds::hurt();
     r.boostSound = sounds::boost();

@@ -111,7 +111,7 @@ party::SumoController& sumoWrestler(Scene& s, const std::string& name, int k) {
     sumo.sumoGuyScale = Vec3(2.5f);
     sumo.st = seat.add<SoundSource>();
     sumo.sumoHitSumo = sounds::bump();
-    sumo.sumoWalkSound = sounds::wrestlerStep();
+    sumo.sumoWalkSound = sounds::softStep();
     sumo.scoreSumoSound = sounds::startHorn();
     sumo.hitHurtSound = sounds::hurt();
 
