@@ -28,6 +28,7 @@ constexpr float kSeatButton = 150;
 constexpr Vec2 kCornerInset{110, 110};
 constexpr float kOffTop = 700;
 constexpr float kTipHolderY = 105;
+constexpr float kTipHolderTopY = 162;  // from the top, the tip rests below the pause button
 constexpr float kTipWidth = 640;
 constexpr Vec2 kBannerSize{880, 220};
 
@@ -122,10 +123,17 @@ void banner(Scene& s, Object& ui, party::GameController& gm) {
     gm.scoredInfoLabel = name;
 }
 
-void tips(Scene& s, Object& ui, const std::string& gameType) {
-    // The tip slides to its height within a holder that puts it between the lower seat buttons.
-    Object& holder = kit::group(s, ui, "TipHolder", {{0, kTipHolderY}, {kTipWidth, 150}});
+void tips(Scene& s, Object& ui, const std::string& gameType, bool fromTop) {
+    // The tip slides to its height within a holder that puts it between the lower seat
+    // buttons; a holder mirrored top for bottom brings it down from the top instead,
+    // and the tip mirrors itself back.
+    Object& holder =
+        kit::group(s, ui, "TipHolder", {{0, fromTop ? -kTipHolderTopY : kTipHolderY}, {kTipWidth, 150}});
     Object& tip = kit::group(s, holder, "infoGameTrick", {{0, -700}, {kTipWidth, 150}});
+    if (fromTop) {
+        holder.setLocalScale({1, -1, 1});
+        tip.setLocalScale({1, -1, 1});
+    }
     Object& back = kit::sprite(s, tip, "Sprite", {}, {{0, 0}, {kTipWidth, 150}}, art::kInk);
     back.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().panel);
     back.get<Sprite>()->color = art::kInk.withAlpha(1);
@@ -256,7 +264,7 @@ Object& buildPartyHud(Scene& s, party::GameController& gm, const PartyHudSpec& s
     floatingNames(s, ui, spec.nameHeight);
     seatButtons(s, ui, gm, spec);
     if (spec.controls) spec.controls(ui);
-    tips(s, ui, gm.gameType);
+    tips(s, ui, gm.gameType, spec.tipFromTop);
     banner(s, ui, gm);
     goldAndCoins(s, ui, gm);
     pausePanel(s, ui, gm);

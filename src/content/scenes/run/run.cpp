@@ -224,6 +224,7 @@ void buildRun(Scene& s) {
     PartyHudSpec hud;
     hud.scores = false;
     hud.nameHeight = kRunnerBox.y * 1.35f;
+    hud.tipFromTop = true;  // seat 1, the one person when bots play, runs the lowest lane
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) runner(s, gm, k);
     for (int k = 1; k <= party::kSeats; ++k) {
