@@ -50,6 +50,11 @@ constexpr TextRow kTexts[] = {
     {"count.bots", "One player plays against three bots", "Tek oyuncu üç bota karşı oynar"},
     {"kit.title", "KITS", "FORMALAR"},
     {"kit.start", "START", "BAŞLA"},
+    // The seats' short names: player 1 to 4, "oyuncu" in Turkish.
+    {"kit.seat1", "P1", "O1"},
+    {"kit.seat2", "P2", "O2"},
+    {"kit.seat3", "P3", "O3"},
+    {"kit.seat4", "P4", "O4"},
     {"settings.title", "SETTINGS", "AYARLAR"},
     {"settings.effects", "SOUND EFFECTS", "SES EFEKTLERİ"},
     {"settings.language", "LANGUAGE", "DİL"},

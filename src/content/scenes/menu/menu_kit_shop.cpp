@@ -158,8 +158,9 @@ void addKitShop(MenuParts& m) {
 
     for (int k = 0; k < 4; ++k) {
         std::string w = kSeatWords[k];
-        auto tab = kit::button(s, root, w + "Tab", art::kSeatColors[k], "P" + std::to_string(k + 1),
-                               {{-578, 200 - 110.0f * k}, {96, 90}}, std::nullopt, 40);
+        const std::string seatKey = "kit.seat" + std::to_string(k + 1);
+        auto tab = textButton(s, root, w + "Tab", art::kSeatColors[k], seatKey,
+                              {{-578, 200 - 110.0f * k}, {96, 90}}, std::nullopt, 40);
         static void (Customization::*const kTabs[])() = {&Customization::bluepivot, &Customization::blueguard,
                                                          &Customization::redpivot, &Customization::redguard};
         tab.button->onClick(c, kTabs[k]);
@@ -215,7 +216,7 @@ void addKitShop(MenuParts& m) {
         row.setLocalScale(Vec3(3));
         row.setActive(false);
         c.playerLocalCustObjs[k] = row;
-        kit::label(s, row, "Seat", "P" + std::to_string(k + 1), 14, {{-48, 1}, {30, 18}});
+        say(s, row, "Seat", "kit.seat" + std::to_string(k + 1), 14, {{-48, 1}, {30, 18}});
         Object& shown = kit::label(s, row, "Name", "", 12, {{24, 1}, {80, 16}});
         shown.get<Label>()->plain = true;  // typed by players
         shown.get<Label>()->outline = 1;
