@@ -15,6 +15,8 @@
 #include "drive_probe.h"
 #include "drive_script.h"
 #include "hostile_front.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/wav_file.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/http/http.h"
@@ -30,8 +32,14 @@ constexpr double kFrame = 1.0 / 60;
 
 class Driver {
 public:
-    Driver(app::HostOptions options, bool realTime) : options_(std::move(options)), realTime_(realTime) {
+    Driver(app::HostOptions options, bool realTime, std::string recording)
+        : options_(std::move(options)), realTime_(realTime), recording_(std::move(recording)) {
+        options_.soundCapture = !recording_.empty();
         start();
+    }
+    ~Driver() {
+        if (!recording_.empty() && !writeWav(sound_, 2, Audio::kLoopbackRate, recording_))
+            std::fprintf(stderr, "quarnball-drive: cannot write %s\n", recording_.c_str());
     }
 
     bool run(const std::vector<Step>& steps) {
@@ -64,12 +72,24 @@ private:
             if (!engine().hasScene()) return;
             const Scene* before = engine().hasScene() ? &engine().scene() : nullptr;
             host_->frame(kFrame, false);
+            record();
             if (engine().hasScene() && &engine().scene() != before) ++loads_[engine().scene().name()];
             if (engine().quitRequested()) quitSeen_ = true;
             if (realTime_) std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
         }
     }
     void seconds(double s) { frames(static_cast<int>(s / kFrame + 0.5)); }
+
+    // What the game played during the frame just run, on the simulated clock.
+    void record() {
+        if (recording_.empty()) return;
+        auto* audio = engine().findSystem<Audio>();
+        if (!audio) return;
+        const int frames = static_cast<int>(std::lround(Audio::kLoopbackRate * kFrame));
+        std::vector<float> mixed = audio->render(frames);
+        if (mixed.empty()) mixed.assign(static_cast<std::size_t>(frames) * 2, 0.0f);
+        sound_.insert(sound_.end(), mixed.begin(), mixed.end());
+    }
 
     bool fail(std::string why) {
         why_ = std::move(why);
@@ -295,6 +315,7 @@ private:
         if (!engine().hasScene()) return fail("no scene is loaded");
         if (!host_->window()) return fail("no window to draw in");
         host_->frame(kFrame, true, file);
+        record();
         return true;
     }
 
@@ -358,6 +379,8 @@ private:
     std::string service_;  // the web service the game started with
     std::unique_ptr<HostileFront> front_;
     bool realTime_;
+    std::string recording_;     // a WAV file for what the game plays; empty: nothing is recorded
+    std::vector<float> sound_;  // stereo, interleaved
     bool quitSeen_ = false;
     bool noticeShown_ = false;
     std::string why_;
@@ -371,9 +394,11 @@ int main(int argc, char** argv) {
     qb::app::HostOptions options;
     std::string script;
     bool realTime = false;
+    std::string recording;
     CLI::App cli{"Plays Quarnball from a script"};
     qb::app::addHostOptions(&cli, options);
     cli.add_flag("--real-time", realTime, "Pace the simulated clock to the wall clock");
+    cli.add_option("--record", recording, "Write what the game plays to this WAV file (stereo, 16-bit)");
     cli.add_option("SCRIPT", script, "The script; standard input when absent");
     try {
         cli.parse(argc, argv);
@@ -405,7 +430,7 @@ int main(int argc, char** argv) {
             steps = qb::drive::readScript(in, error);
         }
         if (!error.empty()) throw std::runtime_error(error);
-        qb::drive::Driver driver(options, realTime);
+        qb::drive::Driver driver(options, realTime, recording);
         rc = driver.run(steps) ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quarnball-drive: %s\n", e.what());

@@ -136,7 +136,7 @@ void Host::installSystems() {
     e.addSystem<Physics2D>();
     e.addSystem<Tweens>();
     e.addSystem<Widgets>();
-    e.addSystem<Audio>();
+    e.addSystem<Audio>(AudioConfig{.loopback = options_.soundCapture});
     e.addSystem<net::Network>();
     startWebService();
     if (window_) e.addSystem<Renderer>(*window_);

@@ -23,6 +23,8 @@ struct HostOptions {
     std::string advertProductId = "quarnball-desktop";
     bool uncapped = false;
     bool verbose = false;
+    // The sound is mixed only when asked for, to be recorded; no option of the game sets it.
+    bool soundCapture = false;
 };
 
 // Adds the host options to a command line parser (a CLI::App, passed untyped).

@@ -7,6 +7,7 @@
 #include "platform/render/light.h"
 #include "platform/scene/animator.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/label.h"
 #include "platform/ui/widget.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
@@ -60,8 +61,9 @@ void MenuController::showGame(int n, bool atStart) {
         if (rightNavigateButton) ui::setVisible(*rightNavigateButton, n != kCarouselGames);
         Object* name = find("currentMiniGameName");
         Object* shadow = find("currentMiniGameNameShad");
-        if (name) ui::setText(*name, g.nameLabel);
-        if (shadow) ui::setText(*shadow, g.nameLabel);
+        // The name label doubles as its text's key, so that it follows the language.
+        for (Object* o : {name, shadow})
+            if (auto* l = o ? o->get<Label>() : nullptr) l->setKey(g.nameLabel);
         if (name) {
             name->setLocalScale(Vec3(kNameScale * kNamePop));
             ui::scale(*name, Vec3(kNameScale), kNamePopSeconds);

@@ -7,12 +7,14 @@
 #include "platform/core/engine.h"
 #include "platform/input/debug_keys.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
 
 namespace qb::party {
 namespace {
-constexpr const char* kTaunts[] = {"Easy", ":D", "EZ PZ", "Hahaha"};
+// The four taunts ("Easy", ":D", "EZ PZ", "Hahaha"), in the player's language.
+constexpr const char* kTaunts[] = {"taunt.0", "taunt.1", "taunt.2", "taunt.3"};
 constexpr float kPopScale = 0.81414f;
 constexpr float kPopGrowth = 9;
 }  // namespace
@@ -63,7 +65,7 @@ void GameController::sumoGameRoundEnd(const std::string& Winner) {
         sumoScore[*k - 1] += 1;
         if (Object* label = sumoScoreUIObects[*k - 1].get()) scorePop(*label, Color(0, 1, 0, 1));
         if (SeatController* sc = seat(*k)) sc->scoreSumo();
-        createHudTextsHumiliate(Winner, kTaunts[random().range(0, 4)]);
+        createHudTextsHumiliate(Winner, localized(kTaunts[random().range(0, 4)]));
     }
     for (int k = 0; k < kSeats; ++k)
         if (Object* label = sumoScoreUIObects[k].get()) ui::setText(*label, std::to_string(sumoScore[k]));

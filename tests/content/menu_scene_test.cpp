@@ -12,6 +12,7 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/widget_access.h"
@@ -209,6 +210,38 @@ TEST(MenuScene, KitScreenBuysAtThePriceAndConfirmWearsOnlyOpenKits) {
     m.g.seconds(0.3);
     EXPECT_EQ(m.st().getInt("sira_blueguard"), 0);
     EXPECT_EQ(m.st().getInt("sira_bluepivot"), 39);
+}
+
+// On the very first run the seat names are written on the menu's first frame:
+// the kit screen still shows them, in the open seat's field and on the other rows.
+TEST(MenuScene, KitScreenShowsEverySeatsNameOnTheFirstRun) {
+    auto rowName = [](Menu& m, int row) {
+        Object* r = m.e().scene().find("seatRow" + std::to_string(row));
+        return r ? r->child("Name")->get<Label>()->text() : std::string("no row");
+    };
+    struct Case {
+        const char* count;
+        const char* seat2Name;
+    };
+    for (const Case& c : {Case{"4", "Player-2"}, Case{"1", "BOT-2"}}) {
+        SCOPED_TRACE(c.count);
+        Menu m;
+        m.st().setInt("readyToPlayFull", 1);
+        m.open();
+        m.menu().startGameFULL();
+        m.menu().SelectPlayerCount(c.count);
+        m.g.seconds(0.6);
+        ASSERT_TRUE(m.menu().blueCostimizeEnable);
+        EXPECT_EQ(rowName(m, 2), c.seat2Name);
+        EXPECT_EQ(rowName(m, 1), "") << "the open seat's field shows the name, not the row";
+        m.kits().blueguard();
+        m.g.seconds(0.1);
+        Object* field = m.e().scene().find(std::string(*c.count == '1' ? "Bot2" : "Player2") + "_Username");
+        ASSERT_TRUE(field && field->active());
+        EXPECT_EQ(field->child("Bar")->child("Input Area")->get<InputField>()->text(), c.seat2Name);
+        EXPECT_EQ(rowName(m, 2), "");
+        EXPECT_NE(rowName(m, 1), "");
+    }
 }
 
 TEST(MenuScene, SeatSlidersStoreTheirSeatAndMarkTheBand) {

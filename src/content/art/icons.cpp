@@ -52,6 +52,8 @@ unsigned codePoint(Icon i) {
             return 0xe88e;
         case Icon::Add:
             return 0xe145;
+        case Icon::Remove:
+            return 0xe15b;
         case Icon::SoundOn:
             return 0xe050;
         case Icon::SoundOff:

@@ -26,6 +26,7 @@ enum class Icon {
     Gift,
     Info,
     Add,
+    Remove,
     SoundOn,
     SoundOff,
     Language,

@@ -160,8 +160,8 @@ Clip coinSpendStacked() {
     return cached("spendStacked", [] { return atPeak(coinSpend(), "spendStacked", 0.09f); });
 }
 
-Clip wrestlerStep() {
-    return cached("wrestlerStep", [] { return atPeak(footstep(), "wrestlerStep", 0.12f); });
+Clip softStep() {
+    return cached("softStep", [] { return atPeak(footstep(), "softStep", 0.12f); });
 }
 
 Clip coinSpend() {
@@ -273,7 +273,7 @@ Clip cannonShot() {
         Mix m;
         m.add(glide(tone(Wave::Sine, 140, 0.22f, 0.8f, {0.001f, 0.2f, 0, 0.05f}), 45), 0);
         m.add(filtered(tone(Wave::Noise, 0, 0.18f, 0.45f, {0.001f, 0.15f, 0, 0.05f}), 2400, 400), 0);
-        return atPeak(m.build("cannon"), "cannon", 0.5f);  // four tanks fire at once, and shells go off
+        return atPeak(m.build("cannon"), "cannon", 0.22f);  // four tanks may fire at once
     });
 }
 
@@ -291,7 +291,7 @@ Clip gunShot() {
         Mix m;
         m.add(filtered(tone(Wave::Noise, 0, 0.06f, 0.5f, {0.0005f, 0.05f, 0, 0.03f}), 5000, 1500), 0);
         m.add(glide(tone(Wave::Square, 520, 0.05f, 0.2f, kPluck), 160), 0);
-        return atPeak(m.build("gun"), "gun", 0.35f);
+        return atPeak(m.build("gun"), "gun", 0.25f);  // four seats may fire in one moment
     });
 }
 
@@ -311,7 +311,7 @@ Clip runningSteps() {
         Mix m;
         m.add(step.samples(), 0).add(step.samples(), 0.24f);
         m.add(std::vector<float>(static_cast<std::size_t>(0.48f * Clip::kSampleRate), 0.0f), 0);
-        return atPeak(m.build("running"), "running", 0.12f);
+        return atPeak(m.build("running"), "running", 0.1f);
     });
 }
 
@@ -338,7 +338,8 @@ Clip boost() {
         Mix m;
         m.add(glide(tone(Wave::Saw, 300, 0.35f, 0.25f, kSoft), 1400), 0);
         m.add(filtered(tone(Wave::Noise, 0, 0.3f, 0.15f, kSoft), 800, 5000), 0);
-        return m.build("boost");
+        // The four lanes' pads stand level, so four runners may take them together, twice each.
+        return atPeak(m.build("boost"), "boost", 0.055f);
     });
 }
 

@@ -14,8 +14,10 @@ Clip bigWinGold3x();  // the video bonus's coins
 Clip bump();          // two wrestlers colliding
 Clip carKnock();      // two pushed cars touching: each of them plays it at full volume
 Clip footstep();
-Clip wrestlerStep();  // a footstep quiet enough for a wrestler's five at once
-Clip hurt();          // a seat put out
+// A footstep quiet enough for many at once: a wrestler's five, or four runners
+// in step with the start horn.
+Clip softStep();
+Clip hurt();  // a seat put out
 Clip coinSpend();
 Clip coinSpendStacked();  // quiet enough for the menu's nine at once
 Clip pop();

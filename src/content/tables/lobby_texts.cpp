@@ -1,16 +1,10 @@
 #include "content/tables/lobby_texts.h"
 
-#include "platform/ui/localization.h"
+#include "content/tables/text_table.h"
 
 namespace qb::content {
 namespace {
-struct Text {
-    const char* key;
-    const char* english;
-    const char* turkish;
-};
-
-constexpr Text kTexts[] = {
+constexpr TextRow kTexts[] = {
     {"Retrieving", "Looking for rooms...", "Odalar aranıyor..."},
     {"Not connected", "Not connected", "Bağlı değil"},
     {"No games", "No rooms yet. Create one!", "Henüz oda yok. Bir tane kur!"},
@@ -54,8 +48,6 @@ constexpr Text kTexts[] = {
 };
 }  // namespace
 
-void addLobbyTexts(Localization& loc) {
-    for (const Text& t : kTexts) loc.add(t.key, t.english, t.turkish);
-}
+void addLobbyTexts(Localization& loc) { addTexts(loc, kTexts); }
 
 }  // namespace qb::content

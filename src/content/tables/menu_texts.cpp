@@ -1,22 +1,22 @@
 #include "content/tables/menu_texts.h"
 
-#include "platform/ui/localization.h"
+#include "content/tables/text_table.h"
 
 namespace qb::content {
 namespace {
-struct Text {
-    const char* key;
-    const char* english;
-    const char* turkish;
-};
-
-constexpr Text kTexts[] = {
+constexpr TextRow kTexts[] = {
     {"menu.play", "PLAY", "OYNA"},
     {"menu.online", "ONLINE", "ÇEVRİMİÇİ"},
     {"menu.soon", "SOON", "YAKINDA"},
     {"menu.soccer", "SOCCER", "FUTBOL"},
     {"menu.maps", "MAPS", "HARİTA"},
     {"menu.tune", "TUNE", "AYAR"},
+    {"SUMOS", "SUMOS", "SUMO"},
+    {"RUNNER", "RUNNER", "KOŞUCU"},
+    {"COMBAT", "COMBAT", "SAVAŞ"},
+    {"PUSH", "PUSH", "İTME"},
+    {"TANK", "TANK", "TANK"},
+    {"REFLEX", "REFLEX", "REFLEKS"},
     {"info.Sumos", "Push everyone else out of the ring", "Herkesi halkanın dışına it"},
     {"info.Run", "Tap to flip floor and ceiling, reach the flag first",
      "Dokun, zeminle tavanı değiştir; bayrağa ilk sen var"},
@@ -39,9 +39,10 @@ constexpr Text kTexts[] = {
      "This game keeps your gold, kits, names, settings and\n"
      "birth date on this device only. It sends nothing anywhere\n"
      "until you play online; its adverts are the game's own tips.",
-     "Bu oyun altınını, formalarını, adlarını, ayarlarını ve\n"
-     "doğum tarihini yalnızca bu cihazda saklar. Çevrimiçi oynayana\n"
-     "dek hiçbir yere bir şey göndermez; reklamları oyunun kendi ipuçlarıdır."},
+     "Bu oyun altınını, formalarını, adlarını, ayarlarını\n"
+     "ve doğum tarihini yalnızca bu cihazda saklar.\n"
+     "Çevrimiçi oynayana dek hiçbir yere bir şey göndermez;\n"
+     "reklamları oyunun kendi ipuçlarıdır."},
     {"privacy.agree", "I agree", "Kabul ediyorum"},
     {"privacy.page", "READ MORE", "DEVAMI"},
     {"count.title", "PLAYERS", "OYUNCULAR"},
@@ -49,6 +50,11 @@ constexpr Text kTexts[] = {
     {"count.bots", "One player plays against three bots", "Tek oyuncu üç bota karşı oynar"},
     {"kit.title", "KITS", "FORMALAR"},
     {"kit.start", "START", "BAŞLA"},
+    // The seats' short names: player 1 to 4, "oyuncu" in Turkish.
+    {"kit.seat1", "P1", "O1"},
+    {"kit.seat2", "P2", "O2"},
+    {"kit.seat3", "P3", "O3"},
+    {"kit.seat4", "P4", "O4"},
     {"settings.title", "SETTINGS", "AYARLAR"},
     {"settings.effects", "SOUND EFFECTS", "SES EFEKTLERİ"},
     {"settings.language", "LANGUAGE", "DİL"},
@@ -66,8 +72,8 @@ constexpr Text kTexts[] = {
     {"rate.later", "LATER", "SONRA"},
     {"rate.never", "NEVER", "ASLA"},
     {"poor.title", "NOT ENOUGH GOLD", "ALTIN YETMİYOR"},
-    {"poor.body", "Win games, claim the daily reward or watch a video for more gold.",
-     "Daha çok altın için oyun kazan, günlük ödülü al ya da video izle."},
+    {"poor.body", "Win games, claim the daily reward\nor watch a video for more gold.",
+     "Daha çok altın için oyun kazan,\ngünlük ödülü al ya da video izle."},
     {"daily.title", "DAILY REWARD", "GÜNLÜK ÖDÜL"},
     {"daily.claim", "CLAIM", "AL"},
     {"daily.day", "Day {}", "{}. Gün"},
@@ -94,6 +100,7 @@ constexpr Text kTexts[] = {
     {"tune.normal", "NORMAL", "NORMAL"},
     {"tune.fast", "FAST", "HIZLI"},
     {"tune.reset", "RESET", "SIFIRLA"},
+    {"tune.unlock", "UNLOCK", "KİLİDİ AÇ"},
     {"tune.info", "Each seat gets its own value:\ngive a newcomer a faster wrestler.",
      "Her koltuğun kendi değeri var:\nyeni gelene daha hızlı bir güreşçi ver."},
     {"about.title", "HOW TO PLAY", "NASIL OYNANIR"},
@@ -118,8 +125,6 @@ constexpr Text kTexts[] = {
 };
 }  // namespace
 
-void addMenuTexts(Localization& table) {
-    for (const Text& t : kTexts) table.add(t.key, t.english, t.turkish);
-}
+void addMenuTexts(Localization& table) { addTexts(table, kTexts); }
 
 }  // namespace qb::content

@@ -6,6 +6,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widgets.h"
 
@@ -50,6 +51,13 @@ Object& label(Scene& s, Object& parent, const std::string& name, const std::stri
     return o;
 }
 
+Object& say(Scene& s, Object& parent, const std::string& name, const std::string& key, float fontSize,
+            Place p, Color color) {
+    Object& o = label(s, parent, name, "", fontSize, p, color);
+    o.get<Label>()->setKey(key);
+    return o;
+}
+
 Object& sprite(Scene& s, Object& parent, const std::string& name, ImagePtr image, Place p, Color tint) {
     Object& o = s.create(name, &parent);
     auto& sp = place<Sprite>(o, p);
@@ -91,6 +99,13 @@ ButtonParts button(Scene& s, Object& parent, const std::string& name, Color fill
         parts.label->get<Label>()->outlineColor = darker(fill, 0.75f);
     }
     return parts;
+}
+
+ButtonParts textButton(Scene& s, Object& parent, const std::string& name, Color fill, const std::string& key,
+                       Place p, std::optional<art::Icon> icon, float fontSize) {
+    ButtonParts b = button(s, parent, name, fill, localized(key), p, icon, fontSize);
+    if (b.label) b.label->get<Label>()->setKey(key);
+    return b;
 }
 
 ButtonParts roundButton(Scene& s, Object& parent, const std::string& name, Color fill,

@@ -28,6 +28,9 @@ Object& canvas(Scene& s, const std::string& name = "UI Root");
 Object& group(Scene& s, Object& parent, const std::string& name, Place p, bool blocks = false);
 Object& label(Scene& s, Object& parent, const std::string& name, const std::string& text, float fontSize,
               Place p, Color color = Color(1, 1, 1));
+// A label showing a text of the localization table in the current language.
+Object& say(Scene& s, Object& parent, const std::string& name, const std::string& key, float fontSize,
+            Place p, Color color = Color(1, 1, 1));
 Object& sprite(Scene& s, Object& parent, const std::string& name, ImagePtr image, Place p, Color tint = {});
 // A full-screen veil, of the ink colour at `alpha`, that blocks what is behind.
 Object& veil(Scene& s, Object& parent, const std::string& name, float alpha);
@@ -40,6 +43,9 @@ struct ButtonParts {
 // A raised, outlined button that squashes when pressed: a text, an icon, or both.
 ButtonParts button(Scene& s, Object& parent, const std::string& name, Color fill, const std::string& text,
                    Place p, std::optional<art::Icon> icon = std::nullopt, float fontSize = 40);
+// The same with a text of the localization table, following the language.
+ButtonParts textButton(Scene& s, Object& parent, const std::string& name, Color fill, const std::string& key,
+                       Place p, std::optional<art::Icon> icon = std::nullopt, float fontSize = 40);
 // A round button with a big letter or icon (the seat buttons).
 ButtonParts roundButton(Scene& s, Object& parent, const std::string& name, Color fill,
                         const std::string& text, Place p, const std::string& key = {});

@@ -23,13 +23,17 @@ namespace qb::content {
 namespace {
 
 // The frame scales a combat seat by 1.25 at the default setting; sizes are before that.
-constexpr ShooterBody kFighterBody{{1.0f, 2.0f, 1.0f}, 8, {0.18f, 1.05f, -0.55f}, 0.2f, 2.6f};
-constexpr float kFigureScale = 1.7f;
+// The figure is drawn larger than its collider's height suggests, so that it reads
+// from the high camera; its chest still fits the collider's width, and only the arms
+// reach past it.
+constexpr ShooterBody kFighterBody{{1.0f, 2.0f, 1.0f}, 8, {0.18f, 1.05f, -0.55f}, 0.2f, 3.6f};
+constexpr float kFigureScale = 2.9f;
+constexpr float kShadowRadius = 1.0f;
 
 void gun(Scene& s, Object& barrel) {
-    solid(s, &barrel, "Gun", Mesh::roundedBox({0.16f, 0.2f, 0.7f}, 0.04f), Color::hex(0x2B2B33),
+    solid(s, &barrel, "Gun", Mesh::roundedBox({0.24f, 0.28f, 0.95f}, 0.05f), Color::hex(0x2B2B33),
           {0, 0, -0.1f}, false);
-    solid(s, &barrel, "Grip", Mesh::box({0.1f, 0.22f, 0.12f}), Color::hex(0x6B4A2B), {0, -0.15f, 0.12f},
+    solid(s, &barrel, "Grip", Mesh::box({0.14f, 0.3f, 0.16f}), Color::hex(0x6B4A2B), {0, -0.2f, 0.16f},
           false);
 }
 
@@ -56,8 +60,8 @@ void fighter(Scene& s, party::GameController& gm, int k) {
     ctrl.tankHurtSound = sounds::hurt();
     ctrl.tankAmmoReloadSpeed = 1.3f;  // the frame divides it by at least 2.55
 
-    Object& shadow =
-        solid(s, &seat, "Shadow", Mesh::disc(0.6f, 24), art::kInk.withAlpha(0.35f), {0, 0.02f, 0}, false);
+    Object& shadow = solid(s, &seat, "Shadow", Mesh::disc(kShadowRadius, 24), art::kInk.withAlpha(0.35f),
+                           {0, 0.02f, 0}, false);
     shadow.get<MeshRenderer>()->material.transparent = true;
     shadow.get<MeshRenderer>()->castShadows = false;
     ctrl.playerShadow = shadow;
@@ -95,9 +99,8 @@ void buildCombat(Scene& s) {
         {Color::hex(0xD98A6E), Color::hex(0xE8A48C), Color::hex(0x8A4A3A), Color::hex(0xC0766A),
          Color::hex(0xC98F5A), Color::hex(0x7A5230), Color::hex(0xCF9A66), Land::Desert},
     }};
-    game.hud.tipTitle = "COMBAT";
-    game.hud.tipText = "Let go to turn, press to shoot and run.\nThree hits and you are out!";
     game.hud.scores = false;
+    game.hud.nameHeight = 4.8f;  // clear of the head as the high camera sees it
     buildShooterGame(s, game);
 }
 

@@ -36,7 +36,7 @@ void addCountPanel(MenuParts& m) {
             kit::sprite(s, row, "Seat" + std::to_string(k + 1),
                         art::icon(art::Icon::Person, art::kSeatColors[k]),
                         {{-300.0f + 200 * k, 10}, {64, 64}});
-        paperText(s, row, "Bots", "count.bots", 24, {{0, -45}, {700, 34}});
+        paperText(s, row, "Bots", "count.bots", 30, {{0, -45}, {760, 40}});
         row.setActive(false);
         menu.playerCountGameObjects[g].push_back(row);
     }

@@ -67,7 +67,40 @@ void previewFigures(MenuParts& m, Object& view) {
     }
 }
 
-Object& nameField(Scene& s, Object& row, const std::string& name, const std::string& text,
+// A seat row whose name field is hidden (another seat's tab is open) still shows
+// whose row it is: the name of the person, or of the bot when one person plays.
+class RowName : public ComponentOf<RowName> {
+public:
+    Ref<MenuController> menu;
+    Ref<Object> person, bot;        // the row's name fields; no bot on seat 1
+    std::string personKey, botKey;  // their stored names; no person key on seat 1
+
+    void onFrame() override {
+        auto* label = object().get<Label>();
+        if (!label) return;
+        bool open = (person && person->activeSelf()) || (bot && bot->activeSelf());
+        std::string name;
+        if (!open) {
+            bool bots = menu && menu->playerCount == 1 && !botKey.empty();
+            const std::string& key = bots ? botKey : personKey;
+            name = key.empty() ? menu::PlayerProfile::playerName() : settings().getString(key);
+        }
+        if (label->text() != name) label->setText(name);
+    }
+};
+
+// A name field reads its stored name on its first frame, after the menu's first
+// frame has written the first run's names.
+class StoredName : public ComponentOf<StoredName> {
+public:
+    std::string key;  // empty: the player profile's name
+    void onFirstFrame() override {
+        if (auto* field = object().get<InputField>())
+            field->setText(key.empty() ? menu::PlayerProfile::playerName() : settings().getString(key));
+    }
+};
+
+Object& nameField(Scene& s, Object& row, const std::string& name, const std::string& key,
                   MenuController& menu) {
     Object& holder = kit::group(s, row, name, {{60, 0}, {260, 56}});
     Object& bar = kit::group(s, holder, "Bar", {{0, 0}, {260, 56}});
@@ -75,7 +108,7 @@ Object& nameField(Scene& s, Object& row, const std::string& name, const std::str
     auto& field = area.add<InputField>();
     field.size = {260, 56};
     field.maxLength = 12;
-    field.setText(text);
+    area.add<StoredName>().key = key;
     field.collider = true;
     Object* h = &holder;
     field.onChange([&menu, h] { menu.saveLocalUsername(h); });
@@ -88,7 +121,6 @@ void addKitShop(MenuParts& m) {
     Scene& s = m.s;
     Customization& c = m.kits;
     MenuController& menu = m.menu;
-    Settings& st = s.engine().settings();
 
     Object& root = kit::group(s, m.canvas, "customizeMainPanel", {{0, 0}, {1280, 720}}, true);
     c.customizeMainPanelObj = root;
@@ -106,8 +138,9 @@ void addKitShop(MenuParts& m) {
 
     for (int k = 0; k < 4; ++k) {
         std::string w = kSeatWords[k];
-        auto tab = kit::button(s, root, w + "Tab", art::kSeatColors[k], "P" + std::to_string(k + 1),
-                               {{-578, 200 - 110.0f * k}, {96, 90}}, std::nullopt, 40);
+        const std::string seatKey = "kit.seat" + std::to_string(k + 1);
+        auto tab = textButton(s, root, w + "Tab", art::kSeatColors[k], seatKey,
+                              {{-578, 200 - 110.0f * k}, {96, 90}}, std::nullopt, 40);
         static void (Customization::*const kTabs[])() = {&Customization::bluepivot, &Customization::blueguard,
                                                          &Customization::redpivot, &Customization::redguard};
         tab.button->onClick(c, kTabs[k]);
@@ -163,18 +196,26 @@ void addKitShop(MenuParts& m) {
         row.setLocalScale(Vec3(3));
         row.setActive(false);
         c.playerLocalCustObjs[k] = row;
-        kit::label(s, row, "Seat", "P" + std::to_string(k + 1), 14, {{-48, 1}, {30, 18}});
-        std::string name = k == 0 ? menu::PlayerProfile::playerName() : st.getString(kPeopleKeys[k]);
-        Object& person = nameField(s, row, kPeople[k], name, menu);
+        say(s, row, "Seat", "kit.seat" + std::to_string(k + 1), 14, {{-48, 1}, {30, 18}});
+        Object& shown = kit::label(s, row, "Name", "", 12, {{24, 1}, {80, 16}});
+        shown.get<Label>()->plain = true;  // typed by players
+        shown.get<Label>()->outline = 1;
+        auto& rowName = shown.add<RowName>();
+        rowName.menu = menu;
+        Object& person = nameField(s, row, kPeople[k], kPeopleKeys[k], menu);
+        rowName.person = person;
+        rowName.personKey = kPeopleKeys[k];
         person.setLocalScale(Vec3(1 / 3.0f));
         person.setLocalPosition({12, 0, 0});
         c.playerNamesInputObj[k] = person;
         if (k == 0) person.get<Widget>()->interactable = false;
         if (k > 0) {
-            Object& bot = nameField(s, row, kBots[k - 1], st.getString(kBotKeys[k - 1]), menu);
+            Object& bot = nameField(s, row, kBots[k - 1], kBotKeys[k - 1], menu);
             bot.setLocalScale(Vec3(1 / 3.0f));
             bot.setLocalPosition({12, 0, 0});
             c.playerBotNamesInputObj[k - 1] = bot;
+            rowName.bot = bot;
+            rowName.botKey = kBotKeys[k - 1];
         }
     }
 

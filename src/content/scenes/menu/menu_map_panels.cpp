@@ -58,9 +58,9 @@ void mapPanel(MenuParts& m, bool combat) {
         keepOutline(*card.root, 3.8448f);
         card.root->add<menu::RotationTween>().degrees = 3;
         mapPicture(s, *card.root, looks[k - 1], k);
-        Object& name =
-            say(s, *card.root, "Name", looks[k - 1].nameKey, 9, {{0, -22}, {56, 12}}, Color(1, 1, 1));
-        (void)name;
+        // The name under the card, where a lock marker does not hide it.
+        paperText(s, *p.body, "mapName" + std::to_string(k), looks[k - 1].nameKey, 40,
+                  {{at.x, at.y - 160}, {260, 52}});
         card.button->onClick(menu, combat ? &MenuController::SelectCombatMap : &MenuController::SelectTankMap,
                              std::to_string(k));
         buttons.push_back(card.root);

@@ -24,8 +24,11 @@ void addOfferPanels(MenuParts& m) {
 
     auto gold = modal(s, m.canvas, "clickGoldPanel", "gold.title", kOfferSize);
     closeButton(s, gold, kOfferSize).button->onClick(menu, &MenuController::inGoldPanelClose);
-    paperText(s, *gold.body, "Body", "gold.body", 32, {{0, 80}, {640, 60}});
-    kit::sprite(s, *gold.body, "Coin", art::coinFrame(1), {{0, -10}, {96, 96}});
+    paperText(s, *gold.body, "Body", "gold.body", 36, {{0, 85}, {660, 60}});
+    kit::sprite(s, *gold.body, "Coin", art::coinFrame(1), {{-70, -15}, {130, 130}});
+    Object& reward = kit::label(s, *gold.body, "Reward", "+" + std::to_string(menu::kRewardedVideoGold), 72,
+                                {{75, -15}, {170, 100}}, art::kGold);
+    reward.get<Label>()->outline = 6;
     auto watch = wideButton(s, *gold.root->child("clickGoldPanelBox"), "watchVideoButton", art::kGo,
                             "gold.watch", {0, -150}, art::Icon::Video);
     watch.button->onClick(m.adverts, &menu::AdManager_RewardedVideo::ShowRewardedAd,
@@ -34,10 +37,10 @@ void addOfferPanels(MenuParts& m) {
 
     auto noAds = modal(s, m.canvas, "removeAdsPanel", "noads.title", kOfferSize);
     closeButton(s, noAds, kOfferSize).button->onClick(menu, &MenuController::removeAdsPanelOut);
-    paperText(s, *noAds.body, "Body", "noads.body", 32, {{0, 80}, {640, 60}});
-    Object& advert = kit::sprite(s, *noAds.body, "Advert", art::icon(art::Icon::Video, art::kPanel, 160),
-                                 {{0, -8}, {96, 96}});
-    kit::sprite(s, advert, "Cross", art::icon(art::Icon::Close, art::kStop, 96), {{30, -26}, {52, 52}});
+    paperText(s, *noAds.body, "Body", "noads.body", 36, {{0, 85}, {660, 60}});
+    Object& advert = kit::sprite(s, *noAds.body, "Advert", art::icon(art::Icon::Video, art::kPanel, 192),
+                                 {{0, -15}, {140, 140}});
+    kit::sprite(s, advert, "Cross", art::icon(art::Icon::Close, art::kStop, 96), {{45, -38}, {72, 72}});
     auto buy = kit::button(s, *noAds.root->child("removeAdsPanelBox"), "buyNoAdsButton", art::kGold, "",
                            {{0, -140}, {260, 86}});
     priceTag(s, *buy.root, menu::kRemoveAdvertsPrice, {260, 86});
@@ -60,7 +63,9 @@ void addOfferPanels(MenuParts& m) {
 
     auto poor = modal(s, m.canvas, "clickInsuffGoldPanel", "poor.title", kOfferSize);
     closeButton(s, poor, kOfferSize).button->onClick(menu, &MenuController::inInsuffGoldPanelClose);
-    paperText(s, *poor.body, "Body", "poor.body", 32, {{0, 40}, {640, 140}});
+    paperText(s, *poor.body, "Body", "poor.body", 36, {{0, 75}, {660, 100}});
+    Object& purse = kit::sprite(s, *poor.body, "Coin", art::coinFrame(1), {{0, -30}, {110, 110}});
+    kit::sprite(s, purse, "Cross", art::icon(art::Icon::Close, art::kStop, 96), {{38, -34}, {64, 64}});
     auto more = wideButton(s, *poor.root->child("clickInsuffGoldPanelBox"), "moreGoldButton", art::kGo,
                            "gold.title", {0, -150}, art::Icon::Add);
     more.button->onClick(menu, &MenuController::inInsuffGoldPanelClose);
@@ -71,7 +76,7 @@ void addOfferPanels(MenuParts& m) {
 void addInfoPanels(MenuParts& m) {
     Scene& s = m.s;
     MenuController& menu = m.menu;
-    Vec2 size{980, 560};
+    Vec2 size{1080, 640};
     auto about = modal(s, m.canvas, "infoAboutGamePanel", "about.title", size);
     closeButton(s, about, size).button->onClick(menu, &MenuController::infoAboutGamePanelClose);
     // The four seat buttons the text speaks of, as they look in the games.
@@ -83,10 +88,10 @@ void addInfoPanels(MenuParts& m) {
         {"Q", art::kSeatGreen}, {"P", art::kSeatYellow}, {"Z", art::kSeatRed}, {"M", art::kSeatBlue}};
     for (int i = 0; i < 4; ++i) {
         Object& b = kit::sprite(s, *about.body, std::string("SeatKey") + seats[i].key,
-                                art::seatButton(seats[i].color), {{-165.0f + 110 * i, 160}, {86, 86}});
+                                art::seatButton(seats[i].color), {{-165.0f + 110 * i, 195}, {86, 86}});
         kit::label(s, b, "Label", seats[i].key, 46, {{0, 3}, {70, 70}});
     }
-    paperText(s, *about.body, "Body", "about.body", 30, {{0, -50}, {860, 300}});
+    paperText(s, *about.body, "Body", "about.body", 36, {{0, -45}, {1000, 380}});
     menu.infoAboutGamePanel = about.root;
 
     Vec2 small{760, 380};

@@ -26,16 +26,11 @@ struct MenuParts {
     menu::AdManager_RewardedVideo& adverts;
 };
 
-// A label showing a text of the table in the current language.
-Object& say(Scene& s, Object& parent, const std::string& name, const std::string& key, float fontSize,
-            kit::Place p, Color color = Color(1, 1, 1));
+using kit::say;
+using kit::textButton;
 // Dark text on a panel's paper, without outline.
 Object& paperText(Scene& s, Object& parent, const std::string& name, const std::string& key, float fontSize,
                   kit::Place p);
-// The shared button with a text of the table, laid out beside its icon.
-kit::ButtonParts textButton(Scene& s, Object& parent, const std::string& name, Color fill,
-                            const std::string& key, kit::Place p,
-                            std::optional<art::Icon> icon = std::nullopt, float fontSize = 40);
 // A closed modal panel: a veil over the menu holding a titled panel. Returns the
 // panel's parts; its root is the veil, inactive and transparent.
 kit::PanelParts modal(Scene& s, Object& parent, const std::string& name, const std::string& titleKey,

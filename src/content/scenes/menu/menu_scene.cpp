@@ -9,6 +9,7 @@
 #include "content/scenes/notice.h"
 #include "content/sounds/sounds.h"
 #include "content/tables/menu_texts.h"
+#include "content/tables/text_table.h"
 #include "menu/advert_wrappers.h"
 #include "menu/customization.h"
 #include "menu/menu_controller.h"
@@ -29,13 +30,6 @@
 namespace qb::content {
 namespace menu_scene {
 
-Object& say(Scene& s, Object& parent, const std::string& name, const std::string& key, float fontSize,
-            kit::Place p, Color color) {
-    Object& o = kit::label(s, parent, name, "", fontSize, p, color);
-    o.get<Label>()->setKey(key);
-    return o;
-}
-
 Object& paperText(Scene& s, Object& parent, const std::string& name, const std::string& key, float fontSize,
                   kit::Place p) {
     Object& o = say(s, parent, name, key, fontSize, p, art::kInk);
@@ -43,14 +37,6 @@ Object& paperText(Scene& s, Object& parent, const std::string& name, const std::
     l->outline = 0;
     l->shadow = false;
     return o;
-}
-
-kit::ButtonParts textButton(Scene& s, Object& parent, const std::string& name, Color fill,
-                            const std::string& key, kit::Place p, std::optional<art::Icon> icon,
-                            float fontSize) {
-    kit::ButtonParts b = kit::button(s, parent, name, fill, localized(key), p, icon, fontSize);
-    if (b.label) b.label->get<Label>()->setKey(key);
-    return b;
 }
 
 kit::PanelParts modal(Scene& s, Object& parent, const std::string& name, const std::string& titleKey,
@@ -104,10 +90,8 @@ constexpr std::array<int, 7> kDailyRewards = {100, 150, 200, 250, 300, 400, 500}
 
 // The language kept from the last run, before any label is drawn.
 void applyStoredLanguage(Engine& e) {
-    auto& loc = e.system<Localization>();
-    addMenuTexts(loc);
-    Language l = Language::English;
-    if (Localization::parse(e.settings().getString("gameLanguage"), l)) loc.setLanguage(l);
+    addMenuTexts(e.system<Localization>());
+    useStoredLanguage(e);
 }
 
 // Every button of the menu clicks, and the carousel's arrows swoosh as the

@@ -17,6 +17,7 @@ namespace {
 using menu::MenuController;
 constexpr Vec2 kPanelSize{1040, 640};
 constexpr float kTabScale = 2.75f;  // the menu's scale of a tab button
+constexpr float kLockAlpha = 0.8f;  // the sliders show through, dimmed
 
 using Handler = void (MenuController::*)(Object*, float);
 constexpr Handler kHandlers[3][4] = {
@@ -93,10 +94,12 @@ void settingsPanel(MenuParts& m, int game) {
         for (int seat = 1; seat <= 4; ++seat) sliderGroup(s, *p.body, menu, game, k, seat);
         // The lock marker covers the sliders and leads to the purchase.
         auto lock = kit::button(s, *p.body, std::string("settingLock") + std::to_string(k + 1),
-                                art::kPanel.withAlpha(0.94f), "", {{0, -28}, {900, 330}});
-        // The padlock and its price side by side, clear of the slider rows' texts.
-        kit::sprite(s, *lock.root, "Lock", art::icon(art::Icon::Lock, art::kGold), {{-120, 8}, {120, 120}});
-        auto buy = kit::button(s, *lock.root, "Buy", art::kGold, "", {{135, 8}, {230, 80}});
+                                art::kPanel.withAlpha(kLockAlpha), "", {{0, -28}, {900, 330}});
+        // The padlock, what it holds back and its price in a row, over the sliders it locks.
+        kit::sprite(s, *lock.root, "Lock", art::icon(art::Icon::Lock, art::kGold), {{-300, 8}, {120, 120}});
+        Object& unlock = say(s, *lock.root, "Unlock", "tune.unlock", 44, {{-60, 8}, {320, 70}});
+        unlock.get<Label>()->outline = 5;
+        auto buy = kit::button(s, *lock.root, "Buy", art::kGold, "", {{250, 8}, {230, 80}});
         priceTag(s, *buy.root, menu::kSettingPrice, {230, 80});
         lock.button->onClick(menu, kBuy[game], std::to_string(k + 1));
         buy.button->onClick(menu, kBuy[game], std::to_string(k + 1));

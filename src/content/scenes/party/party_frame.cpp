@@ -2,15 +2,22 @@
 
 #include "content/art/kits.h"
 #include "content/sounds/sounds.h"
+#include "content/tables/party_texts.h"
+#include "content/tables/text_table.h"
 #include "menu/advert_wrappers.h"
 #include "menu/in_game_customization.h"
 #include "partygames/game_controller.h"
 #include "platform/audio/sound_source.h"
+#include "platform/core/engine.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/localization.h"
 
 namespace qb::content {
 
 PartyFrame addPartyFrame(Scene& s, const std::string& gameType) {
+    // A game opened by name, without the menu, still speaks the player's language.
+    addPartyTexts(s.engine().system<Localization>());
+    useStoredLanguage(s.engine());
     Object& o = s.create("GameController");
     auto& gm = o.add<party::GameController>();
     // Known while the scene is built; the first frame reads it again from the settings.

@@ -2,6 +2,7 @@
 
 #include "content/art/icons.h"
 #include "content/art/palette.h"
+#include "content/art/soccer_art.h"
 #include "content/scenes/party/back_key.h"
 #include "content/scenes/party/self_removal.h"
 #include "content/widgets/touch_hint.h"
@@ -27,7 +28,9 @@ constexpr float kSeatButton = 150;
 constexpr Vec2 kCornerInset{110, 110};
 constexpr float kOffTop = 700;
 constexpr float kTipHolderY = 105;
+constexpr float kTipHolderTopY = 162;  // from the top, the tip rests below the pause button
 constexpr float kTipWidth = 640;
+constexpr Vec2 kBannerSize{880, 220};
 
 const std::array<SeatCorner, 4> kCorners = {{{"M", 3}, {"Z", 2}, {"Q", 0}, {"P", 1}}};
 
@@ -76,8 +79,9 @@ void seatButtons(Scene& s, Object& ui, party::GameController& gm, const PartyHud
             kit::sprite(s, ui, "TutorialArrow" + std::to_string(k), art::tutorialArrow(art::kGold), arrowAt);
         if (d.y < 0) arrow.setLocalEuler({0, 0, 180});
         gm.tutorialArrowIcons[k - 1] = hidden(arrow);
-        Object& tick = kit::sprite(s, ui, "TutorialTick" + std::to_string(k), art::tickMark(),
-                                   {arrowAt.at, {80, 80}, at.anchor});
+        // On the button itself, so that a bot's hidden button takes its tick with it.
+        Object& tick = kit::sprite(s, *b.root, "TutorialTick" + std::to_string(k), art::tickMark(),
+                                   {{0, d.y * 125}, {80, 80}});
         gm.tutorialTickIcons[k - 1] = hidden(tick);
 
         Object& cross = kit::sprite(s, ui, "FailMark" + std::to_string(k),
@@ -85,14 +89,15 @@ void seatButtons(Scene& s, Object& ui, party::GameController& gm, const PartyHud
         cross.get<Widget>()->setEnabled(false);
         gm.failIndicators[k - 1] = cross;
         Object& out =
-            kit::label(s, ui, "FailLabel" + std::to_string(k), "OUT!", 54,
-                       {kCornerInset * d + Vec2(d.x * 150, d.y * 70), {200, 70}, at.anchor}, art::kStop);
+            kit::say(s, ui, "FailLabel" + std::to_string(k), "party.out", 54,
+                     {kCornerInset * d + Vec2(d.x * 150, d.y * 70), {200, 70}, at.anchor}, art::kStop);
         out.get<Widget>()->setEnabled(false);
         gm.failIndicators[k + 3] = out;
 
-        Object& go = kit::label(s, ui, "StartMark" + std::to_string(k), "GO!", 60,
-                                {kCornerInset * d + Vec2(d.x * 150, d.y * 80), {200, 80}, at.anchor},
-                                art::kSeatColors[k - 1]);
+        Object& go = kit::say(s, ui, "StartMark" + std::to_string(k), "party.go", 60,
+                              {kCornerInset * d + Vec2(d.x * 150, d.y * 80), {200, 80}, at.anchor},
+                              art::kSeatColors[k - 1]);
+        go.get<Label>()->outline = 6;  // the seat's colour may be the arena's too
         go.add<SelfRemoval>().seconds = 1.4f;
         gm.startIndicators[k - 1] = hidden(go);
     }
@@ -105,28 +110,37 @@ void countdown(Scene& s, Object& ui, party::GameController& gm) {
     gm.StarterTimer = countdownWord(s, ui, "StarterTimer", "3", art::kGold);
     gm.StarterTimer_ = countdownWord(s, ui, "StarterTimer_", "2", art::kGold);
     gm.StarterTimer__ = countdownWord(s, ui, "StarterTimer__", "1", art::kGold);
-    gm.StarterTimerGO = countdownWord(s, ui, "StarterTimerGO", "GO!", art::kGo);
+    gm.StarterTimerGO = countdownWord(s, ui, "StarterTimerGO", "", art::kGo);
+    gm.StarterTimerGO->get<Label>()->setKey("party.go");
 }
 
 void banner(Scene& s, Object& ui, party::GameController& gm) {
     Object& name = kit::label(s, ui, "scoredInfoLabel", "", 76, {{-1500, 70}, {700, 100}});
     name.get<Label>()->outline = 7;
     Object& scored =
-        kit::label(s, name, "scoredInfoLabelScoredText", "TAKES THE ROUND!", 40, {{0, -70}, {700, 60}});
+        kit::say(s, name, "scoredInfoLabelScoredText", "party.takesRound", 40, {{0, -70}, {700, 60}});
     (void)scored;
     gm.scoredInfoLabel = name;
 }
 
-void tips(Scene& s, Object& ui, const PartyHudSpec& spec) {
-    // The tip slides to its height within a holder that puts it between the lower seat buttons.
-    Object& holder = kit::group(s, ui, "TipHolder", {{0, kTipHolderY}, {kTipWidth, 150}});
+void tips(Scene& s, Object& ui, const std::string& gameType, bool fromTop) {
+    // The tip slides to its height within a holder that puts it between the lower seat
+    // buttons; a holder mirrored top for bottom brings it down from the top instead,
+    // and the tip mirrors itself back.
+    Object& holder =
+        kit::group(s, ui, "TipHolder", {{0, fromTop ? -kTipHolderTopY : kTipHolderY}, {kTipWidth, 150}});
     Object& tip = kit::group(s, holder, "infoGameTrick", {{0, -700}, {kTipWidth, 150}});
+    if (fromTop) {
+        holder.setLocalScale({1, -1, 1});
+        tip.setLocalScale({1, -1, 1});
+    }
     Object& back = kit::sprite(s, tip, "Sprite", {}, {{0, 0}, {kTipWidth, 150}}, art::kInk);
     back.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().panel);
     back.get<Sprite>()->color = art::kInk.withAlpha(1);
     kit::sprite(s, tip, "Icon", art::icon(art::Icon::Info, art::kGold), {{-kTipWidth / 2 + 60, 0}, {76, 76}});
-    kit::label(s, tip, "TipTitle", spec.tipTitle, 38, {{45, 38}, {kTipWidth - 150, 46}}, art::kGold);
-    Object& text = kit::label(s, tip, "TipText", spec.tipText, 27, {{45, -20}, {kTipWidth - 150, 76}});
+    const std::string key = "tip." + gameType;
+    kit::say(s, tip, "TipTitle", key + ".title", 38, {{45, 38}, {kTipWidth - 150, 46}}, art::kGold);
+    Object& text = kit::say(s, tip, "TipText", key, 27, {{45, -20}, {kTipWidth - 150, 76}});
     text.get<Label>()->outline = 2;
 }
 
@@ -143,16 +157,24 @@ void pausePanel(Scene& s, Object& ui, party::GameController& gm) {
     // The buttons drop onto a panel whose title strip holds the word.
     kit::PanelParts back = kit::panel(s, panel, "PausedPanel", "", {{0, 15}, {520, 440}});
     back.root->get<Widget>()->collider = false;
-    kit::label(s, panel, "PausedTitle", "PAUSED", 64, {{0, 193}, {440, 76}}, art::kGold);
-    auto resume =
-        kit::button(s, panel, "resumeButton", art::kGo, "RESUME", {{0, 537}, {380, 96}}, art::Icon::Play);
+    kit::say(s, panel, "PausedTitle", "party.paused", 64, {{0, 193}, {440, 76}}, art::kGold);
+    auto resume = kit::textButton(s, panel, "resumeButton", art::kGo, "party.resume", {{0, 537}, {380, 96}},
+                                  art::Icon::Play);
     resume.button->onClick(gm, &party::GameController::contiuneFunction);
-    auto rematch = kit::button(s, panel, "rematchButton", art::kOnline, "RESTART", {{0, 638}, {380, 96}},
-                               art::Icon::Replay);
+    auto rematch = kit::textButton(s, panel, "rematchButton", art::kOnline, "party.restart",
+                                   {{0, 638}, {380, 96}}, art::Icon::Replay);
     rematch.button->onClick(gm, &party::GameController::RestartRound);
-    auto menu =
-        kit::button(s, panel, "menuButton", art::kStop, "MENU", {{0, 740}, {380, 96}}, art::Icon::Home);
+    auto menu = kit::textButton(s, panel, "menuButton", art::kStop, "party.menu", {{0, 740}, {380, 96}},
+                                art::Icon::Home);
     menu.button->onClick(gm, &party::GameController::ReturnMenuFunction);
+}
+
+// The winner's word in paper on a ribbon of his colour, readable over any arena.
+Object& winnerBanner(Scene& s, Object& panel, const char* name, const std::string& key, Color ribbon) {
+    Object& plate = kit::sprite(s, panel, name, art::banner("", ribbon), {{0, kOffTop}, kBannerSize});
+    Object& word = kit::say(s, plate, "Word", key, 88, {{0, 4}, {kBannerSize.x - 150, 110}}, art::kPaper);
+    word.get<Label>()->outline = 8;
+    return plate;
 }
 
 void endPanel(Scene& s, Object& ui, party::GameController& gm, menu::AdManager_RewardedVideo& ads) {
@@ -163,23 +185,19 @@ void endPanel(Scene& s, Object& ui, party::GameController& gm, menu::AdManager_R
     kit::PanelParts back = kit::panel(s, panel, "EndPanel", "", {{0, -70}, {700, 540}});
     back.root->get<Widget>()->collider = false;
     static constexpr const char* kWins[] = {"BlueWins", "RedWins", "GreenWins", "YellowWins"};
-    static constexpr const char* kTitles[] = {"BLUE WINS!", "RED WINS!", "GREEN WINS!", "YELLOW WINS!"};
     for (int k = 0; k < party::kSeats; ++k) {
-        Object& w =
-            kit::label(s, panel, kWins[k], kTitles[k], 96, {{0, kOffTop}, {900, 120}}, art::kSeatColors[k]);
-        w.get<Label>()->outline = 9;
+        Object& w = winnerBanner(s, panel, kWins[k], std::string("party.") + kWins[k], art::kSeatColors[k]);
         std::string base = party::colorOf(k + 1);
-        Object& shad = kit::label(s, w, base + "WinsTextShad_", "", 50, {{3, -93}, {800, 70}}, art::kInk);
+        Object& shad = kit::label(s, w, base + "WinsTextShad_", "", 50, {{3, -103}, {800, 70}}, art::kInk);
         shad.get<Label>()->outline = 0;
-        kit::label(s, w, base + "WinsText_", "", 50, {{0, -90}, {800, 70}});
+        kit::label(s, w, base + "WinsText_", "", 50, {{0, -100}, {800, 70}});
     }
-    Object& draw = kit::label(s, panel, "DrawWins", "DRAW!", 96, {{0, kOffTop}, {900, 120}}, art::kPaper);
-    draw.get<Label>()->outline = 9;
-    auto menu = kit::button(s, panel, "menuButtonEndGame", art::kStop, "MENU", {{0, -900}, {380, 92}},
-                            art::Icon::Home);
+    winnerBanner(s, panel, "DrawWins", "party.draw", art::kPanel);
+    auto menu = kit::textButton(s, panel, "menuButtonEndGame", art::kStop, "party.menu",
+                                {{0, -900}, {380, 92}}, art::Icon::Home);
     menu.button->onClick(gm, &party::GameController::ReturnMenuFunction);
-    auto rematch = kit::button(s, panel, "rematchButtonEndGame", art::kGo, "REMATCH", {{0, -1000}, {380, 92}},
-                               art::Icon::Replay);
+    auto rematch = kit::textButton(s, panel, "rematchButtonEndGame", art::kGo, "party.rematch",
+                                   {{0, -1000}, {380, 92}}, art::Icon::Replay);
     rematch.button->onClick(gm, &party::GameController::RestartRound);
     Object& gold = kit::group(s, panel, "goldEndGame", {{77, -1100}, {520, 100}});
     kit::sprite(s, gold, "Coin", art::coinFrame(1), {{-230, 0}, {80, 80}});
@@ -246,7 +264,7 @@ Object& buildPartyHud(Scene& s, party::GameController& gm, const PartyHudSpec& s
     floatingNames(s, ui, spec.nameHeight);
     seatButtons(s, ui, gm, spec);
     if (spec.controls) spec.controls(ui);
-    tips(s, ui, spec);
+    tips(s, ui, gm.gameType, spec.tipFromTop);
     banner(s, ui, gm);
     goldAndCoins(s, ui, gm);
     pausePanel(s, ui, gm);

@@ -20,10 +20,9 @@ class GameController;
 namespace qb::content {
 
 struct PartyHudSpec {
-    std::string tipTitle;
-    std::string tipText;
     bool scores = true;        // score boxes beside the seat buttons
     float nameHeight = 3.75f;  // of the names over the seats, above their origins
+    bool tipFromTop = false;   // the tips panel comes down from the top, clear of the lower lanes
     // The game's own controls, laid under the countdown and the pause and end panels.
     std::function<void(Object& ui)> controls;
 };

@@ -159,8 +159,6 @@ void buildPushCars(Scene& s) {
     street(s, arena);
 
     PartyHudSpec hud;
-    hud.tipTitle = "PUSH CARS";
-    hud.tipText = "Tap as fast as you can to push\nyour car over the line first!";
     hud.scores = false;
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) pusher(s, gm, k);

@@ -177,8 +177,6 @@ void buildRacing(Scene& s) {
     street(s, arena);
 
     PartyHudSpec hud;
-    hud.tipTitle = "RACING";
-    hud.tipText = "Hold to drive, turn the wheel to steer.\nStay on the street!";
     hud.scores = false;
     party::SteeringWheel* wheel = nullptr;
     hud.controls = [&](Object& ui) { wheel = &steeringWheel(s, ui); };

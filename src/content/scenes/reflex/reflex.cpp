@@ -171,8 +171,6 @@ void buildReflex(Scene& s) {
     gm.fishTopY = kFishTop;
 
     PartyHudSpec hud;
-    hud.tipTitle = "REFLEX";
-    hud.tipText = "Hit the golden fish first: +1.\nLeave the spiky one alone: -2. Three wins!";
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) figure(s, gm, k);
     for (int k = 1; k <= party::kSeats; ++k) bindSeatButton(*gm.SumoObjects[2 * (k - 1)], gm, k);

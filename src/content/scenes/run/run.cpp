@@ -205,7 +205,7 @@ party::RunController& runRunner(Scene& s, const std::string& name, int k) {
     r.sumoGuyScale = Vec3(kRunnerBox.y);
     r.st = seat.add<SoundSource>();
     r.sumoHitSumo = sounds::bump();
-    r.sumoWalkSound = sounds::footstep();
+    r.sumoWalkSound = sounds::softStep();
     r.scoreSumoSound = sounds::startHorn();
     r.hitHurtSound = sounds::hurt();
     r.boostSound = sounds::boost();
@@ -222,10 +222,9 @@ void buildRun(Scene& s) {
     giveTrack(gm, buildRunTrack(s));
 
     PartyHudSpec hud;
-    hud.tipTitle = "RUN";
-    hud.tipText = "Tap to flip between floor and ceiling.\nDodge the blocks, stay ahead!";
     hud.scores = false;
     hud.nameHeight = kRunnerBox.y * 1.35f;
+    hud.tipFromTop = true;  // seat 1, the one person when bots play, runs the lowest lane
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) runner(s, gm, k);
     for (int k = 1; k <= party::kSeats; ++k) {

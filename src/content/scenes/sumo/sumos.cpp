@@ -111,7 +111,7 @@ party::SumoController& sumoWrestler(Scene& s, const std::string& name, int k) {
     sumo.sumoGuyScale = Vec3(2.5f);
     sumo.st = seat.add<SoundSource>();
     sumo.sumoHitSumo = sounds::bump();
-    sumo.sumoWalkSound = sounds::wrestlerStep();
+    sumo.sumoWalkSound = sounds::softStep();
     sumo.scoreSumoSound = sounds::startHorn();
     sumo.hitHurtSound = sounds::hurt();
 
@@ -150,8 +150,6 @@ void buildSumos(Scene& s) {
     gm.MainCam = buildSumoArena(s);
 
     PartyHudSpec hud;
-    hud.tipTitle = "SUMOS";
-    hud.tipText = "Let go to turn, hold to charge.\nPush everyone else out of the ring!";
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) {
         auto& sumo = sumoWrestler(s, "Sumo_" + std::to_string(k), k);

@@ -64,8 +64,6 @@ void buildTanks(Scene& s) {
         {Color::hex(0xEAF4FA), Color::hex(0xC9DDEC), Color::hex(0x8FB8D8), Color::hex(0xDCEBF5),
          Color::hex(0xA8693A), Color::hex(0x6B4A2B), Color::hex(0xD6E8F4), Land::Snow},
     }};
-    game.hud.tipTitle = "TANKS";
-    game.hud.tipText = "Let go to turn, press to fire and drive.\nOne hit and a tank is out!";
     game.hud.scores = false;
     buildShooterGame(s, game);
 }
