@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/tables/text_table.h"
 #include "platform/ui/localization.h"
 
 namespace qb::content {
@@ -9,13 +10,7 @@ namespace {
 using soccer::MissionAim;
 using A = MissionAim;
 
-struct Text {
-    const char* key;
-    const char* english;
-    const char* turkish;
-};
-
-constexpr Text kTexts[] = {
+constexpr TextRow kTexts[] = {
     {"career.tournaments", "TOURNAMENTS", "TURNUVALAR"},
     {"career.missions", "MISSIONS", "GÖREVLER"},
     {"career.cups", "CUPS", "KUPALAR"},
@@ -160,7 +155,7 @@ const std::array<MissionRow, soccer::kMissionCount> kMissions = {{
 }};
 
 // Missions 1 to 10 say their own judges, 9 and 10 playing to their own goal counts.
-constexpr Text kFirstTen[10] = {
+constexpr TextRow kFirstTen[10] = {
     {"", "Win the match: score 5 goals before red does.", "Maçı kazan: 5 golü kırmızıdan önce at."},
     {"", "Win a match to 5 goals letting in no more than 2.",
      "5 gole kadar süren maçı en fazla 2 gol yiyerek kazan."},
@@ -305,7 +300,7 @@ std::string missionText(int id, Language language) {
 }
 
 void addCareerTexts(Localization& table) {
-    for (const Text& t : kTexts) table.add(t.key, t.english, t.turkish);
+    addTexts(table, kTexts);
     for (const CountryRow& c : kCountries) table.add(std::string("country.") + c.code, c.english, c.turkish);
     for (int id = 1; id <= soccer::kMissionCount; ++id)
         table.add("mission." + std::to_string(id), missionText(id, Language::English),
