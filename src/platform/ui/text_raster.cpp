@@ -109,22 +109,30 @@ void setColor(cairo_t* cr, Color c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c
 
 ImagePtr TextRaster::render(const std::vector<TextRun>& runs, const TextLook& look, float pixelsPerUnit) {
     Vec2 units = measure(runs, look);
-    int w = std::max(1, static_cast<int>(std::ceil(units.x * pixelsPerUnit)));
-    int h = std::max(1, static_cast<int>(std::ceil(units.y * pixelsPerUnit)));
-    auto img = std::make_shared<Image>(w, h);
-    if (!usable()) return img;
-
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(surface);
+    if (!usable()) {
+        return std::make_shared<Image>(std::max(1, static_cast<int>(std::ceil(units.x * pixelsPerUnit))),
+                                       std::max(1, static_cast<int>(std::ceil(units.y * pixelsPerUnit))));
+    }
     float px = look.size * pixelsPerUnit;
-    impl_->useFont(cr, px);
     auto lines = splitLines(runs);
     float pad = look.outline * pixelsPerUnit;
     Vec2 shadowPx = look.shadow ? look.shadowOffset * pixelsPerUnit : Vec2(0);
+    // Type at a small pixel size runs wider than its size in units says; the picture
+    // takes the wider of the two, so that no line loses its first or last letter.
+    impl_->useFont(impl_->measureCr, px);
+    float widest = 0;
+    for (const Line& l : lines) widest = std::max(widest, impl_->lineWidth(impl_->measureCr, l));
+    float blockWidth = std::max((units.x * pixelsPerUnit) - 2 * pad - std::abs(shadowPx.x), widest);
+    int w = std::max(1, static_cast<int>(std::ceil(blockWidth + 2 * pad + std::abs(shadowPx.x))));
+    int h = std::max(1, static_cast<int>(std::ceil(units.y * pixelsPerUnit)));
+    auto img = std::make_shared<Image>(w, h);
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    impl_->useFont(cr, px);
     // The block sits where the shadow leaves room: a shadow below and right pushes it up and left.
     float originX = pad + std::max(0.0f, -shadowPx.x);
     float originY = pad + std::max(0.0f, shadowPx.y);
-    float blockWidth = (units.x * pixelsPerUnit) - 2 * pad - std::abs(shadowPx.x);
     float lineH = px * kLineHeight;
 
     auto forEachRun = [&](auto&& draw) {

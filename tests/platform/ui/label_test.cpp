@@ -81,5 +81,32 @@ TEST(LabelLayout, TextIsDrawnAtThePixelScaleItIsShownAt) {
     EXPECT_NEAR(pictureWidth(), plain * 2, plain * 0.1);
 }
 
+// Type hinted at a small pixel size runs wider than its size in units: the
+// picture must still hold every letter inside its outline.
+TEST(LabelLayout, NoLetterIsCutAtTheEdgesAtAnyPixelScale) {
+    UiEngine ui;
+    Object& o = ui.scene().create("Tip", ui.canvas);
+    auto& label = o.add<Label>();
+    label.size = {490, 76};
+    label.fontSize = 27;
+    label.outline = 2;
+    label.setText("Tap to flip between floor and ceiling.\nDodge the blocks, stay ahead!");
+    for (int width : {640, 960, 1280, 1600}) {
+        SCOPED_TRACE(width);
+        ui.engine->screen().pixelWidth = width;
+        ui.engine->screen().pixelHeight = width * 9 / 16;
+        ui.frames(1);
+        const auto& quads = ui.widgets->drawList().quads;
+        ASSERT_FALSE(quads.empty());
+        const Image& img = *quads.back().image;
+        // The dark outline may reach the edge; a cut letter shows its white fill there.
+        int fillAtEdges = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x : {0, img.width - 1})
+                fillAtEdges += img.pixels[(static_cast<size_t>(y) * img.width + x) * 4] > 128;
+        EXPECT_EQ(fillAtEdges, 0);
+    }
+}
+
 }  // namespace
 }  // namespace qb

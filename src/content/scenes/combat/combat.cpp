@@ -10,6 +10,7 @@
 #include "content/scenes/party/shooter_game.h"
 #include "content/scenes/party/shooter_seats.h"
 #include "content/sounds/sounds.h"
+#include "partygames/collider_display_text.h"
 #include "partygames/combat_controller.h"
 #include "partygames/game_controller.h"
 #include "partygames/laser_sight.h"
@@ -29,6 +30,10 @@ namespace {
 constexpr ShooterBody kFighterBody{{1.0f, 2.0f, 1.0f}, 8, {0.18f, 1.05f, -0.55f}, 0.2f, 3.6f};
 constexpr float kFigureScale = 2.9f;
 constexpr float kShadowRadius = 1.0f;
+// The name floats over the head, in the seat's own units so that it rises with the
+// size setting, and the rest above it in world units.
+constexpr float kNameAnchorHeight = 3.1f;
+constexpr float kNameAboveAnchor = 0.9f;
 
 void gun(Scene& s, Object& barrel) {
     solid(s, &barrel, "Gun", Mesh::roundedBox({0.24f, 0.28f, 0.95f}, 0.05f), Color::hex(0x2B2B33),
@@ -51,6 +56,9 @@ void fighter(Scene& s, party::GameController& gm, int k) {
     gun(s, barrel);
     auto& ctrl = seat.add<party::CombatController>();
     shooterParts(s, gm, ctrl, barrel, k, kFighterBody);
+    Object& nameAnchor = s.create("NameAnchor", &seat);
+    nameAnchor.setLocalPosition({0, kNameAnchorHeight, 0});
+    if (Object* hud = seat.child("HudText")) hud->get<party::ColliderDisplayText>()->target = nameAnchor;
     ctrl.a = guy.get<Animator>();
     ctrl.shellLocalPosition = {0, 0, -0.75f};
     ctrl.flashLocalPosition = ctrl.shellLocalPosition;
@@ -100,7 +108,7 @@ void buildCombat(Scene& s) {
          Color::hex(0xC98F5A), Color::hex(0x7A5230), Color::hex(0xCF9A66), Land::Desert},
     }};
     game.hud.scores = false;
-    game.hud.nameHeight = 4.8f;  // clear of the head as the high camera sees it
+    game.hud.nameHeight = kNameAboveAnchor;
     buildShooterGame(s, game);
 }
 

@@ -216,14 +216,14 @@ void addLobby(MenuParts& m) {
     info.get<Label>()->shadow = false;
     channels.infoLabel = info;
     auto& backRooms =
-        windowButton(l, rooms, "BackButton", "lobby.back", art::kStop, {{-270, -200}, {220, 76}},
+        windowButton(l, rooms, "BackButton", "lobby.back", art::kStop, {{-255, -200}, {210, 76}},
                      UIWindowButton::Action::GoBack, nullptr, "buttonBackinServerList");
     buttons[8] = backRooms.object();
     manager.Button_Back_5 = backRooms.object();
-    auto refresh = textButton(s, rooms, "RefreshButton", art::kPanel, "lobby.refresh", {{0, -200}, {220, 76}},
+    auto refresh = textButton(s, rooms, "RefreshButton", art::kPanel, "lobby.refresh", {{0, -200}, {210, 76}},
                               std::nullopt, 32);
     refresh.button->onClick(channels, &online::UIChannelList::getChannelListUpdateButton);
-    windowButton(l, rooms, "CreateButton", "lobby.create", art::kGo, {{270, -200}, {220, 76}},
+    windowButton(l, rooms, "CreateButton", "lobby.create", art::kGo, {{255, -200}, {210, 76}},
                  UIWindowButton::Action::Show, &create, "buttonGoinCreateGameStep1");
     leaveButton(l, rooms);
 

@@ -203,8 +203,9 @@ void endPanel(Scene& s, Object& ui, party::GameController& gm, menu::AdManager_R
     kit::sprite(s, gold, "Coin", art::coinFrame(1), {{-230, 0}, {80, 80}});
     kit::label(s, gold, "Amount", "+" + std::to_string(gm.gameGold()), 60, {{-120, 0}, {150, 80}},
                art::kGold);
-    auto video = kit::button(s, gold, "watchVideoButton", art::kGold, "+50", {{120, 0}, {220, 86}},
-                             art::Icon::Video, 38);
+    auto video = kit::button(s, gold, "watchVideoButton", art::kGold,
+                             "+" + std::to_string(party::GameController::kVideoBonusGold),
+                             {{120, 0}, {220, 86}}, art::Icon::Video, 38);
     video.button->onClick([adsRef = Ref<menu::AdManager_RewardedVideo>(ads)] {
         if (adsRef) adsRef->ShowRewardedAd("rewardedVideo");
     });

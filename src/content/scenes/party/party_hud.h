@@ -22,7 +22,7 @@ namespace qb::content {
 struct PartyHudSpec {
     bool scores = true;        // score boxes beside the seat buttons
     float nameHeight = 3.75f;  // of the names over the seats, above their origins
-    bool tipFromTop = false;   // the tips panel comes down from the top, clear of the lower lanes
+    bool tipFromTop = false;   // the tips panel comes down from the top, clear of the near seats
     // The game's own controls, laid under the countdown and the pause and end panels.
     std::function<void(Object& ui)> controls;
 };
