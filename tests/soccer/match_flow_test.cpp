@@ -2,11 +2,14 @@
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/contact.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/widget_access.h"
 #include "soccer/career/main_menu_script.h"
+#include "soccer/match/ball_start.h"
 #include "soccer/match/main_script.h"
 #include "soccer/match/player_controller.h"
 #include "soccer/match/power_ups.h"
@@ -189,6 +192,58 @@ TEST_F(SoccerMatch, PowerUpsActOnTheSideOfTheLastTouch) {
     EXPECT_FLOAT_EQ(g.engine().find(soccer::kSoccerBall)->localScale().x, 0.7f);
     g.seconds(10.2);
     EXPECT_FLOAT_EQ(g.engine().find(soccer::kSoccerBall)->localScale().x, 0.46f);
+}
+
+// The keeper's clearance is boosted only with the ball ahead of him, his
+// striker in front of him and at most 5 away (in space, not only along the
+// pitch), and the ball going away from his goal.
+TEST_F(SoccerMatch, TheKeepersClearanceIsBoostedOnlyWithHisStrikerNearInFront) {
+    startOnePlayer();
+    untilPlay();
+    EngineScope scope(g.engine());
+    Physics& physics = g.engine().system<Physics>();
+    Object& ball = *g.engine().find(soccer::kSoccerBall);
+    auto& bs = *ball.get<soccer::ballStart>();
+    auto& body = *ball.get<RigidBody>();
+    Object& keeper = *g.engine().find(soccer::kBlue1);
+    std::vector<Collider*> parts;
+    keeper.getAllInChildren(parts, true);
+    Collider* part = nullptr;
+    for (Collider* c : parts)
+        if (c->object().tag() == soccer::kTagBlue1 &&
+            c->object().name().find("Leg_Right") == std::string::npos)
+            part = c;
+    ASSERT_NE(part, nullptr);
+    struct Case {
+        Vec2 striker;  // x and z, the keeper standing at (0, -6)
+        float ballVz;
+        bool boosted;
+    };
+    const Case cases[] = {
+        {{0, -3}, 3, true},      // 3 in front of him
+        {{0, -0.5f}, 3, false},  // 5.5 along the pitch
+        {{4.5f, -3}, 3, false},  // 3 along the pitch, but 5.4 apart
+        {{0, -8}, 3, false},     // behind the keeper
+        {{0, -3}, -3, false},    // towards his own goal
+    };
+    const Vec3 k = bs.gkCritShootVector;
+    for (const Case& c : cases) {
+        physics.teleportTree(keeper, {0, 0.36f, -6}, kIdentity);
+        physics.teleportTree(*g.engine().find(soccer::kBlue2), {c.striker.x, 0.36f, c.striker.y}, kIdentity);
+        physics.teleportTree(ball, part->object().position() + Vec3(0, 0, 0.5f), kIdentity);
+        const Vec3 v{0.5f, -2, c.ballVz};
+        body.setVelocity(v);
+        bs.onContactBegin(Contact{*part,
+                                  part->object(),
+                                  part->object().get<RigidBody>(),
+                                  *ball.get<Collider>(),
+                                  ball.position(),
+                                  {0, 0, 1},
+                                  {}});
+        const Vec3 want = c.boosted ? Vec3(v.x, 2 * k.y, v.z * k.z) : v;
+        EXPECT_NEAR(glm::distance(body.velocity(), want), 0, 1e-3)
+            << "striker at " << c.striker.x << ", " << c.striker.y << " ball " << c.ballVz;
+    }
 }
 
 }  // namespace
