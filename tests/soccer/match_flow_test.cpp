@@ -194,6 +194,44 @@ TEST_F(SoccerMatch, PowerUpsActOnTheSideOfTheLastTouch) {
     EXPECT_FLOAT_EQ(g.engine().find(soccer::kSoccerBall)->localScale().x, 0.46f);
 }
 
+// The ball's speed is capped upwards and along the pitch; once it has bounced
+// and been touched, a slow ball between the players rolls on at 5.5, but not in
+// a penalty area nor for 0.2 s after a right-leg touch.
+TEST_F(SoccerMatch, TheBallIsCappedAndASlowBallBetweenThePlayersRollsOn) {
+    startOnePlayer();
+    untilPlay();
+    EngineScope scope(g.engine());
+    Object& ball = *g.engine().find(soccer::kSoccerBall);
+    auto& bs = *ball.get<soccer::ballStart>();
+    auto& body = *ball.get<RigidBody>();
+    struct Case {
+        float z;
+        Vec3 v, want;
+        bool touched = true, rightLeg = false;
+    };
+    const Case cases[] = {
+        {0, {30, 15, 20}, {30, 12.5f, 12.5f}},  // x is never capped
+        {0, {0, -1, -20}, {0, -1, -12.5f}},     // nor a fall
+        {0, {1, 0, 2}, {1, 0, 5.5f}},
+        {0, {0, 0, -2}, {0, 0, -5.5f}},
+        {0, {0, 0, 0}, {0, 0, 5.5f}},           // at rest: towards the red goal
+        {5, {0, 0, 2}, {0, 0, 2}},              // in a penalty area
+        {0, {0, 0, 2}, {0, 0, 2}, false},       // nobody has touched it yet
+        {0, {0, 0, 2}, {0, 0, 2}, true, true},  // just after a right-leg touch
+    };
+    for (const Case& c : cases) {
+        g.engine().system<Physics>().teleportTree(ball, {0.23f, 1, c.z}, kIdentity);
+        bs.topYereCarpti = true;
+        bs.ilkVurus = !c.touched;
+        bs.ballMinZSync = true;
+        if (c.rightLeg) bs.ballMinZSyncFunc();
+        body.setVelocity(c.v);
+        bs.onPhysicsStep();
+        EXPECT_NEAR(glm::distance(body.velocity(), c.want), 0, 1e-4)
+            << "z " << c.z << " v " << c.v.x << ", " << c.v.y << ", " << c.v.z;
+    }
+}
+
 // The keeper's clearance is boosted only with the ball ahead of him, his
 // striker in front of him and at most 5 away (in space, not only along the
 // pitch), and the ball going away from his goal.
