@@ -10,6 +10,7 @@
 #include "platform/ui/widget_access.h"
 #include "soccer/career/main_menu_script.h"
 #include "soccer/match/ball_start.h"
+#include "soccer/match/effect_controller_ball.h"
 #include "soccer/match/main_script.h"
 #include "soccer/match/player_controller.h"
 #include "soccer/match/power_ups.h"
@@ -192,6 +193,84 @@ TEST_F(SoccerMatch, PowerUpsActOnTheSideOfTheLastTouch) {
     EXPECT_FLOAT_EQ(g.engine().find(soccer::kSoccerBall)->localScale().x, 0.7f);
     g.seconds(10.2);
     EXPECT_FLOAT_EQ(g.engine().find(soccer::kSoccerBall)->localScale().x, 0.46f);
+}
+
+// The chase view settles on the attacking side's framing, quickly in the menu
+// and gently in play, rises over a high ball, and the camera button cycles the
+// three rigs while the stored choice is one of them.
+TEST_F(SoccerMatch, TheChaseViewFollowsTheAttackAndTheButtonCyclesTheRigs) {
+    Object& cam = *g.engine().find(soccer::kMainCamera);
+    Object& ball = *g.engine().find(soccer::kSoccerBall);
+    auto near = [&](Vec3 want, float within) { return glm::distance(cam.position(), want) < within; };
+    {
+        EngineScope scope(g.engine());
+        m->blueAttacking = false;
+        m->redttacking = true;
+    }
+    g.seconds(0.5);
+    EXPECT_FALSE(near({14.4f, 12.7f, 13.12f}, 5)) << "rate 1.5 covers about half in 0.5 s";
+    g.seconds(6);
+    EXPECT_TRUE(near({14.4f, 12.7f, 13.12f}, 0.05f));
+    {
+        EngineScope scope(g.engine());
+        m->redttacking = false;
+        ball.get<RigidBody>()->setKinematic(true);
+        g.engine().system<Physics>().teleportTree(ball, {0, 8, 0}, kIdentity);
+    }
+    g.seconds(1.5);
+    EXPECT_TRUE(near({14.4f, 13.5f, -13.12f}, 0.05f)) << "the menu's rate 5.5 and the high ball";
+
+    Settings& s = g.host->settings();
+    const char* rigs[] = {soccer::kMainCamera, "KeeperCamera", "WideCamera"};
+    auto only = [&](int k) {
+        for (int i = 0; i < 3; ++i)
+            if (g.engine().find(rigs[i])->activeSelf() != (i == k)) return false;
+        return true;
+    };
+    EngineScope scope(g.engine());
+    s.setInt("currentCam_", 0);
+    for (int press = 1; press <= 3; ++press) {
+        m->ChangeCam();
+        EXPECT_EQ(s.getInt("currentCam_"), press % 3);
+        EXPECT_TRUE(only(press % 3)) << "press " << press;
+    }
+    s.setInt("currentCam_", 3);
+    m->ChangeCam();
+    EXPECT_EQ(s.getInt("currentCam_"), 3);
+    EXPECT_TRUE(only(0));
+}
+
+// A kick or ground sound locks its own repeat for 1 s in the menu and for
+// 0.15 s while a side attacks.
+TEST_F(SoccerMatch, BallSoundsLockLongerInTheMenuThanInPlay) {
+    auto& fx = *g.engine().findWithTag(soccer::kTagEffectSourceBall)->get<soccer::effectControllerBall>();
+    {
+        // Held in the air, the ball touches nothing that would sound again.
+        EngineScope scope(g.engine());
+        Object& ball = *g.engine().find(soccer::kSoccerBall);
+        ball.get<RigidBody>()->setKinematic(true);
+        g.engine().system<Physics>().teleportTree(ball, {0, 8, 0}, kIdentity);
+    }
+    g.seconds(1.1);
+    struct Case {
+        bool attacking;
+        double openAfter;
+    };
+    for (const Case c : {Case{false, 1}, Case{true, 0.15}}) {
+        {
+            EngineScope scope(g.engine());
+            m->blueAttacking = c.attacking;
+            fx.BallKickSound();
+            fx.PlayTopYereCarpma();
+        }
+        EXPECT_FALSE(fx.isAvailableBall2);
+        EXPECT_FALSE(fx.isAvailableBall3);
+        g.seconds(c.openAfter - 0.05);
+        EXPECT_FALSE(fx.isAvailableBall2) << c.attacking;
+        g.seconds(0.1);
+        EXPECT_TRUE(fx.isAvailableBall2) << c.attacking;
+        EXPECT_TRUE(fx.isAvailableBall3) << c.attacking;
+    }
 }
 
 // The ball's speed is capped upwards and along the pitch; once it has bounced
