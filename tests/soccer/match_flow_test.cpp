@@ -60,6 +60,32 @@ struct SoccerMatch : ::testing::Test {
     }
 };
 
+// The start button starts nothing until the match settings are open; then the
+// stored weather shows, and the one player's hint arrows go after 5.25 s.
+TEST_F(SoccerMatch, TheStartNeedsTheSettingsScreenAndShowsWeatherAndHints) {
+    Settings& s = g.host->settings();
+    auto active = [&](const Ref<Object>& o) { return o && o->activeSelf(); };
+    {
+        EngineScope scope(g.engine());
+        s.setInt("weatherStatus_", 2);
+        menu->onePlayerStart();
+        menu->StartAfterMatchSettings();
+        EXPECT_FALSE(m->blueAttacking) << "started without the settings screen";
+        menu->readyToGoMatchSettingsScreen();
+        menu->StartAfterMatchSettings();
+    }
+    g.seconds(0.2);
+    EXPECT_TRUE(m->blueAttacking && m->_1player);
+    EXPECT_TRUE(active(m->snowObj));
+    EXPECT_FALSE(active(m->rainObj));
+    EXPECT_TRUE(active(m->arrowIcons[2]) && active(m->arrowIcons[3]));
+    EXPECT_FALSE(active(m->arrowIcons[0]) || active(m->arrowIcons[1]));
+    g.seconds(4.8);
+    EXPECT_TRUE(active(m->arrowIcons[2]));
+    g.seconds(0.4);
+    for (const auto& a : m->arrowIcons) EXPECT_FALSE(active(a));
+}
+
 // A goal counts once: the next within the goal lock is ignored; five win the
 // match, which pays 50 gold and a quarter level exactly once.
 TEST_F(SoccerMatch, GoalsCountOutsideTheLockAndTheFifthEndsAPaidMatch) {
