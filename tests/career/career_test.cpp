@@ -1,7 +1,8 @@
 // The career beside its match courses: every cup but the four locked ones can
 // be won and is claimed once, the tournaments' draws, fees, gates and claims
 // (also across a restart between a claim and its reset), and the missions'
-// skips, pages, pending rewards and judges at the edges.
+// skips, pages, pending rewards and judges at the edges; the level's gains
+// and the reward bags.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -16,8 +17,10 @@
 #include "platform/ui/widget_access.h"
 #include "soccer/career/career_screens.h"
 #include "soccer/career/cups.h"
+#include "soccer/career/level.h"
 #include "soccer/career/main_menu_script.h"
 #include "soccer/career/missions.h"
+#include "soccer/career/open_box.h"
 #include "soccer/career/tournaments.h"
 #include "soccer/match/main_script.h"
 #include "soccer/match/soccer_names.h"
@@ -364,6 +367,69 @@ TEST_F(Career, TheBackKeyClosesTheCareerScreensInTheChainsOrder) {
 
 // A judge whose match ended without its verdict fails the mission; nothing
 // judges past the ladder's end.
+// --- level and bags ---
+
+// A gain raises the level by one at most and gives one bag per level; the bar's
+// label follows the stored experience, past 100 when a level is still owed.
+TEST_F(Career, AGainRaisesTheLevelOnceAndGivesABagForIt) {
+    EXPECT_EQ(s().getInt("sonLevelDegeri"), 1);
+    EXPECT_NEAR(s().getFloat("sonXpDegeri"), 0.1f, 1e-6);
+    EXPECT_EQ(s().getInt("kackutunvar"), 1);
+    EXPECT_EQ(ui::textOf(*g.engine().find("levelXpAmounth")), "10");
+    struct Case {
+        float before, gain;
+        int levels;
+        float after;
+        const char* label;
+    };
+    const Case cases[] = {
+        {0.1f, 0.25f, 0, 0.35f, "35"},
+        {0.8f, 0.25f, 1, 0.05f, "5"},
+        {0.9f, 1.4f, 1, 1.3f, "130"},  // one level now, the next at the next gain
+    };
+    auto& level = *g.engine().find(soccer::kPluginDeposu)->get<soccer::Level>();
+    for (const Case& c : cases) {
+        s().setInt("sonLevelDegeri", 3);
+        s().setInt("kackutunvar", 0);
+        s().setFloat("sonXpDegeri", c.before);
+        act([&] { level.xpHandler(c.gain); });
+        g.seconds(1.5);
+        EXPECT_EQ(s().getInt("sonLevelDegeri"), 3 + c.levels) << c.before << " + " << c.gain;
+        EXPECT_EQ(s().getInt("kackutunvar"), c.levels) << c.before << " + " << c.gain;
+        EXPECT_NEAR(s().getFloat("sonXpDegeri"), c.after, 1e-5) << c.before << " + " << c.gain;
+        EXPECT_EQ(ui::textOf(*g.engine().find("levelXpAmounth")), c.label) << c.before << " + " << c.gain;
+    }
+}
+
+// Opening the last bag shows a prize in words, leaves none and hides the open
+// button; a bag cannot be opened with none left; the free bag offered at the end
+// of the animation opens again.
+TEST_F(Career, TheLastBagOpensOnceAndTheFreeOneIsOfferedAfter) {
+    auto& ob = *g.engine().find(soccer::kPluginDeposu)->get<soccer::openBox>();
+    act([&] { g.engine().find(soccer::kMainMenuPanel)->get<soccer::MainMenuScript>()->bagScreenOpen(); });
+    g.seconds(0.5);
+    Object& open = *g.engine().find("bagOpenButton");
+    Object& buy = *g.engine().find("buyButton");
+    ASSERT_EQ(s().getInt("kackutunvar"), 1);
+    EXPECT_TRUE(open.active());
+    act([&] { ob.bagOpeningFonk(); });
+    g.seconds(0.1);
+    EXPECT_EQ(s().getInt("kackutunvar"), 0);
+    EXPECT_FALSE(open.active());
+    std::string prize = ui::textOf(*g.engine().find("outOfTheBag"));
+    EXPECT_FALSE(prize.empty());
+    EXPECT_EQ(prize.find("soccer."), std::string::npos) << prize;
+    act([&] { ob.bagOpeningFonk(); });
+    g.seconds(0.1);
+    EXPECT_EQ(s().getInt("kackutunvar"), 0);
+    g.seconds(10);
+    EXPECT_TRUE(buy.active());
+    act([&] { ob.buyKutu(); });
+    EXPECT_EQ(s().getInt("kackutunvar"), 1);
+    EXPECT_TRUE(open.active());
+    EXPECT_FALSE(buy.active());
+}
+
 TEST(MissionJudges, AMatchThatEndsWithoutAVerdictFails) {
     for (int id = 1; id <= soccer::kMissionCount; ++id) {
         soccer::MissionRule rule = content::missionRows()[id - 1].rule;

@@ -2,11 +2,15 @@
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/contact.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/widget_access.h"
 #include "soccer/career/main_menu_script.h"
+#include "soccer/match/ball_start.h"
+#include "soccer/match/effect_controller_ball.h"
 #include "soccer/match/main_script.h"
 #include "soccer/match/player_controller.h"
 #include "soccer/match/power_ups.h"
@@ -55,6 +59,32 @@ struct SoccerMatch : ::testing::Test {
         return o && o->active();
     }
 };
+
+// The start button starts nothing until the match settings are open; then the
+// stored weather shows, and the one player's hint arrows go after 5.25 s.
+TEST_F(SoccerMatch, TheStartNeedsTheSettingsScreenAndShowsWeatherAndHints) {
+    Settings& s = g.host->settings();
+    auto active = [&](const Ref<Object>& o) { return o && o->activeSelf(); };
+    {
+        EngineScope scope(g.engine());
+        s.setInt("weatherStatus_", 2);
+        menu->onePlayerStart();
+        menu->StartAfterMatchSettings();
+        EXPECT_FALSE(m->blueAttacking) << "started without the settings screen";
+        menu->readyToGoMatchSettingsScreen();
+        menu->StartAfterMatchSettings();
+    }
+    g.seconds(0.2);
+    EXPECT_TRUE(m->blueAttacking && m->_1player);
+    EXPECT_TRUE(active(m->snowObj));
+    EXPECT_FALSE(active(m->rainObj));
+    EXPECT_TRUE(active(m->arrowIcons[2]) && active(m->arrowIcons[3]));
+    EXPECT_FALSE(active(m->arrowIcons[0]) || active(m->arrowIcons[1]));
+    g.seconds(4.8);
+    EXPECT_TRUE(active(m->arrowIcons[2]));
+    g.seconds(0.4);
+    for (const auto& a : m->arrowIcons) EXPECT_FALSE(active(a));
+}
 
 // A goal counts once: the next within the goal lock is ignored; five win the
 // match, which pays 50 gold and a quarter level exactly once.
@@ -189,6 +219,174 @@ TEST_F(SoccerMatch, PowerUpsActOnTheSideOfTheLastTouch) {
     EXPECT_FLOAT_EQ(g.engine().find(soccer::kSoccerBall)->localScale().x, 0.7f);
     g.seconds(10.2);
     EXPECT_FLOAT_EQ(g.engine().find(soccer::kSoccerBall)->localScale().x, 0.46f);
+}
+
+// The chase view settles on the attacking side's framing, quickly in the menu
+// and gently in play, rises over a high ball, and the camera button cycles the
+// three rigs while the stored choice is one of them.
+TEST_F(SoccerMatch, TheChaseViewFollowsTheAttackAndTheButtonCyclesTheRigs) {
+    Object& cam = *g.engine().find(soccer::kMainCamera);
+    Object& ball = *g.engine().find(soccer::kSoccerBall);
+    auto near = [&](Vec3 want, float within) { return glm::distance(cam.position(), want) < within; };
+    {
+        EngineScope scope(g.engine());
+        m->blueAttacking = false;
+        m->redttacking = true;
+    }
+    g.seconds(0.5);
+    EXPECT_FALSE(near({14.4f, 12.7f, 13.12f}, 5)) << "rate 1.5 covers about half in 0.5 s";
+    g.seconds(6);
+    EXPECT_TRUE(near({14.4f, 12.7f, 13.12f}, 0.05f));
+    {
+        EngineScope scope(g.engine());
+        m->redttacking = false;
+        ball.get<RigidBody>()->setKinematic(true);
+        g.engine().system<Physics>().teleportTree(ball, {0, 8, 0}, kIdentity);
+    }
+    g.seconds(1.5);
+    EXPECT_TRUE(near({14.4f, 13.5f, -13.12f}, 0.05f)) << "the menu's rate 5.5 and the high ball";
+
+    Settings& s = g.host->settings();
+    const char* rigs[] = {soccer::kMainCamera, "KeeperCamera", "WideCamera"};
+    auto only = [&](int k) {
+        for (int i = 0; i < 3; ++i)
+            if (g.engine().find(rigs[i])->activeSelf() != (i == k)) return false;
+        return true;
+    };
+    EngineScope scope(g.engine());
+    s.setInt("currentCam_", 0);
+    for (int press = 1; press <= 3; ++press) {
+        m->ChangeCam();
+        EXPECT_EQ(s.getInt("currentCam_"), press % 3);
+        EXPECT_TRUE(only(press % 3)) << "press " << press;
+    }
+    s.setInt("currentCam_", 3);
+    m->ChangeCam();
+    EXPECT_EQ(s.getInt("currentCam_"), 3);
+    EXPECT_TRUE(only(0));
+}
+
+// A kick or ground sound locks its own repeat for 1 s in the menu and for
+// 0.15 s while a side attacks.
+TEST_F(SoccerMatch, BallSoundsLockLongerInTheMenuThanInPlay) {
+    auto& fx = *g.engine().findWithTag(soccer::kTagEffectSourceBall)->get<soccer::effectControllerBall>();
+    {
+        // Held in the air, the ball touches nothing that would sound again.
+        EngineScope scope(g.engine());
+        Object& ball = *g.engine().find(soccer::kSoccerBall);
+        ball.get<RigidBody>()->setKinematic(true);
+        g.engine().system<Physics>().teleportTree(ball, {0, 8, 0}, kIdentity);
+    }
+    g.seconds(1.1);
+    struct Case {
+        bool attacking;
+        double openAfter;
+    };
+    for (const Case c : {Case{false, 1}, Case{true, 0.15}}) {
+        {
+            EngineScope scope(g.engine());
+            m->blueAttacking = c.attacking;
+            fx.BallKickSound();
+            fx.PlayTopYereCarpma();
+        }
+        EXPECT_FALSE(fx.isAvailableBall2);
+        EXPECT_FALSE(fx.isAvailableBall3);
+        g.seconds(c.openAfter - 0.05);
+        EXPECT_FALSE(fx.isAvailableBall2) << c.attacking;
+        g.seconds(0.1);
+        EXPECT_TRUE(fx.isAvailableBall2) << c.attacking;
+        EXPECT_TRUE(fx.isAvailableBall3) << c.attacking;
+    }
+}
+
+// The ball's speed is capped upwards and along the pitch; once it has bounced
+// and been touched, a slow ball between the players rolls on at 5.5, but not in
+// a penalty area nor for 0.2 s after a right-leg touch.
+TEST_F(SoccerMatch, TheBallIsCappedAndASlowBallBetweenThePlayersRollsOn) {
+    startOnePlayer();
+    untilPlay();
+    EngineScope scope(g.engine());
+    Object& ball = *g.engine().find(soccer::kSoccerBall);
+    auto& bs = *ball.get<soccer::ballStart>();
+    auto& body = *ball.get<RigidBody>();
+    struct Case {
+        float z;
+        Vec3 v, want;
+        bool touched = true, rightLeg = false;
+    };
+    const Case cases[] = {
+        {0, {30, 15, 20}, {30, 12.5f, 12.5f}},  // x is never capped
+        {0, {0, -1, -20}, {0, -1, -12.5f}},     // nor a fall
+        {0, {1, 0, 2}, {1, 0, 5.5f}},
+        {0, {0, 0, -2}, {0, 0, -5.5f}},
+        {0, {0, 0, 0}, {0, 0, 5.5f}},           // at rest: towards the red goal
+        {5, {0, 0, 2}, {0, 0, 2}},              // in a penalty area
+        {0, {0, 0, 2}, {0, 0, 2}, false},       // nobody has touched it yet
+        {0, {0, 0, 2}, {0, 0, 2}, true, true},  // just after a right-leg touch
+    };
+    for (const Case& c : cases) {
+        g.engine().system<Physics>().teleportTree(ball, {0.23f, 1, c.z}, kIdentity);
+        bs.topYereCarpti = true;
+        bs.ilkVurus = !c.touched;
+        bs.ballMinZSync = true;
+        if (c.rightLeg) bs.ballMinZSyncFunc();
+        body.setVelocity(c.v);
+        bs.onPhysicsStep();
+        EXPECT_NEAR(glm::distance(body.velocity(), c.want), 0, 1e-4)
+            << "z " << c.z << " v " << c.v.x << ", " << c.v.y << ", " << c.v.z;
+    }
+}
+
+// The keeper's clearance is boosted only with the ball ahead of him, his
+// striker in front of him and at most 5 away (in space, not only along the
+// pitch), and the ball going away from his goal.
+TEST_F(SoccerMatch, TheKeepersClearanceIsBoostedOnlyWithHisStrikerNearInFront) {
+    startOnePlayer();
+    untilPlay();
+    EngineScope scope(g.engine());
+    Physics& physics = g.engine().system<Physics>();
+    Object& ball = *g.engine().find(soccer::kSoccerBall);
+    auto& bs = *ball.get<soccer::ballStart>();
+    auto& body = *ball.get<RigidBody>();
+    Object& keeper = *g.engine().find(soccer::kBlue1);
+    std::vector<Collider*> parts;
+    keeper.getAllInChildren(parts, true);
+    Collider* part = nullptr;
+    for (Collider* c : parts)
+        if (c->object().tag() == soccer::kTagBlue1 &&
+            c->object().name().find("Leg_Right") == std::string::npos)
+            part = c;
+    ASSERT_NE(part, nullptr);
+    struct Case {
+        Vec2 striker;  // x and z, the keeper standing at (0, -6)
+        float ballVz;
+        bool boosted;
+    };
+    const Case cases[] = {
+        {{0, -3}, 3, true},      // 3 in front of him
+        {{0, -0.5f}, 3, false},  // 5.5 along the pitch
+        {{4.5f, -3}, 3, false},  // 3 along the pitch, but 5.4 apart
+        {{0, -8}, 3, false},     // behind the keeper
+        {{0, -3}, -3, false},    // towards his own goal
+    };
+    const Vec3 k = bs.gkCritShootVector;
+    for (const Case& c : cases) {
+        physics.teleportTree(keeper, {0, 0.36f, -6}, kIdentity);
+        physics.teleportTree(*g.engine().find(soccer::kBlue2), {c.striker.x, 0.36f, c.striker.y}, kIdentity);
+        physics.teleportTree(ball, part->object().position() + Vec3(0, 0, 0.5f), kIdentity);
+        const Vec3 v{0.5f, -2, c.ballVz};
+        body.setVelocity(v);
+        bs.onContactBegin(Contact{*part,
+                                  part->object(),
+                                  part->object().get<RigidBody>(),
+                                  *ball.get<Collider>(),
+                                  ball.position(),
+                                  {0, 0, 1},
+                                  {}});
+        const Vec3 want = c.boosted ? Vec3(v.x, 2 * k.y, v.z * k.z) : v;
+        EXPECT_NEAR(glm::distance(body.velocity(), want), 0, 1e-3)
+            << "striker at " << c.striker.x << ", " << c.striker.y << " ball " << c.ballVz;
+    }
 }
 
 }  // namespace

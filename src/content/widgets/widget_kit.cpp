@@ -141,6 +141,13 @@ PanelParts panel(Scene& s, Object& parent, const std::string& name, const std::s
     return parts;
 }
 
+PanelParts textPanel(Scene& s, Object& parent, const std::string& name, const std::string& titleKey,
+                     Place p) {
+    PanelParts parts = panel(s, parent, name, localized(titleKey), p);
+    if (parts.title) parts.title->get<Label>()->setKey(titleKey);
+    return parts;
+}
+
 Object& goldBar(Scene& s, Object& parent, const std::string& name, Place p) {
     Object& bar = s.create(name, &parent);
     auto& back = place<Sprite>(bar, p);

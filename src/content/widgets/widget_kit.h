@@ -57,6 +57,8 @@ struct PanelParts {
     Object* title = nullptr;
 };
 PanelParts panel(Scene& s, Object& parent, const std::string& name, const std::string& title, Place p);
+// The same with a title of the localization table, following the language.
+PanelParts textPanel(Scene& s, Object& parent, const std::string& name, const std::string& titleKey, Place p);
 
 // The gold bar: a turning coin with its "goldLabel" sibling. Returns the coin's
 // object (it carries the gold label component); its parent is the bar.

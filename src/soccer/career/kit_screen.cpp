@@ -8,6 +8,7 @@
 #include "platform/core/random.h"
 #include "platform/scene/scene.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
 #include "soccer/match/main_script.h"
@@ -78,7 +79,7 @@ void KitScreen::refresh(int seat) {
     if (lockMarks[seat]) lockMarks[seat]->setActive(locked(seat, k));
     if (priceLabel) {
         int n = lockedBrowsedCount();
-        ui::setText(*priceLabel, n == 0 ? "" : "UNLOCK " + std::to_string(n * kPrice));
+        ui::setText(*priceLabel, n == 0 ? "" : localized("soccer.unlock", std::to_string(n * kPrice)));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/input/debug_keys.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
 
@@ -91,8 +92,8 @@ Routine openBox::bagNum(int prize) {
     log::debug("{}", text);
     if (Object* pic = outofbagpicture.get())
         if (Object* l = pic->descendant("outOfTheBag")) {
-            ui::setText(*l, text);
-            if (Object* l1 = l->descendant("outOfTheBag1")) ui::setText(*l1, text);
+            ui::setText(*l, localized(text));
+            if (Object* l1 = l->descendant("outOfTheBag1")) ui::setText(*l1, localized(text));
         }
     settings().setInt("kackutunvar", std::max(0, settings().getInt("kackutunvar") - 1));
     startRoutine("bagEffectAnimationNum", bagEffectAnimationNum());

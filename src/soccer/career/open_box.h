@@ -12,7 +12,7 @@ class openBox : public ComponentOf<openBox> {
 public:
     float yuzde = 0;                // "yüzde": percent, the last draw
     int s = 0;                      // the last prize index
-    std::vector<std::string> bags;  // the 30 prizes
+    std::vector<std::string> bags;  // the 30 prizes, as text keys
     Ref<Object> outofbagpicture, backpicturelabel, backpicturelabel1, bagOpenButton, buyButton, bagEffect,
         Bag, bagsayac, bagbutton, duman, animLabel, odul;  // "duman": smoke, "ödül": prize
 

@@ -153,7 +153,8 @@ void ballStart::boost(const Contact& c) {
         bool ahead = blue ? b.z > partZ : b.z < partZ;
         bool behindMate = blue ? kz < sz : kz > sz;
         bool outward = blue ? v.z > 0 : v.z < 0;
-        if (ahead && behindMate && std::abs(kz - sz) <= kKeeperReach && outward) {
+        bool near = glm::distance(keeper->position(), mate->position()) <= kKeeperReach;
+        if (ahead && behindMate && near && outward) {
             r->setVelocity({v.x, std::abs(v.y) * gkCritShootVector.y, v.z * gkCritShootVector.z});
             if (auto* pc = controllerOf(keeper)) pc->shootForceFuncChanger();
         }

@@ -36,7 +36,7 @@ struct PowerUpInfo {
     const char* name;    // the spawned object's name
     const char* colour;  // "yellow", "green" or "red"
     int index;           // the kind's index within its colour
-    const char* says;    // what its icon tells
+    const char* says;    // the text key of what its icon tells
 };
 const std::array<PowerUpInfo, kPowerUpKinds>& powerUpTable();
 

@@ -4,6 +4,8 @@
 #include "content/art/palette.h"
 #include "content/scenes/soccer/soccer_parts.h"
 #include "content/sounds/sounds.h"
+#include "content/tables/soccer_texts.h"
+#include "content/tables/text_table.h"
 #include "content/widgets/widget_kit.h"
 #include "menu/advert_wrappers.h"
 #include "menu/effect_controller.h"
@@ -14,6 +16,7 @@
 #include "platform/render/light.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/label.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget.h"
 #include "soccer/career/kit_screen.h"
@@ -118,6 +121,9 @@ void buildSoccer(Scene& s) {
     physics.setSubSteps(4);
     physics.setSolverIterations(10);
     physics.setSplitImpulsePenetrationThreshold(0);
+    // The texts, and the language kept from the last run, before the first badge or label is made.
+    addSoccerTexts(engine.system<Localization>());
+    useStoredLanguage(engine);
 
     Wiring w;
     Object& mainObj = s.create(soccer::kMainObj);

@@ -11,6 +11,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/localization.h"
 #include "soccer/match/ball_start.h"
 #include "soccer/match/crowd_control.h"
 #include "soccer/match/effect_controller_ball.h"
@@ -93,10 +94,10 @@ const char* signOf(soccer::PowerUpKind k) {
 }  // namespace
 
 const std::array<BallLook, 4>& ballLooks() {
-    static const std::array<BallLook, 4> looks = {{{"CLASSIC", Color::hex(0xFFFBF0), art::kInk},
-                                                   {"STREET", art::kGold, Color::hex(0xD43823)},
-                                                   {"NIGHT", Color::hex(0x2B2B33), art::kOnline},
-                                                   {"LIME", art::kGo, Color::hex(0xFFFBF0)}}};
+    static const std::array<BallLook, 4> looks = {{{"soccer.ball.0", Color::hex(0xFFFBF0), art::kInk},
+                                                   {"soccer.ball.1", art::kGold, Color::hex(0xD43823)},
+                                                   {"soccer.ball.2", Color::hex(0x2B2B33), art::kOnline},
+                                                   {"soccer.ball.3", art::kGo, Color::hex(0xFFFBF0)}}};
     return looks;
 }
 
@@ -179,7 +180,8 @@ void buildPowerUpTemplates(Scene& s, Wiring& w) {
             badge.setLocalPosition({0, side * 0.09f, 0});
             badge.setLocalEuler({side * 90, 0, 180});
             Material m;
-            m.texture = art::powerUpBadge(colour, glyphOf(info.kind), signOf(info.kind), info.says);
+            m.texture =
+                art::powerUpBadge(colour, glyphOf(info.kind), signOf(info.kind), localized(info.says));
             m.lit = false;
             m.transparent = true;
             m.doubleSided = true;

@@ -9,6 +9,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget.h"
@@ -35,9 +36,10 @@ Object& hidden(Object& o) {
 void kick(Scene& s, Object& layout, const char* name, Color fill, const char* text, Place p, const char* key,
           PlayerButtonControls& b, void (PlayerButtonControls::*hold)(),
           void (PlayerButtonControls::*release)()) {
-    auto parts = kit::roundButton(s, layout, name, fill, text, p, key);
+    auto parts = kit::roundButton(s, layout, name, fill, *text ? localized(text) : "", p, key);
+    if (*text && parts.label) parts.label->get<Label>()->setKey(text);
     parts.button->onPress(b, hold).onRelease(b, release);
-    kit::label(s, *parts.root, "Caption", "KICK", 26, {{0, -kButton * 0.62f}, {200, 40}});
+    kit::say(s, *parts.root, "Caption", "soccer.kick", 26, {{0, -kButton * 0.62f}, {200, 40}});
 }
 
 Object& layout(Scene& s, Object& panel, const char* name) {
@@ -71,19 +73,19 @@ void layouts(Scene& s, Object& ui, Wiring& w) {
          &P::twoplayersRed_onebuttonmodeKickRelease);
 
     all[2] = &layout(s, panel, "onePlayer_twoButtonsMode");
-    kick(s, *all[2], "keeperKickButton", blue, "GK", leftLow, "Z", b,
+    kick(s, *all[2], "keeperKickButton", blue, "soccer.keeperMark", leftLow, "Z", b,
          &P::oneplayerRed_twobuttonsmode2KickHold, &P::oneplayerRed_twobuttonsmode2KickRelease);
-    kick(s, *all[2], "strikerKickButton", blue, "ST", rightLow, "M", b,
+    kick(s, *all[2], "strikerKickButton", blue, "soccer.strikerMark", rightLow, "M", b,
          &P::oneplayerRed_twobuttonsmode1KickHold, &P::oneplayerRed_twobuttonsmode1KickRelease);
 
     all[3] = &layout(s, panel, "twoPlayers_TwoButtonsMode");
-    kick(s, *all[3], "blueKeeperKickButton", blue, "GK", leftLow, "Z", b,
+    kick(s, *all[3], "blueKeeperKickButton", blue, "soccer.keeperMark", leftLow, "Z", b,
          &P::twoplayersBlue_twobuttonsmode2KickHold, &P::twoplayersBlue_twobuttonsmode2KickRelease);
-    kick(s, *all[3], "blueStrikerKickButton", blue, "ST", leftLow2, "X", b,
+    kick(s, *all[3], "blueStrikerKickButton", blue, "soccer.strikerMark", leftLow2, "X", b,
          &P::twoplayersBlue_twobuttonsmode1KickHold, &P::twoplayersBlue_twobuttonsmode1KickRelease);
-    kick(s, *all[3], "redKeeperKickButton", red, "GK", rightLow, "M", b,
+    kick(s, *all[3], "redKeeperKickButton", red, "soccer.keeperMark", rightLow, "M", b,
          &P::twoplayersRed_twobuttonsmode2KickHold, &P::twoplayersRed_twobuttonsmode2KickRelease);
-    kick(s, *all[3], "redStrikerKickButton", red, "ST", rightLow2, "N", b,
+    kick(s, *all[3], "redStrikerKickButton", red, "soccer.strikerMark", rightLow2, "N", b,
          &P::twoplayersRed_twobuttonsmode1KickHold, &P::twoplayersRed_twobuttonsmode1KickRelease);
 
     // The penalty layout: one button per side and no menu door leads to it.
@@ -95,23 +97,23 @@ void layouts(Scene& s, Object& ui, Wiring& w) {
     kick(s, *all[5], "kickButton", red, "", rightLow, "Space", b, &P::multiplayer_onebuttonRedmodeKickHold,
          &P::multiplayer_onebuttonRedmodeKickRelease);
     all[6] = &layout(s, panel, "multiplayer_RedtwoButtonsMode");
-    kick(s, *all[6], "keeperKickButton", red, "GK", leftLow, "Z", b,
+    kick(s, *all[6], "keeperKickButton", red, "soccer.keeperMark", leftLow, "Z", b,
          &P::multiplayerRed_twobuttonsmode2KickHold, &P::multiplayerRed_twobuttonsmode2KickRelease);
-    kick(s, *all[6], "strikerKickButton", red, "ST", rightLow, "M", b,
+    kick(s, *all[6], "strikerKickButton", red, "soccer.strikerMark", rightLow, "M", b,
          &P::multiplayerRed_twobuttonsmode1KickHold, &P::multiplayerRed_twobuttonsmode1KickRelease);
     all[7] = &layout(s, panel, "multiplayer_BlueoneButtonMode");
     kick(s, *all[7], "kickButton", blue, "", rightLow, "Space", b, &P::multiplayer_onebuttonBluemodeKickHold,
          &P::multiplayer_onebuttonBluemodeKickRelease);
     all[8] = &layout(s, panel, "multiplayer_BluetwoButtonsMode");
-    kick(s, *all[8], "keeperKickButton", blue, "GK", leftLow, "Z", b,
+    kick(s, *all[8], "keeperKickButton", blue, "soccer.keeperMark", leftLow, "Z", b,
          &P::multiplayerBlue_twobuttonsmode2KickHold, &P::multiplayerBlue_twobuttonsmode2KickRelease);
-    kick(s, *all[8], "strikerKickButton", blue, "ST", rightLow, "M", b,
+    kick(s, *all[8], "strikerKickButton", blue, "soccer.strikerMark", rightLow, "M", b,
          &P::multiplayerBlue_twobuttonsmode1KickHold, &P::multiplayerBlue_twobuttonsmode1KickRelease);
 
     // Computers play both sides: only a caption shows.
     all[9] = &layout(s, panel, "cpuvscpuModeButtons");
-    kit::label(s, *all[9], "CpuCaption", "CPU  vs  CPU", 40, {{0, 60}, {500, 60}, Anchor::Bottom},
-               art::kPaper);
+    kit::say(s, *all[9], "CpuCaption", "soccer.cpuCaption", 40, {{0, 60}, {500, 60}, Anchor::Bottom},
+             art::kPaper);
     (void)leftHigh;
     (void)rightHigh;
     for (int i = 0; i < soccer::MainScript::kLayouts; ++i) w.main->controlButtons[i] = *all[i];
@@ -136,10 +138,10 @@ void scoreBar(Scene& s, Object& ui, Wiring& w) {
 
 void banners(Scene& s, Object& ui, Wiring& w) {
     auto& sprites = w.main->bannerSprites;
-    sprites["blueGoal"] = art::banner("BLUE GOAL!", art::kSeatBlue);
-    sprites["redGoal"] = art::banner("RED GOAL!", art::kSeatRed);
-    sprites["blueAut"] = art::banner("OUT! BLUE BALL", art::kSeatBlue);
-    sprites["redAut"] = art::banner("OUT! RED BALL", art::kSeatRed);
+    sprites["blueGoal"] = art::banner(localized("soccer.blueGoal"), art::kSeatBlue);
+    sprites["redGoal"] = art::banner(localized("soccer.redGoal"), art::kSeatRed);
+    sprites["blueAut"] = art::banner(localized("soccer.blueOut"), art::kSeatBlue);
+    sprites["redAut"] = art::banner(localized("soccer.redOut"), art::kSeatRed);
     Object& goal = kit::group(s, ui, "GoalPanel", {{0, 120}, {1280, 300}});
     faded(goal);
     Object& goalSprite = kit::sprite(s, goal, "goalSprite", sprites["blueGoal"], {{0, 0}, {700, 90}});
@@ -168,20 +170,22 @@ void pausePanel(Scene& s, Object& ui, Wiring& w) {
                              art::Icon::Pause);
     pause.button->onClick(m, &soccer::MainScript::stopFunction);
     m.backButtons.push_back(*pause.root);
-    auto cam =
-        kit::button(s, ui, "cameraButton", art::kPanel, "CAM", {{190, -60}, {120, 96}, Anchor::TopLeft});
+    auto cam = kit::textButton(s, ui, "cameraButton", art::kPanel, "soccer.cam",
+                               {{190, -60}, {120, 96}, Anchor::TopLeft});
     cam.button->onClick(m, &soccer::MainScript::ChangeCam);
     m.backButtons.push_back(*cam.root);
 
     Object& panel = kit::veil(s, ui, "InGamePanel", 0.55f);
     faded(panel);
     m.ingamePanel = hidden(panel);
-    kit::label(s, panel, "PausedTitle", "PAUSED", 90, {{0, 230}, {600, 120}}, art::kGold);
-    kit::button(s, panel, "resumeButton", art::kGo, "RESUME", {{0, 537}, {380, 96}}, art::Icon::Play)
+    kit::say(s, panel, "PausedTitle", "soccer.paused", 90, {{0, 230}, {600, 120}}, art::kGold);
+    kit::textButton(s, panel, "resumeButton", art::kGo, "soccer.resume", {{0, 537}, {380, 96}},
+                    art::Icon::Play)
         .button->onClick(m, &soccer::MainScript::contiuneFunction);
-    kit::button(s, panel, "rematchButton", art::kOnline, "RESTART", {{0, 638}, {380, 96}}, art::Icon::Replay)
+    kit::textButton(s, panel, "rematchButton", art::kOnline, "soccer.restart", {{0, 638}, {380, 96}},
+                    art::Icon::Replay)
         .button->onClick(m, &soccer::MainScript::rematchButtonFunction_InGame);
-    kit::button(s, panel, "menuButton", art::kStop, "MENU", {{0, 740}, {380, 96}}, art::Icon::Home)
+    kit::textButton(s, panel, "menuButton", art::kStop, "soccer.menu", {{0, 740}, {380, 96}}, art::Icon::Home)
         .button->onClick(m, &soccer::MainScript::returnMenuinGame);
 }
 
@@ -190,16 +194,17 @@ void endPanel(Scene& s, Object& ui, Wiring& w) {
     Object& panel = kit::veil(s, ui, "EndGamePanel", 0.6f);
     faded(panel);
     m.endgamePanel = hidden(panel);
-    kit::label(s, panel, "BlueWins", "BLUE WINS!", 96, {{0, kOffTop}, {900, 120}}, Color::hex(0x9CC8FF))
+    kit::say(s, panel, "BlueWins", "soccer.blueWins", 96, {{0, kOffTop}, {900, 120}}, Color::hex(0x9CC8FF))
         .get<Label>()
         ->outline = 8;
-    kit::label(s, panel, "RedWins", "RED WINS!", 96, {{0, kOffTop}, {900, 120}}, Color::hex(0xFF9C8C))
+    kit::say(s, panel, "RedWins", "soccer.redWins", 96, {{0, kOffTop}, {900, 120}}, Color::hex(0xFF9C8C))
         .get<Label>()
         ->outline = 8;
-    kit::button(s, panel, "menuButtonEndGame", art::kStop, "MENU", {{0, 764}, {380, 92}}, art::Icon::Home)
+    kit::textButton(s, panel, "menuButtonEndGame", art::kStop, "soccer.menu", {{0, 764}, {380, 92}},
+                    art::Icon::Home)
         .button->onClick(m, &soccer::MainScript::whoWins_OutFunction);
-    kit::button(s, panel, "rematchButtonEndGame", art::kGo, "REMATCH", {{0, 664}, {380, 92}},
-                art::Icon::Replay)
+    kit::textButton(s, panel, "rematchButtonEndGame", art::kGo, "soccer.rematch", {{0, 664}, {380, 92}},
+                    art::Icon::Replay)
         .button->onClick(m, &soccer::MainScript::rematchButtonFunction_EndGame);
     Object& reward = kit::group(s, panel, "goldXpEndGame", {{-57, 564}, {520, 100}});
     kit::sprite(s, reward, "RewardBack", {}, {{57, 0}, {560, 100}}, art::kInk)

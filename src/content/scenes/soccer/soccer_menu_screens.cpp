@@ -13,6 +13,7 @@
 #include "platform/settings/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget.h"
@@ -37,21 +38,22 @@ Object& hidden(Object& o) {
     o.setActive(false);
     return o;
 }
-// A small panel with a title, a line and a close button.
+// A small panel with a title, a line (or two: the second under the text's key
+// with ".2") and a close button, all following the language.
 Object& smallPanel(Scene& s, Object& ui, const char* name, const char* title, const char* text,
                    std::function<void()> close) {
     Object& veil = kit::veil(s, ui, name, 0.5f);
     faded(veil);
-    auto p = kit::panel(s, veil, "Card", title, {{0, 0}, {640, 380}});
-    std::string body = text;
-    auto cut = body.find('\n');
-    if (cut == std::string::npos) {
-        kit::label(s, *p.body, "Text", body, 32, {{0, 40}, {580, 60}}, art::kInk);
+    auto p = kit::textPanel(s, veil, "Card", title, {{0, 0}, {640, 380}});
+    const std::string second = std::string(text) + ".2";
+    if (!s.engine().system<Localization>().has(second)) {
+        kit::say(s, *p.body, "Text", text, 32, {{0, 40}, {580, 60}}, art::kInk);
     } else {
-        kit::label(s, *p.body, "Text", body.substr(0, cut), 32, {{0, 75}, {580, 56}}, art::kInk);
-        kit::label(s, *p.body, "Text2", body.substr(cut + 1), 32, {{0, 15}, {580, 56}}, art::kInk);
+        kit::say(s, *p.body, "Text", text, 32, {{0, 75}, {580, 56}}, art::kInk);
+        kit::say(s, *p.body, "Text2", second, 32, {{0, 15}, {580, 56}}, art::kInk);
     }
-    kit::button(s, *p.body, "closeButton", art::kGo, "OK", {{0, -110}, {240, 84}}, art::Icon::Check)
+    kit::textButton(s, *p.body, "closeButton", art::kGo, "soccer.ok", {{0, -110}, {240, 84}},
+                    art::Icon::Check)
         .button->onClick(std::move(close));
     return hidden(veil);
 }
@@ -88,30 +90,30 @@ void mainButtons(Scene& s, Object& ui, Wiring& w) {
     menu.m = m;
     menu.kits = w.kits;
     m.MainMenuButtonsPanel_ = panel;
-    Object& title = kit::label(s, panel, "SoccerTitle", "STREET SOCCER", 84,
-                               {{0, -95}, {900, 110}, Anchor::Top}, art::kGold);
+    Object& title = kit::say(s, panel, "SoccerTitle", "soccer.title", 84, {{0, -95}, {900, 110}, Anchor::Top},
+                             art::kGold);
     title.get<Label>()->outline = 8;
-    kit::label(s, panel, "SoccerSubtitle", "TWO AGAINST TWO, ONE BUTTON EACH", 28,
-               {{0, -165}, {900, 40}, Anchor::Top}, art::kPaper);
-    kit::button(s, panel, "onePlayerButton", art::kGo, "1 PLAYER", {{-330, -40}, {300, 110}},
-                art::Icon::Person)
+    kit::say(s, panel, "SoccerSubtitle", "soccer.subtitle", 28, {{0, -165}, {900, 40}, Anchor::Top},
+             art::kPaper);
+    kit::textButton(s, panel, "onePlayerButton", art::kGo, "soccer.onePlayer", {{-330, -40}, {300, 110}},
+                    art::Icon::Person)
         .button->onClick(menu, &MainMenuScript::onePlayerStart);
-    kit::button(s, panel, "twoPlayersButton", art::kOnline, "2 PLAYERS", {{0, -40}, {300, 110}},
-                art::Icon::Group)
+    kit::textButton(s, panel, "twoPlayersButton", art::kOnline, "soccer.twoPlayers", {{0, -40}, {300, 110}},
+                    art::Icon::Group)
         .button->onClick(menu, &MainMenuScript::twoPlayerStart);
-    kit::button(s, panel, "cpuVsCpuButton", art::kPanel, "CPU vs CPU", {{330, -40}, {300, 110}},
-                art::Icon::Robot)
+    kit::textButton(s, panel, "cpuVsCpuButton", art::kPanel, "soccer.cpuVsCpu", {{330, -40}, {300, 110}},
+                    art::Icon::Robot)
         .button->onClick(menu, &MainMenuScript::cpuvscpuPlayerStart);
     kit::button(s, panel, "settingsButton", art::kPanel, "", {{70, -60}, {96, 96}, Anchor::TopLeft},
                 art::Icon::Settings)
         .button->onClick(m, &MainScript::settingsMenuIn);
     // The door to the party games, where a build holds them at index 0.
     if (s.engine().scenes().nameOf(0))
-        kit::button(s, panel, "partyMenuButton", art::kStop, "PARTY GAMES",
-                    {{150, 70}, {260, 86}, Anchor::BottomLeft}, art::Icon::Home, 30)
+        kit::textButton(s, panel, "partyMenuButton", art::kStop, "soccer.partyGames",
+                        {{150, 70}, {260, 86}, Anchor::BottomLeft}, art::Icon::Home, 30)
             .button->onClick(m, &MainScript::backToPartyMenu);
-    auto bag = kit::button(s, panel, "bagButton", art::kGold, "BAGS",
-                           {{-140, 70}, {220, 86}, Anchor::BottomRight}, art::Icon::Gift, 30);
+    auto bag = kit::textButton(s, panel, "bagButton", art::kGold, "soccer.bags",
+                               {{-140, 70}, {220, 86}, Anchor::BottomRight}, art::Icon::Gift, 30);
     bag.button->onClick(menu, &MainMenuScript::bagScreenOpen);
     bag.root->add<soccer::Wiggle>().setEnabled(false);
     if (w.bags) {
@@ -130,18 +132,19 @@ void kitScreen(Scene& s, Object& ui, Wiring& w) {
     faded(veil);
     menu.blueCustPanel = veil;
     kits.customizeMainPanelObj = veil;
-    auto p = kit::panel(s, veil, "KitCard", "CHOOSE YOUR KITS", {{0, -10}, {1120, 560}});
-    menu._1playerStartButton = kit::label(s, *p.body, "onePlayerCaption", "YOU (BLUE) AGAINST THE CPU (RED)",
-                                          28, {{0, 205}, {800, 40}}, art::kInk);
-    menu._2playersStartButton =
-        kit::label(s, *p.body, "twoPlayersCaption", "BLUE AGAINST RED", 28, {{0, 205}, {800, 40}}, art::kInk);
-    static constexpr const char* kSeatTitles[] = {"BLUE STRIKER", "BLUE KEEPER", "RED STRIKER", "RED KEEPER"};
+    auto p = kit::textPanel(s, veil, "KitCard", "soccer.chooseKits", {{0, -10}, {1120, 560}});
+    menu._1playerStartButton = kit::say(s, *p.body, "onePlayerCaption", "soccer.youAgainstCpu", 28,
+                                        {{0, 205}, {800, 40}}, art::kInk);
+    menu._2playersStartButton = kit::say(s, *p.body, "twoPlayersCaption", "soccer.blueAgainstRed", 28,
+                                         {{0, 205}, {800, 40}}, art::kInk);
+    static constexpr const char* kSeatTitles[] = {"soccer.seat.0", "soccer.seat.1", "soccer.seat.2",
+                                                  "soccer.seat.3"};
     for (int seat = 0; seat < 4; ++seat) {
         float x = -405 + seat * 270;
         Object& card =
             kit::group(s, *p.body, std::string("kitSeat") + std::to_string(seat), {{x, 20}, {240, 330}});
-        kit::label(s, card, "SeatTitle", kSeatTitles[seat], 26, {{0, 140}, {240, 40}},
-                   seat < 2 ? art::kSeatBlue : art::kSeatRed);
+        kit::say(s, card, "SeatTitle", kSeatTitles[seat], 26, {{0, 140}, {240, 40}},
+                 seat < 2 ? art::kSeatBlue : art::kSeatRed);
         Object& swatch =
             kit::sprite(s, card, "Swatch", art::kitSwatch(0, seat < 2 ? 0 : 1), {{0, 20}, {170, 190}});
         kits.dummies[seat] = swatch;
@@ -156,16 +159,18 @@ void kitScreen(Scene& s, Object& ui, Wiring& w) {
             .button->onClick([k, seat] { k->browse(seat, 1); });
     }
     kits.priceLabel = kit::label(s, *p.body, "kitPrice", "", 30, {{-380, -205}, {300, 50}}, art::kStop);
-    kit::button(s, *p.body, "ballButton", art::kGold, "BALL", {{-90, -205}, {220, 80}}, art::Icon::Soccer)
+    kit::textButton(s, *p.body, "ballButton", art::kGold, "soccer.ball", {{-90, -205}, {220, 80}},
+                    art::Icon::Soccer)
         .button->onClick(menu, &MainMenuScript::custSelectBallBlue);
-    kit::button(s, *p.body, "readyButton", art::kGo, "READY", {{200, -205}, {260, 84}}, art::Icon::Check)
+    kit::textButton(s, *p.body, "readyButton", art::kGo, "soccer.ready", {{200, -205}, {260, 84}},
+                    art::Icon::Check)
         .button->onClick(menu, &MainMenuScript::readyToGoMatchSettingsScreen);
     kit::button(s, *p.body, "kitBackButton", art::kStop, "", {{480, 235}, {72, 72}}, art::Icon::Close)
         .button->onClick(m, &MainScript::leaveKitScreen);
     hidden(veil);
 
-    smallPanel(s, ui, "insuffGoldinFormPanel", "NOT ENOUGH GOLD",
-               "These kits cost more gold.\nWin matches to earn it.", [&m] { m.insuffGold_formClose(); });
+    smallPanel(s, ui, "insuffGoldinFormPanel", "soccer.notEnoughGold", "soccer.kitsGold",
+               [&m] { m.insuffGold_formClose(); });
     m.insuffGoldinFormPanel = *s.find("insuffGoldinFormPanel");
 }
 
@@ -174,7 +179,7 @@ void ballChooser(Scene& s, Object& ui, Wiring& w) {
     Object& veil = kit::veil(s, ui, "BallCustPanel", 0.35f);
     faded(veil);
     menu.BallCustPanel = veil;
-    auto p = kit::panel(s, veil, "BallCard", "CHOOSE THE BALL", {{0, 0}, {900, 460}});
+    auto p = kit::textPanel(s, veil, "BallCard", "soccer.chooseBall", {{0, 0}, {900, 460}});
     menu.BallblueCustPanel = kit::group(s, *p.body, "BallblueCustPanel", {{0, 0}, {10, 10}});
     menu.BallredCustPanel = kit::group(s, *p.body, "BallredCustPanel", {{0, 0}, {10, 10}});
     const auto& looks = ballLooks();
@@ -188,16 +193,18 @@ void ballChooser(Scene& s, Object& ui, Wiring& w) {
         float x = -300 + i * 200;
         Object& card = kit::group(s, *p.body, "ball" + std::to_string(i), {{x, 30}, {180, 220}});
         kit::sprite(s, card, "BallPicture", art::ballPattern(looks[i].a, looks[i].b), {{0, 25}, {150, 75}});
-        kit::button(s, card, "chooseBall" + std::to_string(i), art::kPanel, looks[i].name,
-                    {{0, -60}, {170, 64}}, std::nullopt, 24)
+        kit::textButton(s, card, "chooseBall" + std::to_string(i), art::kPanel, looks[i].nameKey,
+                        {{0, -60}, {170, 64}}, std::nullopt, 24)
             .button->onClick([mm, i, pickPtr, x] {
                 mm->selectBall(i);
                 pickPtr->setLocalPosition({x, 110, 0});
             });
     }
-    kit::button(s, *p.body, "kitsButton", art::kOnline, "KITS", {{-140, -165}, {220, 80}}, art::Icon::Back)
+    kit::textButton(s, *p.body, "kitsButton", art::kOnline, "soccer.kits", {{-140, -165}, {220, 80}},
+                    art::Icon::Back)
         .button->onClick(menu, &MainMenuScript::custSelectUniform);
-    kit::button(s, *p.body, "ballReadyButton", art::kGo, "READY", {{140, -165}, {220, 84}}, art::Icon::Check)
+    kit::textButton(s, *p.body, "ballReadyButton", art::kGo, "soccer.ready", {{140, -165}, {220, 84}},
+                    art::Icon::Check)
         .button->onClick(menu, &MainMenuScript::readyToGoMatchSettingsScreen);
     hidden(veil);
 }
@@ -208,35 +215,35 @@ void matchSettings(Scene& s, Object& ui, Wiring& w) {
     Object& veil = kit::veil(s, ui, "MatchSettingsPanel", 0.35f);
     faded(veil);
     menu.MatchSettingsPanel = veil;
-    auto p = kit::panel(s, veil, "SettingsCard", "MATCH SETTINGS", {{0, 0}, {860, 500}});
+    auto p = kit::textPanel(s, veil, "SettingsCard", "soccer.matchSettings", {{0, 0}, {860, 500}});
     Settings& st = s.engine().settings();
     // The power-ups row writes "powerUpStatus_" (0 on, 1 off), the weather row "weatherStatus_".
-    kit::label(s, *p.body, "PowerUpsTitle", "POWER-UPS", 34, {{-250, 130}, {300, 50}}, art::kInk);
+    kit::say(s, *p.body, "PowerUpsTitle", "soccer.powerUps", 34, {{-250, 130}, {300, 50}}, art::kInk);
     Object& powerMark =
         kit::sprite(s, *p.body, "powerUpChoice", art::icon(art::Icon::Check, art::kGo), {{0, 130}, {60, 60}});
     Object* pm = &powerMark;
     auto place = [pm, &st](int on) { pm->setLocalPosition({on == 0 ? 90.0f : 290.0f, 130 + 60, 0}); };
     (void)place;
-    kit::button(s, *p.body, "powerUpsOnButton", art::kGo, "ON", {{90, 130}, {170, 76}})
+    kit::textButton(s, *p.body, "powerUpsOnButton", art::kGo, "soccer.on", {{90, 130}, {170, 76}})
         .button->onClick([pm, &st] {
             st.setInt("powerUpStatus_", 0);
             pm->setLocalPosition({90, 185, 0});
         });
-    kit::button(s, *p.body, "powerUpsOffButton", art::kStop, "OFF", {{290, 130}, {170, 76}})
+    kit::textButton(s, *p.body, "powerUpsOffButton", art::kStop, "soccer.off", {{290, 130}, {170, 76}})
         .button->onClick([pm, &st] {
             st.setInt("powerUpStatus_", 1);
             pm->setLocalPosition({290, 185, 0});
         });
     powerMark.setLocalPosition({st.getInt("powerUpStatus_") == 1 ? 290.0f : 90.0f, 185, 0});
-    kit::label(s, *p.body, "WeatherTitle", "WEATHER", 34, {{-250, 0}, {300, 50}}, art::kInk);
+    kit::say(s, *p.body, "WeatherTitle", "soccer.weather", 34, {{-250, 0}, {300, 50}}, art::kInk);
     Object& weatherMark =
         kit::sprite(s, *p.body, "weatherChoice", art::icon(art::Icon::Check, art::kGo), {{0, 55}, {60, 60}});
     Object* wm = &weatherMark;
     static constexpr const char* kWeather[] = {"CLEAR", "RAIN", "SNOW"};
     for (int i = 0; i < 3; ++i) {
         float x = -20 + i * 160;
-        kit::button(s, *p.body, std::string("weather") + kWeather[i] + "Button", art::kOnline, kWeather[i],
-                    {{x, 0}, {150, 76}}, std::nullopt, 28)
+        kit::textButton(s, *p.body, std::string("weather") + kWeather[i] + "Button", art::kOnline,
+                        std::string("soccer.weather.") + kWeather[i], {{x, 0}, {150, 76}}, std::nullopt, 28)
             .button->onClick([wm, &st, i, x] {
                 st.setInt("weatherStatus_", i);
                 wm->setLocalPosition({x, 55, 0});
@@ -244,14 +251,14 @@ void matchSettings(Scene& s, Object& ui, Wiring& w) {
     }
     int weather = st.getInt("weatherStatus_");
     weatherMark.setLocalPosition({-20.0f + (weather >= 0 && weather < 3 ? weather : 0) * 160, 55, 0});
-    kit::button(s, *p.body, "matchSettingsBackButton", art::kStop, "KITS", {{-180, -150}, {240, 84}},
-                art::Icon::Back)
+    kit::textButton(s, *p.body, "matchSettingsBackButton", art::kStop, "soccer.kits",
+                    {{-180, -150}, {240, 84}}, art::Icon::Back)
         .button->onClick([&m, &menu] {
             if (menu.MatchSettingsPanel) menu.MatchSettingsPanel->setActive(false);
             m.backButtonforMatchStartPanel();
         });
-    kit::button(s, *p.body, "startMatchButton", art::kGo, "KICK OFF", {{160, -150}, {300, 96}},
-                art::Icon::Play)
+    kit::textButton(s, *p.body, "startMatchButton", art::kGo, "soccer.kickOff", {{160, -150}, {300, 96}},
+                    art::Icon::Play)
         .button->onClick(menu, &MainMenuScript::StartAfterMatchSettings);
     hidden(veil);
 }
@@ -260,7 +267,7 @@ void settingsPanel(Scene& s, Object& ui, Wiring& w) {
     MainScript& m = *w.main;
     Object& veil = kit::veil(s, ui, "SettingsPanel", 0.45f);
     m.settingsPanel = veil;
-    auto p = kit::panel(s, veil, "SettingsCard", "SETTINGS", {{0, 0}, {700, 560}});
+    auto p = kit::textPanel(s, veil, "SettingsCard", "soccer.settings", {{0, 0}, {700, 560}});
     struct Row {
         const char* button;
         const char* text;
@@ -268,16 +275,16 @@ void settingsPanel(Scene& s, Object& ui, Wiring& w) {
         void (MainScript::*toggle)();
     };
     const Row rows[] = {
-        {"musicToggleButton", "MUSIC", "musicToggleSprite", &MainScript::musicToggleFunction},
-        {"effectsToggleButton", "SOUND EFFECTS", "effectsToggleSprite", &MainScript::effectToggleFunction},
-        {"twoButtonsToggleButton", "TWO BUTTONS A TEAM", "twoButtonsToggleSprite",
+        {"musicToggleButton", "soccer.music", "musicToggleSprite", &MainScript::musicToggleFunction},
+        {"effectsToggleButton", "soccer.effects", "effectsToggleSprite", &MainScript::effectToggleFunction},
+        {"twoButtonsToggleButton", "soccer.twoButtons", "twoButtonsToggleSprite",
          &MainScript::twoButtonsToggleFunction},
-        {"endlessToggleButton", "ENDLESS MATCH", "endlessToggleSprite", &MainScript::endlessToggleFunction},
-        {"replaysToggleButton", "REPLAYS", "replaysToggleSprite", &MainScript::replaysToggleFunction}};
+        {"endlessToggleButton", "soccer.endless", "endlessToggleSprite", &MainScript::endlessToggleFunction},
+        {"replaysToggleButton", "soccer.replays", "replaysToggleSprite", &MainScript::replaysToggleFunction}};
     float y = 160;
     for (const Row& r : rows) {
-        auto b =
-            kit::button(s, *p.body, r.button, art::kPanel, r.text, {{-40, y}, {420, 76}}, std::nullopt, 28);
+        auto b = kit::textButton(s, *p.body, r.button, art::kPanel, r.text, {{-40, y}, {420, 76}},
+                                 std::nullopt, 28);
         b.button->onClick(m, r.toggle);
         // The mark sits on the row's button, so that a hidden row hides it too.
         kit::sprite(s, *b.root, std::string(r.mark) + "Box", {}, {{260, 0}, {64, 64}}, art::kInk);
@@ -295,7 +302,7 @@ void bagScreen(Scene& s, Object& ui, Wiring& w) {
     Object& veil = kit::veil(s, ui, "bagOpenPanel", 0.5f);
     faded(veil);
     w.menu->bagOpenPanel = veil;
-    auto p = kit::panel(s, veil, "BagCard", "REWARD BAGS", {{0, 0}, {820, 560}});
+    auto p = kit::textPanel(s, veil, "BagCard", "soccer.rewardBags", {{0, 0}, {820, 560}});
     ob.backpicturelabel =
         kit::label(s, *p.body, "bagSentence", "You have 1 bag", 34, {{0, 200}, {600, 50}}, art::kInk);
     ob.backpicturelabel1 =
@@ -320,15 +327,15 @@ void bagScreen(Scene& s, Object& ui, Wiring& w) {
     ob.odul = hidden(prize);
     ob.outofbagpicture = prize;
     Object& caption =
-        kit::label(s, *p.body, "BagCaption", "A NEW TITLE!", 30, {{0, 140}, {400, 50}}, art::kStop);
+        kit::say(s, *p.body, "BagCaption", "soccer.newTitle", 30, {{0, 140}, {400, 50}}, art::kStop);
     caption.setLocalScale(Vec3(0));
     ob.animLabel = caption;
-    ob.bagOpenButton =
-        kit::button(s, *p.body, "bagOpenButton", art::kGo, "OPEN", {{-150, -190}, {240, 84}}, art::Icon::Gift)
-            .root;
+    ob.bagOpenButton = kit::textButton(s, *p.body, "bagOpenButton", art::kGo, "soccer.open",
+                                       {{-150, -190}, {240, 84}}, art::Icon::Gift)
+                           .root;
     s.find("bagOpenButton")->get<Button>()->onClick(ob, &soccer::openBox::bagOpeningFonk);
-    auto buy = kit::button(s, *p.body, "buyButton", art::kGold, "FREE BAG", {{150, -190}, {260, 84}},
-                           art::Icon::Add, 30);
+    auto buy = kit::textButton(s, *p.body, "buyButton", art::kGold, "soccer.freeBag",
+                               {{150, -190}, {260, 84}}, art::Icon::Add, 30);
     buy.button->onClick(ob, &soccer::openBox::buyKutu);
     ob.buyButton = hidden(*buy.root);
     kit::button(s, *p.body, "bagCloseButton", art::kStop, "", {{370, 240}, {72, 72}}, art::Icon::Close)
@@ -336,38 +343,37 @@ void bagScreen(Scene& s, Object& ui, Wiring& w) {
     hidden(veil);
     (void)m;
     for (int i = 0; i < 30; ++i) {
-        static constexpr const char* kTitles[] = {
-            "GOLDEN BOOT", "CAPTAIN", "WALL", "ROCKET", "MAGICIAN",          "LEGEND",
-            "STAR",        "TITAN",   "ACE",  "HERO",   "KING OF THE STREET"};
-        static constexpr const char* kSmall[] = {"ROOKIE", "DRIBBLER", "RUNNER",  "HEADER",  "KEEPER",
-                                                 "JUMPER", "KICKER",   "SPINNER", "BOUNCER", "TACKLER"};
-        ob.bags.push_back(i <= 10 ? kTitles[i] : kSmall[(i - 11) % 10]);
+        static constexpr const char* kTitles[] = {"goldenBoot", "captain", "wall", "rocket",
+                                                  "magician",   "legend",  "star", "titan",
+                                                  "ace",        "hero",    "king"};
+        static constexpr const char* kSmall[] = {"rookie", "dribbler", "runner",  "header",  "keeper",
+                                                 "jumper", "kicker",   "spinner", "bouncer", "tackler"};
+        // The prizes are text keys: the opened bag shows its prize in the language of the moment.
+        ob.bags.push_back(std::string("soccer.prize.") + (i <= 10 ? kTitles[i] : kSmall[(i - 11) % 10]));
     }
 }
 
 void smallPanels(Scene& s, Object& ui, Wiring& w) {
     MainScript& m = *w.main;
-    m.insuffPanel = smallPanel(s, ui, "insuffPanel", "NOT ENOUGH GOLD", "You need more gold for this.",
+    m.insuffPanel = smallPanel(s, ui, "insuffPanel", "soccer.notEnoughGold", "soccer.needGold",
                                [&m] { m.insuffGoldClose(); });
     m.clickGoldPanel =
-        smallPanel(s, ui, "clickGoldPanel", "GOLD", "Win a one-player match\nand it pays 50 gold.",
-                   [&m] { m.inGoldPanelClose(); });
-    m.youcantrestartPanel = smallPanel(s, ui, "youcantrestartPanel", "NO RESTART",
-                                       "This match cannot be restarted.", [&m] { m.youCantRestartClose(); });
-    m.clickLevelPanel = smallPanel(s, ui, "clickLevelPanel", "LEVEL",
-                                   "Each win fills a quarter of the bar.\nA full bar gives a reward bag.",
+        smallPanel(s, ui, "clickGoldPanel", "soccer.gold", "soccer.goldHow", [&m] { m.inGoldPanelClose(); });
+    m.youcantrestartPanel = smallPanel(s, ui, "youcantrestartPanel", "soccer.noRestart",
+                                       "soccer.noRestartText", [&m] { m.youCantRestartClose(); });
+    m.clickLevelPanel = smallPanel(s, ui, "clickLevelPanel", "soccer.level", "soccer.levelHow",
                                    [&m] { m.clickLevelPanelClose(); });
-    Object& daily = smallPanel(s, ui, "dailyRewPanel", "WELCOME!",
-                               "Kick off a match\nand win your first gold!", [&m] { m.closeDailyFull(); });
+    Object& daily = smallPanel(s, ui, "dailyRewPanel", "soccer.welcome", "soccer.welcomeText",
+                               [&m] { m.closeDailyFull(); });
     m.dailyRewPanel = daily;
     m.dailyRewPanelCanvas = kit::group(s, ui, "dailyRewPanelCanvas", {{0, 0}, {10, 10}});
     m.dailyRewPanelCanvas->setActive(false);
     Object& quit = kit::veil(s, ui, "quitPanelObj", 0.4f);
-    auto q = kit::panel(s, quit, "quitPanel", "QUIT?", {{0, 0}, {560, 340}});
+    auto q = kit::textPanel(s, quit, "quitPanel", "soccer.quit", {{0, 0}, {560, 340}});
     faded(*q.root);
-    kit::label(s, *q.body, "QuitText", "Press back again to quit", 30, {{0, 60}, {480, 50}}, art::kInk);
+    kit::say(s, *q.body, "QuitText", "soccer.quitText", 30, {{0, 60}, {480, 50}}, art::kInk);
     kit::label(s, *q.body, "quittimercounter", "3", 70, {{0, -10}, {120, 90}}, art::kStop);
-    kit::button(s, *q.body, "quitCancelButton", art::kGo, "STAY", {{0, -100}, {220, 80}})
+    kit::textButton(s, *q.body, "quitCancelButton", art::kGo, "soccer.stay", {{0, -100}, {220, 80}})
         .button->onClick(m, &MainScript::quitBackFunction);
     quit.get<Widget>()->collider = false;
     m.quitPanelObj = hidden(quit);

@@ -53,7 +53,7 @@ void buildLeagueScreens(Scene& s, Wiring& w);
 
 // The ball kinds of the chooser.
 struct BallLook {
-    const char* name;
+    const char* nameKey;
     Color a, b;
 };
 const std::array<BallLook, 4>& ballLooks();
