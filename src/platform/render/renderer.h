@@ -66,6 +66,7 @@ public:
 private:
     void registerExisting(Scene& scene);
     void collect();
+    void poseBones(DrawItem& item);
     Light* mainLight() const;
     void renderShadows(const Light* light);
     void drawCasters(bool staticOnes);

@@ -20,6 +20,7 @@ struct MeshGpu {
     int indexCount = 0;
     Vec3 center{0};  // bounding sphere, mesh space
     float radius = 0;
+    std::vector<float> boneReach;  // per bone, the farthest vertex from its origin
     std::weak_ptr<void> token;
     ~MeshGpu();
 };
@@ -36,6 +37,7 @@ struct WorldProgram {
     int model = -1, normalMatrix = -1, viewProj = -1, shadowMatrix = -1, color = -1, emissive = -1;
     int lightDir = -1, lightColor = -1, ambientSky = -1, ambientGround = -1, cameraPos = -1;
     int shadowStrength = -1, shadowTexel = -1, texture = -1, shadowMap = -1;
+    int bones = -1, boneNormals = -1;
 };
 
 struct FlatProgram {
@@ -50,7 +52,7 @@ struct SkyProgram {
 
 struct DepthProgram {
     unsigned id = 0;
-    int model = -1, lightMatrix = -1;
+    int model = -1, lightMatrix = -1, bones = -1;
 };
 
 // What the line, particle and UI passes send: positions already where they go.
@@ -86,6 +88,7 @@ struct DrawItem {
     std::uint64_t key = 0;  // sorts by program, then texture
     float distance = 0;     // to the camera, for blended ones
     unsigned layerBit = 1;
+    int firstBone = 0, boneCount = 0;  // a skinned one's matrices in Gpu::boneMatrices
 };
 
 // Textures of images, remade when an image's version changes.
@@ -115,7 +118,7 @@ struct Renderer::Gpu {
     WorldProgram world[8];  // by kLit | kShadowed
     FlatProgram flat;
     SkyProgram sky;
-    DepthProgram depth;
+    DepthProgram depth, skinnedDepth;
     unsigned emptyVao = 0;
     unsigned flatVao = 0, flatVbo = 0;
     size_t flatCapacity = 0;  // vertices the buffer holds
@@ -130,6 +133,8 @@ struct Renderer::Gpu {
     Mat4 lightMatrix{1};
 
     std::vector<DrawItem> opaque, blended, casters;
+    std::vector<Mat4> boneMatrices;  // this frame's, of every skinned renderer
+    std::vector<glm::mat3> boneNormals;
     std::vector<DrawItem> cameraOpaque, cameraBlended;
     std::vector<FlatVertex> flatVertices;
     std::vector<Camera*> cameraOrder;
@@ -140,13 +145,14 @@ struct Renderer::Gpu {
     void init();
     void release();
     const WorldProgram& worldProgram(int variant);
+    const DepthProgram& depthProgram(bool skinned);  // the skinned one is built when first needed
     const MeshGpu* upload(Mesh& mesh);
     void ensureTarget(RenderTarget& target);
     void ensureShadowMap(ShadowMap& map, int size);
     void streamFlat(const FlatVertex* vertices, size_t count);
 };
 
-enum WorldVariant { kLit = 1, kShadowed = 4 };
+enum WorldVariant { kLit = 1, kSkinned = 2, kShadowed = 4 };
 
 // The world matrix to draw an object with, physics' draw poses applied.
 Mat4 drawMatrixOf(const Object& object);

@@ -19,10 +19,24 @@ out vec2 vUv;
 out vec4 vColor;
 out vec3 vWorld;
 out vec4 vShadow;
+#ifdef SKINNED
+// Each vertex rides on one bone: a jointed figure in a single draw.
+layout(location = 4) in vec2 aSkin;  // bone, 1 where the texture shows
+uniform mat4 uBones[MAX_BONES];
+uniform mat3 uBoneNormals[MAX_BONES];
+out float vTextured;
+#endif
 void main() {
+#ifdef SKINNED
+    int bone = int(aSkin.x);
+    vec4 world = uBones[bone] * vec4(aPosition, 1.0);
+    vNormal = uBoneNormals[bone] * aNormal;
+    vTextured = aSkin.y;
+#else
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
+#endif
+    vWorld = world.xyz;
     vUv = aUv;
     vColor = aColor;
 #ifdef SHADOWED
@@ -41,6 +55,9 @@ in vec2 vUv;
 in vec4 vColor;
 in vec3 vWorld;
 in vec4 vShadow;
+#ifdef SKINNED
+in float vTextured;
+#endif
 uniform vec4 uColor;
 uniform vec3 uEmissive;
 uniform sampler2D uTexture;
@@ -74,6 +91,9 @@ void main() {
     vec4 base = uColor * vColor;  // straight alpha
 #ifdef TEXTURED
     vec4 t = texture(uTexture, vUv);  // premultiplied
+#ifdef SKINNED
+    t = mix(vec4(1.0), t, vTextured);
+#endif
     base.rgb *= t.rgb / max(t.a, 1e-4);
     base.a *= t.a;
 #endif
@@ -146,7 +166,13 @@ const char* const kDepthVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uLightMatrix;
+#ifdef SKINNED
+layout(location = 4) in vec2 aSkin;
+uniform mat4 uBones[MAX_BONES];
+void main() { gl_Position = uLightMatrix * uBones[int(aSkin.x)] * vec4(aPosition, 1.0); }
+#else
 void main() { gl_Position = uLightMatrix * uModel * vec4(aPosition, 1.0); }
+#endif
 )";
 
 const char* const kDepthFragmentShader = R"(

@@ -60,23 +60,52 @@ void setCulling(bool doubleSided, int& current) {
 
 }  // namespace
 
+// A skinned item's bone matrices, and a sphere around every bone's reach.
+void Renderer::poseBones(DrawItem& item) {
+    Gpu& g = *gpu_;
+    const auto& bones = item.renderer->bones;
+    item.firstBone = static_cast<int>(g.boneMatrices.size());
+    item.boneCount = static_cast<int>(std::min<size_t>(bones.size(), MeshRenderer::kMaxBones));
+    Vec3 sum(0);
+    for (int b = 0; b < item.boneCount; ++b) {
+        const Object* bone = bones[b].get();
+        Mat4 m = bone ? drawMatrixOf(*bone) : drawMatrixOf(item.renderer->object());
+        g.boneMatrices.push_back(m);
+        g.boneNormals.push_back(glm::inverseTranspose(glm::mat3(m)));
+        sum += Vec3(m[3]);
+    }
+    item.center = sum / static_cast<float>(std::max(1, item.boneCount));
+    item.radius = 0;
+    for (int b = 0; b < item.boneCount; ++b) {
+        const Mat4& m = g.boneMatrices[item.firstBone + b];
+        float reach = b < static_cast<int>(item.mesh->boneReach.size()) ? item.mesh->boneReach[b] : 0;
+        item.radius = std::max(item.radius, glm::distance(Vec3(m[3]), item.center) + reach * maxScale(m));
+    }
+}
+
 void Renderer::collect() {
     Gpu& g = *gpu_;
     g.opaque.clear();
     g.blended.clear();
     g.casters.clear();
+    g.boneMatrices.clear();
+    g.boneNormals.clear();
     for (MeshRenderer* m : g.meshes) {
         if (!m->mesh || m->mesh->indices.empty()) continue;
         DrawItem item;
         item.renderer = m;
         item.mesh = g.upload(*m->mesh);
         item.shadowMesh = m->mesh->shadowMesh ? g.upload(*m->mesh->shadowMesh) : item.mesh;
-        item.model = drawMatrixOf(m->object());
-        item.center = Vec3(item.model * Vec4(item.mesh->center, 1));
-        item.radius = item.mesh->radius * maxScale(item.model);
+        if (m->bones.empty()) {
+            item.model = drawMatrixOf(m->object());
+            item.center = Vec3(item.model * Vec4(item.mesh->center, 1));
+            item.radius = item.mesh->radius * maxScale(item.model);
+        } else {
+            poseBones(item);
+        }
         item.layerBit = 1u << (m->object().layer & 31);
         const Material& mat = m->material;
-        std::uint64_t variant = (mat.lit ? kLit : 0);
+        std::uint64_t variant = (mat.lit ? kLit : 0) | (item.boneCount ? kSkinned : 0);
         std::uint64_t texture = mat.texture ? g.textures.get(mat.texture) : 0;
         item.key = variant << 48 | (texture & 0xFFFFFF) << 24 | (item.mesh->vao & 0xFFFFFF);
         if (m->castShadows) g.casters.push_back(item);
@@ -90,9 +119,21 @@ void Renderer::drawCasters(bool staticOnes) {
     Gpu& g = *gpu_;
     Frustum frustum(g.lightMatrix);
     unsigned boundVao = 0;
+    int boundProgram = -1;
     for (const DrawItem& item : g.casters) {
         if (item.renderer->isStatic != staticOnes || !frustum.sees(item.center, item.radius)) continue;
-        glUniformMatrix4fv(g.depth.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        bool skinned = item.boneCount > 0;
+        const DepthProgram& p = g.depthProgram(skinned);
+        if (boundProgram != static_cast<int>(skinned)) {
+            boundProgram = skinned;
+            glUseProgram(p.id);
+            glUniformMatrix4fv(p.lightMatrix, 1, GL_FALSE, glm::value_ptr(g.lightMatrix));
+        }
+        if (skinned)
+            glUniformMatrix4fv(p.bones, item.boneCount, GL_FALSE,
+                               glm::value_ptr(g.boneMatrices[item.firstBone]));
+        else
+            glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
         if (item.shadowMesh->vao != boundVao) glBindVertexArray(boundVao = item.shadowMesh->vao);
         glDrawElements(GL_TRIANGLES, item.shadowMesh->indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats_.drawCalls;
@@ -117,8 +158,6 @@ void Renderer::renderShadows(const Light* light) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-    glUseProgram(g.depth.id);
-    glUniformMatrix4fv(g.depth.lightMatrix, 1, GL_FALSE, glm::value_ptr(g.lightMatrix));
 
     if (anyStatic && (staticShadowsDirty_ || g.staticLightMatrix != g.lightMatrix)) {
         g.ensureShadowMap(g.staticShadow, kShadowMapSize);
@@ -243,7 +282,7 @@ void Renderer::drawItems(const std::vector<DrawItem>& items, const Camera& camer
     for (const DrawItem& item : items) {
         if (!(camera.layerMask & item.layerBit) || !frustum.sees(item.center, item.radius)) continue;
         const Material& mat = item.renderer->material;
-        int variant = (mat.lit ? kLit : 0);
+        int variant = (mat.lit ? kLit : 0) | (item.boneCount ? kSkinned : 0);
         if (mat.lit && mat.receiveShadows) variant |= shadowBit;
         const WorldProgram& p = g.worldProgram(variant);
         if (variant != boundProgram) {
@@ -278,9 +317,16 @@ void Renderer::drawItems(const std::vector<DrawItem>& items, const Camera& camer
         Color c = mat.color;
         if (!mat.transparent) c.a = 1;
         Vec3 emissive = linear(mat.emissive) * mat.emissive.a;
-        glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
-        glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
-        glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        if (item.boneCount) {
+            glUniformMatrix4fv(p.bones, item.boneCount, GL_FALSE,
+                               glm::value_ptr(g.boneMatrices[item.firstBone]));
+            glUniformMatrix3fv(p.boneNormals, item.boneCount, GL_FALSE,
+                               glm::value_ptr(g.boneNormals[item.firstBone]));
+        } else {
+            glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
+            glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
+            glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        }
         glUniform4f(p.color, c.r, c.g, c.b, c.a);
         glUniform3fv(p.emissive, 1, glm::value_ptr(emissive));
         if (item.mesh->vao != boundVao) glBindVertexArray(boundVao = item.mesh->vao);
