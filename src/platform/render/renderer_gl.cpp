@@ -153,6 +153,8 @@ void Renderer::Gpu::init() {
     flat.id = link(kFlatVertexShader, kFlatFragmentShader);
     flat.viewProj = glGetUniformLocation(flat.id, "uViewProj");
     flat.texture = glGetUniformLocation(flat.id, "uTexture");
+    flatColour.id = link(kFlatVertexShader, kFlatFragmentShader, "#define UNTEXTURED\n");
+    flatColour.viewProj = glGetUniformLocation(flatColour.id, "uViewProj");
     sky.id = link(kSkyVertexShader, kSkyFragmentShader);
     sky.top = glGetUniformLocation(sky.id, "uTop");
     sky.bottom = glGetUniformLocation(sky.id, "uBottom");
@@ -184,6 +186,7 @@ void Renderer::Gpu::release() {
     for (WorldProgram& w : world)
         if (w.id) glDeleteProgram(w.id);
     glDeleteProgram(flat.id);
+    glDeleteProgram(flatColour.id);
     glDeleteProgram(sky.id);
     glDeleteProgram(depth.id);
     if (skinnedDepth.id) glDeleteProgram(skinnedDepth.id);
@@ -213,9 +216,9 @@ const WorldProgram& Renderer::Gpu::worldProgram(int variant) {
     if (w.id) return w;
     std::string defines;
     if (variant & kLit) defines += "#define LIT\n";
-    // Every world program samples its texture (white when a material has none):
-    // half the programs to build, which software drivers take long over.
-    defines += "#define TEXTURED\n";
+    // A texture fetch is a good part of a software rasteriser's pixel: only
+    // the materials that have one pay for it.
+    if (variant & kTextured) defines += "#define TEXTURED\n";
     if (variant & kShadowed) defines += "#define SHADOWED\n";
     if (variant & kSkinned) defines += boneDefines();
     w.id = link(kWorldVertexShader, kWorldFragmentShader, defines);

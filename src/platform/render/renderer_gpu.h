@@ -115,8 +115,8 @@ struct Renderer::Gpu {
     std::vector<LineRenderer*> lines;
     std::vector<ParticleSystem*> particles;
 
-    WorldProgram world[8];  // by kLit | kShadowed
-    FlatProgram flat;
+    WorldProgram world[16];        // by WorldVariant bits
+    FlatProgram flat, flatColour;  // the second for untextured quads
     SkyProgram sky;
     DepthProgram depth, skinnedDepth;
     unsigned emptyVao = 0;
@@ -152,7 +152,7 @@ struct Renderer::Gpu {
     void streamFlat(const FlatVertex* vertices, size_t count);
 };
 
-enum WorldVariant { kLit = 1, kSkinned = 2, kShadowed = 4 };
+enum WorldVariant { kLit = 1, kSkinned = 2, kShadowed = 4, kTextured = 8 };
 
 // The world matrix to draw an object with, physics' draw poses applied.
 Mat4 drawMatrixOf(const Object& object);

@@ -48,6 +48,11 @@ void byDistance(const std::vector<DrawItem>& items, Vec3 eye, std::vector<DrawIt
     for (DrawItem& d : out) d.distance = glm::distance(d.center, eye);
 }
 
+// The program an item's material asks for, shadows aside.
+int variantOf(const Material& mat, const DrawItem& item) {
+    return (mat.lit ? kLit : 0) | (item.boneCount ? kSkinned : 0) | (mat.texture ? kTextured : 0);
+}
+
 void setCulling(bool doubleSided, int& current) {
     int want = doubleSided ? 0 : 1;
     if (want == current) return;
@@ -105,7 +110,7 @@ void Renderer::collect() {
         }
         item.layerBit = 1u << (m->object().layer & 31);
         const Material& mat = m->material;
-        std::uint64_t variant = (mat.lit ? kLit : 0) | (item.boneCount ? kSkinned : 0);
+        auto variant = static_cast<std::uint64_t>(variantOf(mat, item));
         std::uint64_t texture = mat.texture ? g.textures.get(mat.texture) : 0;
         item.key = variant << 48 | (texture & 0xFFFFFF) << 24 | (item.mesh->vao & 0xFFFFFF);
         if (m->castShadows) g.casters.push_back(item);
@@ -190,7 +195,11 @@ void Renderer::renderShadows(const Light* light) {
 
 void Renderer::drawSky(const Camera& camera) {
     Gpu& g = *gpu_;
-    glDisable(GL_DEPTH_TEST);
+    // Drawn after the opaque world, at the far plane: only the pixels nothing
+    // else covers are shaded.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glUseProgram(g.sky.id);
@@ -229,10 +238,7 @@ void Renderer::renderCamera(Camera& camera, const Light* light) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
-        case CameraClear::Sky:
-            drawSky(camera);
-            glClear(GL_DEPTH_BUFFER_BIT);
-            break;
+        case CameraClear::Sky:  // drawn behind the opaque world below
         case CameraClear::DepthOnly:
             glClear(GL_DEPTH_BUFFER_BIT);
             break;
@@ -249,6 +255,7 @@ void Renderer::renderCamera(Camera& camera, const Light* light) {
     std::stable_sort(g.cameraOpaque.begin(), g.cameraOpaque.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
     drawItems(g.cameraOpaque, camera, viewProj, light);
+    if (camera.clear == CameraClear::Sky) drawSky(camera);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -274,7 +281,7 @@ void Renderer::drawItems(const std::vector<DrawItem>& items, const Camera& camer
     int shadowBit = g.haveShadow ? kShadowed : 0;
     int boundProgram = -1, culling = -1;
     unsigned boundTexture = ~0u, boundVao = 0;
-    bool preparedProgram[8] = {};
+    bool preparedProgram[16] = {};
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, g.haveShadow ? g.shadowTexture : 0);
     glActiveTexture(GL_TEXTURE0);
@@ -282,7 +289,7 @@ void Renderer::drawItems(const std::vector<DrawItem>& items, const Camera& camer
     for (const DrawItem& item : items) {
         if (!(camera.layerMask & item.layerBit) || !frustum.sees(item.center, item.radius)) continue;
         const Material& mat = item.renderer->material;
-        int variant = (mat.lit ? kLit : 0) | (item.boneCount ? kSkinned : 0);
+        int variant = variantOf(mat, item);
         if (mat.lit && mat.receiveShadows) variant |= shadowBit;
         const WorldProgram& p = g.worldProgram(variant);
         if (variant != boundProgram) {
