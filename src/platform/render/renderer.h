@@ -77,6 +77,8 @@ private:
     void drawLines(const Camera& camera, const Mat4& viewProj);
     void drawParticles(const Camera& camera, const Mat4& viewProj);
     void renderUi();
+    void collectUiCovers();
+    void stampUiCovers();
 
     Window& window_;
     UiDrawList ui_;

@@ -2,7 +2,9 @@
 // The renderer's GL side, shared by its source files. GL names are plain
 // unsigned ints here so that no GL header leaks out of the .cpp files.
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -139,6 +141,22 @@ struct Renderer::Gpu {
     std::vector<FlatVertex> flatVertices;
     std::vector<Camera*> cameraOrder;
     std::vector<UiBatch> uiBatches;
+    // Where opaque widgets will cover the window, so that the world leaves it unshaded.
+    std::vector<FlatVertex> uiCovers;
+    struct OpaqueArea {
+        const Image* image;
+        unsigned version;
+        Vec4 uv;
+        bool operator<(const OpaqueArea& o) const {
+            return std::tie(image, version, uv.x, uv.y, uv.z, uv.w) <
+                   std::tie(o.image, o.version, o.uv.x, o.uv.y, o.uv.z, o.uv.w);
+        }
+    };
+    struct Opacity {
+        std::weak_ptr<Image> image;
+        bool opaque = false;
+    };
+    std::map<OpaqueArea, Opacity> opaqueAreas;  // whether an image's rect has only opaque texels
     long frames = 0;
 
     // renderer_gl.cpp

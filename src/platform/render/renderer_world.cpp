@@ -243,6 +243,10 @@ void Renderer::renderCamera(Camera& camera, const Light* light) {
             glClear(GL_DEPTH_BUFFER_BIT);
             break;
     }
+    if (!camera.target) {
+        stampUiCovers();
+        glViewport(x, y, w, h);
+    }
 
     Mat4 viewProj = camera.projectionMatrix() * camera.viewMatrix();
     glEnable(GL_DEPTH_TEST);
