@@ -28,11 +28,18 @@ void scissorOf(const Screen& screen, const Vec4& clip, int out[4]) {
 constexpr double kLeastCoverPixels = 20000;  // smaller widgets hide too little to be worth a look
 constexpr size_t kMostOpaqueAreas = 4096;    // remembered texel rects before starting afresh
 
-// The canvas-to-clip matrix of the widget layer; `nearPlane` puts its quads at the nearest depth.
-Mat4 uiProjection(const Screen& screen, int pw, int ph, bool nearPlane) {
+// Widget quads stand in front of the whole world, each later one a step
+// nearer, so that an opaque quad's mark hides the world and the quads before it.
+constexpr float kUiDepthStep = 1.0f / (1 << 20);  // sixteen steps of a 24-bit depth buffer
+
+float uiDepthOf(size_t index, size_t count) { return static_cast<float>(count - index) * kUiDepthStep; }
+
+// Canvas units to clip space: the canvas's scale over half the window; a
+// vertex's z of twice its depth lands on that depth.
+Mat4 uiProjection(const Screen& screen, int pw, int ph) {
     float sx = screen.scale() * 2 / static_cast<float>(pw), sy = screen.scale() * 2 / static_cast<float>(ph);
     Mat4 m = glm::scale(Mat4(1), Vec3(sx, sy, 1));
-    if (nearPlane) m[3][2] = -1;
+    m[3][2] = -1;
     return m;
 }
 
@@ -73,7 +80,8 @@ void Renderer::collectUiCovers() {
     g.uiCovers.clear();
     const Screen& screen = engine().screen();
     double pixelsPerUnit = screen.scale();
-    for (const UiQuad& q : ui_.quads) {
+    for (size_t n = 0; n < ui_.quads.size(); ++n) {
+        const UiQuad& q = ui_.quads[n];
         if (q.color.a < 1 || q.target) continue;
         Vec2 across(q.transform[0]), down(q.transform[1]);
         bool upright = across.y == 0 && down.x == 0;
@@ -110,25 +118,26 @@ void Renderer::collectUiCovers() {
         }
         for (int i : {0, 1, 2, 0, 2, 3}) {
             FlatVertex v{};
-            v.position = Vec3(corners[i], 0);
+            v.position = Vec3(corners[i], 2 * uiDepthOf(n, ui_.quads.size()));
             g.uiCovers.push_back(v);
         }
     }
 }
 
-// Marks the covered pixels nearest in depth: the world then shades none of them.
+// Marks the covered pixels in front of the world: it then shades none of them,
+// nor do the widget quads beneath.
 void Renderer::stampUiCovers() {
     Gpu& g = *gpu_;
     if (g.uiCovers.empty()) return;
     glViewport(0, 0, window_.pixelWidth(), window_.pixelHeight());
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_ALWAYS);
+    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glUseProgram(g.flatColour.id);
-    Mat4 projection = uiProjection(engine().screen(), window_.pixelWidth(), window_.pixelHeight(), true);
+    Mat4 projection = uiProjection(engine().screen(), window_.pixelWidth(), window_.pixelHeight());
     glUniformMatrix4fv(g.flatColour.viewProj, 1, GL_FALSE, glm::value_ptr(projection));
     g.streamFlat(g.uiCovers.data(), g.uiCovers.size());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(g.uiCovers.size()));
@@ -145,8 +154,10 @@ void Renderer::renderUi() {
     g.flatVertices.clear();
 
     static constexpr Vec2 kCorners[4] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
-    for (const UiQuad& q : ui_.quads) {
+    for (size_t n = 0; n < ui_.quads.size(); ++n) {
+        const UiQuad& q = ui_.quads[n];
         if (q.color.a <= 0) continue;
+        float z = 2 * uiDepthOf(n, ui_.quads.size());
         unsigned texture = g.white;
         Vec4 uv = q.uv;
         if (q.target) {
@@ -175,7 +186,7 @@ void Renderer::renderUi() {
         for (int i : {0, 1, 2, 0, 2, 3}) {
             FlatVertex v;
             Vec3 p = q.transform * Vec3(kCorners[i], 1);
-            v.position = Vec3(p.x, p.y, 0);
+            v.position = Vec3(p.x, p.y, z);
             v.uv = uvs[i];
             std::copy(color, color + 4, v.color);
             g.flatVertices.push_back(v);
@@ -187,12 +198,13 @@ void Renderer::renderUi() {
     int pw = window_.pixelWidth(), ph = window_.pixelHeight();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, pw, ph);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);  // the covers' marks hold back what lies under them
+    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // Canvas units to clip space: the canvas's scale over half the window.
-    Mat4 projection = uiProjection(screen, pw, ph, false);
+    Mat4 projection = uiProjection(screen, pw, ph);
     glUseProgram(g.flat.id);
     glUniformMatrix4fv(g.flat.viewProj, 1, GL_FALSE, glm::value_ptr(projection));
     glUniform1i(g.flat.texture, 0);
@@ -211,6 +223,8 @@ void Renderer::renderUi() {
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
 }
 
 }  // namespace qb

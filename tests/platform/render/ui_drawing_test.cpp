@@ -159,8 +159,12 @@ TEST(UiDrawing, OnlyWhollyOpaqueWidgetsHideTheWorldBehindThem) {
         UiQuad q = flat({0, 0}, {800, 400}, Color(1, 1, 1, c.alpha));
         q.image = c.image;
         if (c.clipped) q.clip = Vec4(-640, 360, 0, -360);
-        Image shot = drawQuads(e, {q});
-        EXPECT_EQ(e.renderer->stats().drawCalls, c.hides ? 3 : 2);  // the card, the quad, and any cover
+        // A quad drawn after the cover still shows over it.
+        Image shot = drawQuads(e, {q, flat({-200, 0}, {60, 60}, Color::hex(0xF0503C))});
+        EXPECT_EQ(pixelAt(shot, 220, 180).r, 0xF0);
+        EXPECT_EQ(pixelAt(shot, 220, 180).g, 0x50);
+        // The card, any cover, and a batch of quads for each texture and clip.
+        EXPECT_EQ(e.renderer->stats().drawCalls, 1 + (c.hides ? 1 : 0) + (c.image || c.clipped ? 2 : 1));
         // The corner texel's block: the top left eighth of the quad, 800x400 units at half scale.
         Rgb corner = pixelAt(shot, 320 - 200 + 25, 180 - 100 + 25), middle = pixelAt(shot, 320, 180);
         if (c.clipped) {
