@@ -70,6 +70,7 @@ private:
     Light* mainLight() const;
     void renderShadows(const Light* light);
     void drawCasters(bool staticOnes);
+    void markShadowTexels(const DrawItem& caster);
     void renderCamera(Camera& camera, const Light* light);
     void drawSky(const Camera& camera);
     void drawItems(const std::vector<DrawItem>& items, const Camera& camera, const Mat4& viewProj,

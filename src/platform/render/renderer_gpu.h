@@ -129,6 +129,10 @@ struct Renderer::Gpu {
     TextureCache textures;
 
     ShadowMap staticShadow, shadow;
+    // Texels of `shadow` that moving casters may have drawn over since it was
+    // last a copy of `staticShadow` (x0, y0, x1, y1); all of it when it is not one.
+    int shadowDirty[4] = {0, 0, 0, 0};
+    bool shadowAllDirty = true;
     Mat4 staticLightMatrix{0};
     bool haveShadow = false;
     unsigned shadowTexture = 0;  // the map the cameras sample this frame

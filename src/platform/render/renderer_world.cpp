@@ -19,6 +19,7 @@ namespace {
 constexpr int kShadowMapSize = 1024;
 constexpr float kShadowSlopeBias = 2.0f;  // polygon offset against shadow acne
 constexpr float kShadowConstantBias = 4.0f;
+constexpr int kShadowMargin = 2;  // texels round a caster's square, for rounding and the offset
 
 Vec3 linear(Color c) { return {c.r * c.r, c.g * c.g, c.b * c.b}; }
 
@@ -120,6 +121,30 @@ void Renderer::collect() {
               [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
 }
 
+// Widens the moving casters' rect of the shadow map by the texels this one can touch.
+void Renderer::markShadowTexels(const DrawItem& caster) {
+    Gpu& g = *gpu_;
+    Vec4 clip = g.lightMatrix * Vec4(caster.center, 1);
+    // The sun's view is orthographic: a sphere's shadow lies within a square as wide.
+    const Mat4& m = g.lightMatrix;
+    float reach = caster.radius * std::max(glm::length(Vec3(m[0][0], m[1][0], m[2][0])),
+                                           glm::length(Vec3(m[0][1], m[1][1], m[2][1])));
+    auto texel = [](float ndc) { return (ndc * 0.5f + 0.5f) * kShadowMapSize; };
+    float half = reach * 0.5f * kShadowMapSize;
+    int* d = g.shadowDirty;
+    auto lo = [&](float v) { return std::max(0, static_cast<int>(std::floor(v - half)) - kShadowMargin); };
+    auto hi = [&](float v) {
+        return std::min(kShadowMapSize, static_cast<int>(std::ceil(v + half)) + kShadowMargin);
+    };
+    int x0 = lo(texel(clip.x)), y0 = lo(texel(clip.y)), x1 = hi(texel(clip.x)), y1 = hi(texel(clip.y));
+    if (x0 >= x1 || y0 >= y1) return;
+    bool empty = d[0] >= d[2] || d[1] >= d[3];
+    d[0] = empty ? x0 : std::min(d[0], x0);
+    d[1] = empty ? y0 : std::min(d[1], y0);
+    d[2] = empty ? x1 : std::max(d[2], x1);
+    d[3] = empty ? y1 : std::max(d[3], y1);
+}
+
 void Renderer::drawCasters(bool staticOnes) {
     Gpu& g = *gpu_;
     Frustum frustum(g.lightMatrix);
@@ -141,6 +166,7 @@ void Renderer::drawCasters(bool staticOnes) {
             glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
         if (item.shadowMesh->vao != boundVao) glBindVertexArray(boundVao = item.shadowMesh->vao);
         glDrawElements(GL_TRIANGLES, item.shadowMesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        if (!staticOnes) markShadowTexels(item);
         ++stats_.drawCalls;
     }
 }
@@ -171,19 +197,26 @@ void Renderer::renderShadows(const Light* light) {
         drawCasters(true);
         g.staticLightMatrix = g.lightMatrix;
         staticShadowsDirty_ = false;
+        g.shadowAllDirty = true;
         ++stats_.shadowRenders;
     }
+    if (g.shadow.size != kShadowMapSize) g.shadowAllDirty = true;
     g.ensureShadowMap(g.shadow, kShadowMapSize);
     if (anyDynamic || !anyStatic) {
-        if (anyStatic) {
-            // Start from the kept static shadows and add the moving casters.
+        int* d = g.shadowDirty;
+        if (anyStatic && g.shadowAllDirty) d[0] = d[1] = 0, d[2] = d[3] = kShadowMapSize;
+        if (anyStatic && d[0] < d[2] && d[1] < d[3]) {
+            // Start from the kept static shadows, copied back where the moving
+            // casters drew last time, and add the moving casters.
             glBindFramebuffer(GL_READ_FRAMEBUFFER, g.staticShadow.fbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.shadow.fbo);
-            glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize, kShadowMapSize,
-                              GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+            glBlitFramebuffer(d[0], d[1], d[2], d[3], d[0], d[1], d[2], d[3], GL_DEPTH_BUFFER_BIT,
+                              GL_NEAREST);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, g.shadow.fbo);
         if (!anyStatic) glClear(GL_DEPTH_BUFFER_BIT);
+        g.shadowAllDirty = !anyStatic;
+        d[0] = d[1] = d[2] = d[3] = 0;
         drawCasters(false);
         ++stats_.shadowRenders;
     }

@@ -94,6 +94,33 @@ TEST(SceneDrawing, StaticShadowsAreDrawnOnceAndKept) {
     EXPECT_EQ(e.renderer->stats().shadowRenders, 1);
 }
 
+TEST(SceneDrawing, AMovingCastersShadowLeavesNoTraceWhereItWas) {
+    const Vec3 first{-2.5f, 0.3f, 0}, second{2.5f, 0.3f, -2};
+    auto build = [](Vec3 at) {
+        return [at](Scene& s) {
+            buildLitBox(s, true);
+            s.find("Box")->get<MeshRenderer>()->isStatic = true;
+            addMesh(s, "Mover", Mesh::box({0.6f, 0.6f, 0.6f}), Color::hex(0xFFFFFF), at);
+        };
+    };
+    DrawingEngine moved(kWidth, kHeight, build(first));
+    // Where the mover's shadow falls at first: beside it, away from the light.
+    Vec3 firstShadow = first + Vec3(0, 0.3f, 0) + kLightTravel * (0.6f / -kLightTravel.y) + Vec3(-0.1f, 0, 0);
+    Image before = moved.frames(2);
+    EXPECT_LT(seen(moved, before, firstShadow).brightness() + 60,
+              seen(moved, before, {-2.5f, 0, -2.5f}).brightness());
+    moved.scene().find("Mover")->setPosition(second);
+    Image after = moved.frames(2);
+    // The same as a mover that was always at its second place: the map is whole again.
+    DrawingEngine still(kWidth, kHeight, build(second));
+    Image reference = still.frames(2);
+    Vec3 boxShadow = Vec3(0, 1, 0) + kLightTravel * (1.0f / -kLightTravel.y) + Vec3(-0.2f, 0, 0);
+    Vec3 secondShadow =
+        second + Vec3(0, 0.3f, 0) + kLightTravel * (0.6f / -kLightTravel.y) + Vec3(-0.1f, 0, 0);
+    for (Vec3 p : {firstShadow, boxShadow, secondShadow})
+        EXPECT_EQ(seen(moved, after, p).brightness(), seen(still, reference, p).brightness());
+}
+
 TEST(SceneDrawing, UnlitColoursComeOutExactly) {
     const unsigned palette[] = {0x1B1F3B, 0x3A3F8F, 0xFFF6E0, 0x6EC828, 0x38A8F0, 0xFFC531, 0xF0503C};
     for (unsigned hex : palette) {
