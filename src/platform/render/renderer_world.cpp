@@ -19,7 +19,8 @@ namespace {
 constexpr int kShadowMapSize = 1024;
 constexpr float kShadowSlopeBias = 2.0f;  // polygon offset against shadow acne
 constexpr float kShadowConstantBias = 4.0f;
-constexpr int kShadowMargin = 2;  // texels round a caster's square, for rounding and the offset
+constexpr int kShadowMargin = 2;   // texels round a caster's square, for rounding and the offset
+constexpr int kLeastPartCopy = 8;  // a part of the map copied alone is at most this fraction of it
 
 Vec3 linear(Color c) { return {c.r * c.r, c.g * c.g, c.b * c.b}; }
 
@@ -204,7 +205,10 @@ void Renderer::renderShadows(const Light* light) {
     g.ensureShadowMap(g.shadow, kShadowMapSize);
     if (anyDynamic || !anyStatic) {
         int* d = g.shadowDirty;
-        if (anyStatic && g.shadowAllDirty) d[0] = d[1] = 0, d[2] = d[3] = kShadowMapSize;
+        // A copy of the whole map is a plain memory copy; a part of it costs
+        // more for each texel, so only small parts are copied on their own.
+        bool large = (d[2] - d[0]) * (d[3] - d[1]) > kShadowMapSize * kShadowMapSize / kLeastPartCopy;
+        if (anyStatic && (g.shadowAllDirty || large)) d[0] = d[1] = 0, d[2] = d[3] = kShadowMapSize;
         if (anyStatic && d[0] < d[2] && d[1] < d[3]) {
             // Start from the kept static shadows, copied back where the moving
             // casters drew last time, and add the moving casters.
