@@ -1,6 +1,9 @@
 #include "content/art/block_figure.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "content/art/palette.h"
 #include "menu/figure_skin.h"
@@ -50,18 +53,19 @@ const Parts& parts() {
     });
 }
 
-Material matte(Color c) {
-    Material m;
-    m.color = c;
-    return m;
-}
-
-Object& part(Scene& s, Object& parent, const char* name, Vec3 at, const MeshPtr& mesh, Material mat) {
-    Object& o = s.create(name, &parent);
-    o.setLocalPosition(at);
-    if (mesh) o.add<MeshRenderer>(mesh, std::move(mat));
-    return o;
-}
+// A figure's mesh by what it is made of, so that like figures share one.
+struct PartKey {
+    const Mesh* mesh;
+    int bone;
+    bool garment;
+    float at[3], color[4];
+    bool operator<(const PartKey& o) const {
+        return std::tie(mesh, bone, garment, at[0], at[1], at[2], color[0], color[1], color[2], color[3]) <
+               std::tie(o.mesh, o.bone, o.garment, o.at[0], o.at[1], o.at[2], o.color[0], o.color[1],
+                        o.color[2], o.color[3]);
+    }
+};
+using FigureMeshes = std::map<std::vector<PartKey>, MeshPtr>;
 
 Object& joint(Scene& s, Object& parent, const char* name, Vec3 at) {
     Object& o = s.create(name, &parent);
@@ -71,42 +75,69 @@ Object& joint(Scene& s, Object& parent, const char* name, Vec3 at) {
 
 }  // namespace
 
+void FigureMesh::add(Object& joint, Vec3 at, const MeshPtr& mesh, Color color, bool garment) {
+    auto it = std::find(joints_.begin(), joints_.end(), &joint);
+    auto bone = static_cast<std::uint8_t>(it - joints_.begin());
+    if (it == joints_.end()) joints_.push_back(&joint);
+    Mesh::Part p;
+    p.mesh = mesh.get();
+    p.transform = glm::translate(Mat4(1), at);
+    p.color = color;
+    p.bone = bone;
+    p.textured = garment;
+    parts_.push_back(p);
+}
+
+MeshRenderer& FigureMesh::finish(Object& holder, const ImagePtr& kit) {
+    std::vector<PartKey> key;
+    for (const Mesh::Part& p : parts_) {
+        const Vec4& at = p.transform[3];
+        key.push_back(
+            {p.mesh, p.bone, p.textured, {at.x, at.y, at.z}, {p.color.r, p.color.g, p.color.b, p.color.a}});
+    }
+    MeshPtr& mesh = Engine::current().shared<FigureMeshes>()[key];
+    if (!mesh) mesh = Mesh::merge(parts_);
+    Material m;
+    m.texture = kit;
+    auto& r = holder.add<MeshRenderer>(mesh, m);
+    for (Object* j : joints_) r.bones.push_back(*j);
+    return r;
+}
+
 Object& addBlockFigure(Scene& s, Object& parent, const FigureLook& look, bool animatorOnParent) {
     const Parts& p = parts();
-    Material kit = matte(Color(1, 1, 1));
-    kit.texture = look.kit;
-    Material skin = matte(look.skin);
+    const Color white(1, 1, 1);
+    FigureMesh figure;
 
     Object& root = s.create("SC_Character_WeightLifter", &parent);
     auto& skinComp = root.add<menu::FigureSkin>();
     Object& hips = joint(s, root, "Hips", {0, 0.36f, 0});
-    Object& torso = part(s, hips, "Torso", {0, 0.17f, 0}, p.torso, kit);
+    Object& torso = joint(s, hips, "Torso", {0, 0.17f, 0});
+    figure.add(torso, {0, 0, 0}, p.torso, white, true);
     Object& head = joint(s, torso, "Head", {0, 0.17f, 0});
-    part(s, head, "Face", {0, 0.14f, 0}, p.head, skin);
-    part(s, head, "Hair", {0, 0.3f, -0.01f}, p.hair, matte(look.hair));
-    part(s, head, "EyeL", {-0.065f, 0.16f, 0.142f}, p.eye, matte(kInk));
-    part(s, head, "EyeR", {0.065f, 0.16f, 0.142f}, p.eye, matte(kInk));
-    part(s, head, "Mouth", {0, 0.07f, 0.142f}, p.mouth, matte(Color::hex(0xA0463C)));
+    figure.add(head, {0, 0.14f, 0}, p.head, look.skin);
+    figure.add(head, {0, 0.3f, -0.01f}, p.hair, look.hair);
+    figure.add(head, {-0.065f, 0.16f, 0.142f}, p.eye, kInk);
+    figure.add(head, {0.065f, 0.16f, 0.142f}, p.eye, kInk);
+    figure.add(head, {0, 0.07f, 0.142f}, p.mouth, Color::hex(0xA0463C));
     auto arm = [&](const char* name, float side) -> Object& {
         Object& j = joint(s, torso, name, {side * 0.25f, 0.12f, 0});
-        Object& sleeve = part(s, j, "Sleeve", {0, -0.02f, 0}, p.sleeve, kit);
-        part(s, j, "Arm", {0, -0.16f, 0}, p.arm, skin);
-        skinComp.garments.push_back(sleeve.get<MeshRenderer>());
+        figure.add(j, {0, -0.02f, 0}, p.sleeve, white, true);
+        figure.add(j, {0, -0.16f, 0}, p.arm, look.skin);
         return j;
     };
     Object& armL = arm("ArmL", -1);
     Object& armR = arm("ArmR", 1);
     auto leg = [&](const char* name, float side) -> Object& {
         Object& j = joint(s, hips, name, {side * 0.09f, 0, 0});
-        Object& shorts = part(s, j, "Shorts", {0, -0.04f, 0}, p.shorts, kit);
-        part(s, j, "Leg", {0, -0.19f, 0}, p.leg, skin);
-        part(s, j, "Shoe", {0, -0.32f, 0.03f}, p.shoe, matte(kShoe));
-        skinComp.garments.push_back(shorts.get<MeshRenderer>());
+        figure.add(j, {0, -0.04f, 0}, p.shorts, white, true);
+        figure.add(j, {0, -0.19f, 0}, p.leg, look.skin);
+        figure.add(j, {0, -0.32f, 0.03f}, p.shoe, kShoe);
         return j;
     };
     Object& legL = leg("LegL", -1);
     Object& legR = leg("LegR", 1);
-    skinComp.garments.push_back(torso.get<MeshRenderer>());
+    skinComp.garments.push_back(&figure.finish(root, look.kit));
 
     Object& animHolder = animatorOnParent ? parent : root;
     Animator* a = animHolder.get<Animator>();

@@ -213,13 +213,21 @@ MeshPtr Mesh::merge(std::span<const Part> parts) {
     }
     m->vertices.reserve(vertices);
     m->indices.reserve(indices);
-    for (const Part& p : parts) m->append(*p.mesh, p.transform, p.color);
+    auto appendPart = [](Mesh& to, const Mesh& from, const Part& p, Color color) {
+        size_t first = to.vertices.size();
+        to.append(from, p.transform, color);
+        for (size_t i = first; i < to.vertices.size(); ++i) {
+            to.vertices[i].bone = p.bone;
+            to.vertices[i].textured = p.textured ? 1 : 0;
+        }
+    };
+    for (const Part& p : parts) appendPart(*m, *p.mesh, p, p.color);
     bool anyStandIn =
         std::any_of(parts.begin(), parts.end(), [](const Part& p) { return p.mesh->shadowMesh; });
     if (anyStandIn) {
         m->shadowMesh = std::make_shared<Mesh>();
         for (const Part& p : parts)
-            m->shadowMesh->append(p.mesh->shadowMesh ? *p.mesh->shadowMesh : *p.mesh, p.transform);
+            appendPart(*m->shadowMesh, p.mesh->shadowMesh ? *p.mesh->shadowMesh : *p.mesh, p, Color());
     }
     return m;
 }

@@ -16,6 +16,10 @@ struct Vertex {
     Vec3 normal{0, 1, 0};
     Vec2 uv{0};
     std::uint8_t color[4] = {255, 255, 255, 255};  // straight RGBA, multiplies the material
+    // For a skinned renderer: the bone that carries the vertex, and whether the
+    // material's texture shows on it (a figure's kit does, its face does not).
+    std::uint8_t bone = 0;
+    std::uint8_t textured = 1;
 };
 
 struct MeshGpu;  // the renderer's buffers for a mesh
@@ -52,7 +56,9 @@ public:
     struct Part {
         const Mesh* mesh = nullptr;
         Mat4 transform{1};
-        Color color;  // multiplies the part's vertex colours
+        Color color;            // multiplies the part's vertex colours
+        std::uint8_t bone = 0;  // the vertices' bone, `transform` being in its space
+        bool textured = true;
     };
     static MeshPtr merge(std::span<const Part> parts);
     void append(const Mesh& other, const Mat4& transform = Mat4(1), Color color = {});

@@ -116,6 +116,7 @@ void Renderer::draw() {
     window_.makeCurrent();
     window_.syncScreen(engine().screen());
     collect();
+    collectUiCovers();
     const Light* light = mainLight();
     renderShadows(light);
 

@@ -66,9 +66,11 @@ public:
 private:
     void registerExisting(Scene& scene);
     void collect();
+    void poseBones(DrawItem& item);
     Light* mainLight() const;
     void renderShadows(const Light* light);
     void drawCasters(bool staticOnes);
+    void markShadowTexels(const DrawItem& caster);
     void renderCamera(Camera& camera, const Light* light);
     void drawSky(const Camera& camera);
     void drawItems(const std::vector<DrawItem>& items, const Camera& camera, const Mat4& viewProj,
@@ -76,6 +78,8 @@ private:
     void drawLines(const Camera& camera, const Mat4& viewProj);
     void drawParticles(const Camera& camera, const Mat4& viewProj);
     void renderUi();
+    void collectUiCovers();
+    void stampUiCovers();
 
     Window& window_;
     UiDrawList ui_;

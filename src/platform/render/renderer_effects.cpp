@@ -53,11 +53,8 @@ void Renderer::drawLines(const Camera& camera, const Mat4& viewProj) {
     }
     if (g.flatVertices.empty()) return;
     glDisable(GL_CULL_FACE);
-    glUseProgram(g.flat.id);
-    glUniformMatrix4fv(g.flat.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform1i(g.flat.texture, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, g.white);
+    glUseProgram(g.flatColour.id);
+    glUniformMatrix4fv(g.flatColour.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     g.streamFlat(g.flatVertices.data(), g.flatVertices.size());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(g.flatVertices.size()));
     ++stats_.drawCalls;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/render_target.h"
 #include "platform/render/renderer_gpu.h"
 
@@ -121,6 +122,15 @@ void setVertexLayout() {
     attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
     attribute(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    // The bone and the texture switch, read as the whole numbers they are.
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(
+        4, 2, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(Vertex),
+        reinterpret_cast<const void*>(offsetof(Vertex, bone)));  // NOLINT(performance-no-int-to-ptr)
+}
+
+std::string boneDefines() {
+    return "#define SKINNED\n#define MAX_BONES " + std::to_string(MeshRenderer::kMaxBones) + "\n";
 }
 
 }  // namespace
@@ -143,6 +153,8 @@ void Renderer::Gpu::init() {
     flat.id = link(kFlatVertexShader, kFlatFragmentShader);
     flat.viewProj = glGetUniformLocation(flat.id, "uViewProj");
     flat.texture = glGetUniformLocation(flat.id, "uTexture");
+    flatColour.id = link(kFlatVertexShader, kFlatFragmentShader, "#define UNTEXTURED\n");
+    flatColour.viewProj = glGetUniformLocation(flatColour.id, "uViewProj");
     sky.id = link(kSkyVertexShader, kSkyFragmentShader);
     sky.top = glGetUniformLocation(sky.id, "uTop");
     sky.bottom = glGetUniformLocation(sky.id, "uBottom");
@@ -174,8 +186,10 @@ void Renderer::Gpu::release() {
     for (WorldProgram& w : world)
         if (w.id) glDeleteProgram(w.id);
     glDeleteProgram(flat.id);
+    glDeleteProgram(flatColour.id);
     glDeleteProgram(sky.id);
     glDeleteProgram(depth.id);
+    if (skinnedDepth.id) glDeleteProgram(skinnedDepth.id);
     glDeleteVertexArrays(1, &emptyVao);
     glDeleteVertexArrays(1, &flatVao);
     glDeleteBuffers(1, &flatVbo);
@@ -187,15 +201,26 @@ void Renderer::Gpu::release() {
     textures.release();
 }
 
+const DepthProgram& Renderer::Gpu::depthProgram(bool skinned) {
+    if (!skinned) return depth;
+    if (!skinnedDepth.id) {
+        skinnedDepth.id = link(kDepthVertexShader, kDepthFragmentShader, boneDefines());
+        skinnedDepth.lightMatrix = glGetUniformLocation(skinnedDepth.id, "uLightMatrix");
+        skinnedDepth.bones = glGetUniformLocation(skinnedDepth.id, "uBones");
+    }
+    return skinnedDepth;
+}
+
 const WorldProgram& Renderer::Gpu::worldProgram(int variant) {
     WorldProgram& w = world[variant];
     if (w.id) return w;
     std::string defines;
     if (variant & kLit) defines += "#define LIT\n";
-    // Every world program samples its texture (white when a material has none):
-    // half the programs to build, which software drivers take long over.
-    defines += "#define TEXTURED\n";
+    // A texture fetch is a good part of a software rasteriser's pixel: only
+    // the materials that have one pay for it.
+    if (variant & kTextured) defines += "#define TEXTURED\n";
     if (variant & kShadowed) defines += "#define SHADOWED\n";
+    if (variant & kSkinned) defines += boneDefines();
     w.id = link(kWorldVertexShader, kWorldFragmentShader, defines);
     auto at = [&](const char* name) { return glGetUniformLocation(w.id, name); };
     w.model = at("uModel");
@@ -213,6 +238,8 @@ const WorldProgram& Renderer::Gpu::worldProgram(int variant) {
     w.shadowTexel = at("uShadowTexel");
     w.texture = at("uTexture");
     w.shadowMap = at("uShadowMap");
+    w.bones = at("uBones");
+    w.boneNormals = at("uBoneNormals");
     glUseProgram(w.id);
     glUniform1i(w.texture, 0);
     glUniform1i(w.shadowMap, 1);
@@ -246,6 +273,11 @@ const MeshGpu* Renderer::Gpu::upload(Mesh& mesh) {
     Vec3 lo = mesh.boundsMin(), hi = mesh.boundsMax();
     g.center = (lo + hi) * 0.5f;
     g.radius = glm::length(hi - lo) * 0.5f;
+    g.boneReach.clear();
+    for (const Vertex& v : mesh.vertices) {
+        if (v.bone >= g.boneReach.size()) g.boneReach.resize(v.bone + 1, 0.0f);
+        g.boneReach[v.bone] = std::max(g.boneReach[v.bone], glm::length(v.position));
+    }
     mesh.gpuVersion = mesh.version;
     return &g;
 }

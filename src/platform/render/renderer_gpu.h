@@ -2,7 +2,9 @@
 // The renderer's GL side, shared by its source files. GL names are plain
 // unsigned ints here so that no GL header leaks out of the .cpp files.
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +22,7 @@ struct MeshGpu {
     int indexCount = 0;
     Vec3 center{0};  // bounding sphere, mesh space
     float radius = 0;
+    std::vector<float> boneReach;  // per bone, the farthest vertex from its origin
     std::weak_ptr<void> token;
     ~MeshGpu();
 };
@@ -36,6 +39,7 @@ struct WorldProgram {
     int model = -1, normalMatrix = -1, viewProj = -1, shadowMatrix = -1, color = -1, emissive = -1;
     int lightDir = -1, lightColor = -1, ambientSky = -1, ambientGround = -1, cameraPos = -1;
     int shadowStrength = -1, shadowTexel = -1, texture = -1, shadowMap = -1;
+    int bones = -1, boneNormals = -1;
 };
 
 struct FlatProgram {
@@ -50,7 +54,7 @@ struct SkyProgram {
 
 struct DepthProgram {
     unsigned id = 0;
-    int model = -1, lightMatrix = -1;
+    int model = -1, lightMatrix = -1, bones = -1;
 };
 
 // What the line, particle and UI passes send: positions already where they go.
@@ -86,6 +90,7 @@ struct DrawItem {
     std::uint64_t key = 0;  // sorts by program, then texture
     float distance = 0;     // to the camera, for blended ones
     unsigned layerBit = 1;
+    int firstBone = 0, boneCount = 0;  // a skinned one's matrices in Gpu::boneMatrices
 };
 
 // Textures of images, remade when an image's version changes.
@@ -112,10 +117,10 @@ struct Renderer::Gpu {
     std::vector<LineRenderer*> lines;
     std::vector<ParticleSystem*> particles;
 
-    WorldProgram world[8];  // by kLit | kShadowed
-    FlatProgram flat;
+    WorldProgram world[16];        // by WorldVariant bits
+    FlatProgram flat, flatColour;  // the second for untextured quads
     SkyProgram sky;
-    DepthProgram depth;
+    DepthProgram depth, skinnedDepth;
     unsigned emptyVao = 0;
     unsigned flatVao = 0, flatVbo = 0;
     size_t flatCapacity = 0;  // vertices the buffer holds
@@ -124,29 +129,52 @@ struct Renderer::Gpu {
     TextureCache textures;
 
     ShadowMap staticShadow, shadow;
+    // Texels of `shadow` that moving casters may have drawn over since it was
+    // last a copy of `staticShadow` (x0, y0, x1, y1); all of it when it is not one.
+    int shadowDirty[4] = {0, 0, 0, 0};
+    bool shadowAllDirty = true;
     Mat4 staticLightMatrix{0};
     bool haveShadow = false;
     unsigned shadowTexture = 0;  // the map the cameras sample this frame
     Mat4 lightMatrix{1};
 
     std::vector<DrawItem> opaque, blended, casters;
+    std::vector<Mat4> boneMatrices;  // this frame's, of every skinned renderer
+    std::vector<glm::mat3> boneNormals;
     std::vector<DrawItem> cameraOpaque, cameraBlended;
     std::vector<FlatVertex> flatVertices;
     std::vector<Camera*> cameraOrder;
     std::vector<UiBatch> uiBatches;
+    // Where opaque widgets will cover the window, so that the world leaves it unshaded.
+    std::vector<FlatVertex> uiCovers;
+    struct OpaqueArea {
+        const Image* image;
+        unsigned version;
+        Vec4 uv;
+        bool operator<(const OpaqueArea& o) const {
+            return std::tie(image, version, uv.x, uv.y, uv.z, uv.w) <
+                   std::tie(o.image, o.version, o.uv.x, o.uv.y, o.uv.z, o.uv.w);
+        }
+    };
+    struct Opacity {
+        std::weak_ptr<Image> image;
+        bool opaque = false;
+    };
+    std::map<OpaqueArea, Opacity> opaqueAreas;  // whether an image's rect has only opaque texels
     long frames = 0;
 
     // renderer_gl.cpp
     void init();
     void release();
     const WorldProgram& worldProgram(int variant);
+    const DepthProgram& depthProgram(bool skinned);  // the skinned one is built when first needed
     const MeshGpu* upload(Mesh& mesh);
     void ensureTarget(RenderTarget& target);
     void ensureShadowMap(ShadowMap& map, int size);
     void streamFlat(const FlatVertex* vertices, size_t count);
 };
 
-enum WorldVariant { kLit = 1, kShadowed = 4 };
+enum WorldVariant { kLit = 1, kSkinned = 2, kShadowed = 4, kTextured = 8 };
 
 // The world matrix to draw an object with, physics' draw poses applied.
 Mat4 drawMatrixOf(const Object& object);

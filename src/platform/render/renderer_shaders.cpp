@@ -18,16 +18,31 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vWorld;
-out vec4 vShadow;
+out vec3 vShadow;  // the shadow map's texture coordinates and depth
+#ifdef SKINNED
+// Each vertex rides on one bone: a jointed figure in a single draw.
+layout(location = 4) in vec2 aSkin;  // bone, 1 where the texture shows
+uniform mat4 uBones[MAX_BONES];
+uniform mat3 uBoneNormals[MAX_BONES];
+out float vTextured;
+#endif
 void main() {
+#ifdef SKINNED
+    int bone = int(aSkin.x);
+    vec4 world = uBones[bone] * vec4(aPosition, 1.0);
+    vNormal = uBoneNormals[bone] * aNormal;
+    vTextured = aSkin.y;
+#else
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
+#endif
+    vWorld = world.xyz;
     vUv = aUv;
     vColor = aColor;
 #ifdef SHADOWED
     // A nudge along the normal keeps lit faces from shadowing themselves.
-    vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * 0.04, 1.0);
+    vec4 shadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * 0.04, 1.0);
+    vShadow = shadow.xyz / shadow.w * 0.5 + 0.5;  // the sun's view is orthographic: linear across a face
 #endif
     gl_Position = uViewProj * world;
 }
@@ -40,7 +55,10 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vWorld;
-in vec4 vShadow;
+in vec3 vShadow;
+#ifdef SKINNED
+in float vTextured;
+#endif
 uniform vec4 uColor;
 uniform vec3 uEmissive;
 uniform sampler2D uTexture;
@@ -56,7 +74,7 @@ out vec4 fragColor;
 
 float shadowFactor() {
 #ifdef SHADOWED
-    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    vec3 p = vShadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // Four filtered taps: sixteen depth compares, a soft edge of about two texels.
     vec2 o = uShadowTexel * 0.75;
@@ -74,6 +92,9 @@ void main() {
     vec4 base = uColor * vColor;  // straight alpha
 #ifdef TEXTURED
     vec4 t = texture(uTexture, vUv);  // premultiplied
+#ifdef SKINNED
+    t = mix(vec4(1.0), t, vTextured);
+#endif
     base.rgb *= t.rgb / max(t.a, 1e-4);
     base.a *= t.a;
 #endif
@@ -87,7 +108,9 @@ void main() {
     float shadow = mix(1.0, shadowFactor(), uShadowStrength);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 view = normalize(uCameraPos - vWorld);
-    float rim = pow(1.0 - clamp(dot(n, view), 0.0, 1.0), 4.0) * 0.18;
+    float edge = 1.0 - clamp(dot(n, view), 0.0, 1.0);
+    edge *= edge;
+    float rim = edge * edge * 0.18;  // the fourth power, without pow's exp and log
     vec3 light = ambient + uLightColor * (direct * shadow + rim * shadow);
     vec3 color = sqrt(albedo * light + uEmissive);
     fragColor = vec4(color * base.a, base.a);
@@ -117,7 +140,13 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
+void main() {
+#ifdef UNTEXTURED
+    fragColor = vColor;
+#else
+    fragColor = texture(uTexture, vUv) * vColor;
+#endif
+}
 )";
 
 const char* const kSkyVertexShader = R"(
@@ -146,7 +175,13 @@ const char* const kDepthVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uLightMatrix;
+#ifdef SKINNED
+layout(location = 4) in vec2 aSkin;
+uniform mat4 uBones[MAX_BONES];
+void main() { gl_Position = uLightMatrix * uBones[int(aSkin.x)] * vec4(aPosition, 1.0); }
+#else
 void main() { gl_Position = uLightMatrix * uModel * vec4(aPosition, 1.0); }
+#endif
 )";
 
 const char* const kDepthFragmentShader = R"(

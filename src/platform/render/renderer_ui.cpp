@@ -25,6 +25,42 @@ void scissorOf(const Screen& screen, const Vec4& clip, int out[4]) {
     out[3] = std::max(0, bottom - top);
 }
 
+constexpr double kLeastCoverPixels = 20000;  // smaller widgets hide too little to be worth a look
+constexpr size_t kMostOpaqueAreas = 4096;    // remembered texel rects before starting afresh
+
+// Widget quads stand in front of the whole world, each later one a step
+// nearer, so that an opaque quad's mark hides the world and the quads before it.
+constexpr float kUiDepthStep = 1.0f / (1 << 20);  // sixteen steps of a 24-bit depth buffer
+
+float uiDepthOf(size_t index, size_t count) { return static_cast<float>(count - index) * kUiDepthStep; }
+
+// Canvas units to clip space: the canvas's scale over half the window; a
+// vertex's z of twice its depth lands on that depth.
+Mat4 uiProjection(const Screen& screen, int pw, int ph) {
+    float sx = screen.scale() * 2 / static_cast<float>(pw), sy = screen.scale() * 2 / static_cast<float>(ph);
+    Mat4 m = glm::scale(Mat4(1), Vec3(sx, sy, 1));
+    m[3][2] = -1;
+    return m;
+}
+
+// Whether every texel a quad can sample is opaque: its rect of the image and
+// the one texel round it that bilinear filtering reaches.
+bool opaqueTexels(const Image& image, Vec4 uv) {
+    auto span = [](float a, float b, int size, int& lo, int& hi) {
+        lo = std::max(0, static_cast<int>(std::floor(std::min(a, b) * size)) - 1);
+        hi = std::min(size - 1, static_cast<int>(std::ceil(std::max(a, b) * size)));
+    };
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    span(uv.x, uv.z, image.width, x0, x1);
+    span(uv.y, uv.w, image.height, y0, y1);
+    for (int y = y0; y <= y1; ++y) {
+        const std::uint8_t* row = const_cast<Image&>(image).row(y);
+        for (int x = x0; x <= x1; ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void premultipliedBytes(Color c, std::uint8_t out[4]) {
@@ -36,6 +72,79 @@ void premultipliedBytes(Color c, std::uint8_t out[4]) {
     out[3] = byte(a);
 }
 
+// The large widget quads that hide what is behind them entirely: opaque in
+// colour and in every texel, unclipped, and drawn magnified so that only the
+// image's own level is sampled.
+void Renderer::collectUiCovers() {
+    Gpu& g = *gpu_;
+    g.uiCovers.clear();
+    const Screen& screen = engine().screen();
+    double pixelsPerUnit = screen.scale();
+    for (size_t n = 0; n < ui_.quads.size(); ++n) {
+        const UiQuad& q = ui_.quads[n];
+        if (q.color.a < 1 || q.target) continue;
+        Vec2 across(q.transform[0]), down(q.transform[1]);
+        bool upright = across.y == 0 && down.x == 0;
+        if (q.clip && !upright) continue;
+        double wide = glm::length(across) * pixelsPerUnit, tall = glm::length(down) * pixelsPerUnit;
+        if (wide * tall < kLeastCoverPixels) continue;
+        if (q.image) {
+            const Image& img = *q.image;
+            double texelsWide = std::abs(q.uv.z - q.uv.x) * img.width,
+                   texelsTall = std::abs(q.uv.w - q.uv.y) * img.height;
+            if (texelsWide > wide || texelsTall > tall) continue;
+            Gpu::OpaqueArea key{&img, img.version, q.uv};
+            if (g.opaqueAreas.size() > kMostOpaqueAreas) g.opaqueAreas.clear();
+            auto [it, fresh] = g.opaqueAreas.try_emplace(key);
+            // A new image may take the address of one that is gone.
+            if (fresh || it->second.image.lock() != q.image) it->second = {q.image, opaqueTexels(img, q.uv)};
+            if (!it->second.opaque) continue;
+        }
+        static constexpr Vec2 kCorners[4] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
+        Vec2 corners[4];
+        for (int i = 0; i < 4; ++i) corners[i] = Vec2(q.transform * Vec3(kCorners[i], 1));
+        if (q.clip) {
+            // An upright quad cut by its clip is the rect they share.
+            const Vec4& c = *q.clip;
+            Vec2 lo =
+                glm::max(glm::min(corners[0], corners[2]), Vec2(std::min(c.x, c.z), std::min(c.y, c.w)));
+            Vec2 hi =
+                glm::min(glm::max(corners[0], corners[2]), Vec2(std::max(c.x, c.z), std::max(c.y, c.w)));
+            if (lo.x >= hi.x || lo.y >= hi.y) continue;
+            corners[0] = {lo.x, hi.y};
+            corners[1] = hi;
+            corners[2] = {hi.x, lo.y};
+            corners[3] = lo;
+        }
+        for (int i : {0, 1, 2, 0, 2, 3}) {
+            FlatVertex v{};
+            v.position = Vec3(corners[i], 2 * uiDepthOf(n, ui_.quads.size()));
+            g.uiCovers.push_back(v);
+        }
+    }
+}
+
+// Marks the covered pixels in front of the world: it then shades none of them,
+// nor do the widget quads beneath.
+void Renderer::stampUiCovers() {
+    Gpu& g = *gpu_;
+    if (g.uiCovers.empty()) return;
+    glViewport(0, 0, window_.pixelWidth(), window_.pixelHeight());
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(g.flatColour.id);
+    Mat4 projection = uiProjection(engine().screen(), window_.pixelWidth(), window_.pixelHeight());
+    glUniformMatrix4fv(g.flatColour.viewProj, 1, GL_FALSE, glm::value_ptr(projection));
+    g.streamFlat(g.uiCovers.data(), g.uiCovers.size());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(g.uiCovers.size()));
+    ++stats_.drawCalls;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 void Renderer::renderUi() {
     Gpu& g = *gpu_;
     if (ui_.quads.empty()) return;
@@ -45,8 +154,10 @@ void Renderer::renderUi() {
     g.flatVertices.clear();
 
     static constexpr Vec2 kCorners[4] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
-    for (const UiQuad& q : ui_.quads) {
+    for (size_t n = 0; n < ui_.quads.size(); ++n) {
+        const UiQuad& q = ui_.quads[n];
         if (q.color.a <= 0) continue;
+        float z = 2 * uiDepthOf(n, ui_.quads.size());
         unsigned texture = g.white;
         Vec4 uv = q.uv;
         if (q.target) {
@@ -75,7 +186,7 @@ void Renderer::renderUi() {
         for (int i : {0, 1, 2, 0, 2, 3}) {
             FlatVertex v;
             Vec3 p = q.transform * Vec3(kCorners[i], 1);
-            v.position = Vec3(p.x, p.y, 0);
+            v.position = Vec3(p.x, p.y, z);
             v.uv = uvs[i];
             std::copy(color, color + 4, v.color);
             g.flatVertices.push_back(v);
@@ -87,13 +198,13 @@ void Renderer::renderUi() {
     int pw = window_.pixelWidth(), ph = window_.pixelHeight();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, pw, ph);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);  // the covers' marks hold back what lies under them
+    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // Canvas units to clip space: the canvas's scale over half the window.
-    float sx = screen.scale() * 2 / static_cast<float>(pw), sy = screen.scale() * 2 / static_cast<float>(ph);
-    Mat4 projection = glm::scale(Mat4(1), Vec3(sx, sy, 1));
+    Mat4 projection = uiProjection(screen, pw, ph);
     glUseProgram(g.flat.id);
     glUniformMatrix4fv(g.flat.viewProj, 1, GL_FALSE, glm::value_ptr(projection));
     glUniform1i(g.flat.texture, 0);
@@ -112,6 +223,8 @@ void Renderer::renderUi() {
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
 }
 
 }  // namespace qb

@@ -19,6 +19,8 @@ namespace {
 constexpr int kShadowMapSize = 1024;
 constexpr float kShadowSlopeBias = 2.0f;  // polygon offset against shadow acne
 constexpr float kShadowConstantBias = 4.0f;
+constexpr int kShadowMargin = 2;   // texels round a caster's square, for rounding and the offset
+constexpr int kLeastPartCopy = 8;  // a part of the map copied alone is at most this fraction of it
 
 Vec3 linear(Color c) { return {c.r * c.r, c.g * c.g, c.b * c.b}; }
 
@@ -48,6 +50,11 @@ void byDistance(const std::vector<DrawItem>& items, Vec3 eye, std::vector<DrawIt
     for (DrawItem& d : out) d.distance = glm::distance(d.center, eye);
 }
 
+// The program an item's material asks for, shadows aside.
+int variantOf(const Material& mat, const DrawItem& item) {
+    return (mat.lit ? kLit : 0) | (item.boneCount ? kSkinned : 0) | (mat.texture ? kTextured : 0);
+}
+
 void setCulling(bool doubleSided, int& current) {
     int want = doubleSided ? 0 : 1;
     if (want == current) return;
@@ -60,23 +67,52 @@ void setCulling(bool doubleSided, int& current) {
 
 }  // namespace
 
+// A skinned item's bone matrices, and a sphere around every bone's reach.
+void Renderer::poseBones(DrawItem& item) {
+    Gpu& g = *gpu_;
+    const auto& bones = item.renderer->bones;
+    item.firstBone = static_cast<int>(g.boneMatrices.size());
+    item.boneCount = static_cast<int>(std::min<size_t>(bones.size(), MeshRenderer::kMaxBones));
+    Vec3 sum(0);
+    for (int b = 0; b < item.boneCount; ++b) {
+        const Object* bone = bones[b].get();
+        Mat4 m = bone ? drawMatrixOf(*bone) : drawMatrixOf(item.renderer->object());
+        g.boneMatrices.push_back(m);
+        g.boneNormals.push_back(glm::inverseTranspose(glm::mat3(m)));
+        sum += Vec3(m[3]);
+    }
+    item.center = sum / static_cast<float>(std::max(1, item.boneCount));
+    item.radius = 0;
+    for (int b = 0; b < item.boneCount; ++b) {
+        const Mat4& m = g.boneMatrices[item.firstBone + b];
+        float reach = b < static_cast<int>(item.mesh->boneReach.size()) ? item.mesh->boneReach[b] : 0;
+        item.radius = std::max(item.radius, glm::distance(Vec3(m[3]), item.center) + reach * maxScale(m));
+    }
+}
+
 void Renderer::collect() {
     Gpu& g = *gpu_;
     g.opaque.clear();
     g.blended.clear();
     g.casters.clear();
+    g.boneMatrices.clear();
+    g.boneNormals.clear();
     for (MeshRenderer* m : g.meshes) {
         if (!m->mesh || m->mesh->indices.empty()) continue;
         DrawItem item;
         item.renderer = m;
         item.mesh = g.upload(*m->mesh);
         item.shadowMesh = m->mesh->shadowMesh ? g.upload(*m->mesh->shadowMesh) : item.mesh;
-        item.model = drawMatrixOf(m->object());
-        item.center = Vec3(item.model * Vec4(item.mesh->center, 1));
-        item.radius = item.mesh->radius * maxScale(item.model);
+        if (m->bones.empty()) {
+            item.model = drawMatrixOf(m->object());
+            item.center = Vec3(item.model * Vec4(item.mesh->center, 1));
+            item.radius = item.mesh->radius * maxScale(item.model);
+        } else {
+            poseBones(item);
+        }
         item.layerBit = 1u << (m->object().layer & 31);
         const Material& mat = m->material;
-        std::uint64_t variant = (mat.lit ? kLit : 0);
+        auto variant = static_cast<std::uint64_t>(variantOf(mat, item));
         std::uint64_t texture = mat.texture ? g.textures.get(mat.texture) : 0;
         item.key = variant << 48 | (texture & 0xFFFFFF) << 24 | (item.mesh->vao & 0xFFFFFF);
         if (m->castShadows) g.casters.push_back(item);
@@ -86,15 +122,52 @@ void Renderer::collect() {
               [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
 }
 
+// Widens the moving casters' rect of the shadow map by the texels this one can touch.
+void Renderer::markShadowTexels(const DrawItem& caster) {
+    Gpu& g = *gpu_;
+    Vec4 clip = g.lightMatrix * Vec4(caster.center, 1);
+    // The sun's view is orthographic: a sphere's shadow lies within a square as wide.
+    const Mat4& m = g.lightMatrix;
+    float reach = caster.radius * std::max(glm::length(Vec3(m[0][0], m[1][0], m[2][0])),
+                                           glm::length(Vec3(m[0][1], m[1][1], m[2][1])));
+    auto texel = [](float ndc) { return (ndc * 0.5f + 0.5f) * kShadowMapSize; };
+    float half = reach * 0.5f * kShadowMapSize;
+    int* d = g.shadowDirty;
+    auto lo = [&](float v) { return std::max(0, static_cast<int>(std::floor(v - half)) - kShadowMargin); };
+    auto hi = [&](float v) {
+        return std::min(kShadowMapSize, static_cast<int>(std::ceil(v + half)) + kShadowMargin);
+    };
+    int x0 = lo(texel(clip.x)), y0 = lo(texel(clip.y)), x1 = hi(texel(clip.x)), y1 = hi(texel(clip.y));
+    if (x0 >= x1 || y0 >= y1) return;
+    bool empty = d[0] >= d[2] || d[1] >= d[3];
+    d[0] = empty ? x0 : std::min(d[0], x0);
+    d[1] = empty ? y0 : std::min(d[1], y0);
+    d[2] = empty ? x1 : std::max(d[2], x1);
+    d[3] = empty ? y1 : std::max(d[3], y1);
+}
+
 void Renderer::drawCasters(bool staticOnes) {
     Gpu& g = *gpu_;
     Frustum frustum(g.lightMatrix);
     unsigned boundVao = 0;
+    int boundProgram = -1;
     for (const DrawItem& item : g.casters) {
         if (item.renderer->isStatic != staticOnes || !frustum.sees(item.center, item.radius)) continue;
-        glUniformMatrix4fv(g.depth.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        bool skinned = item.boneCount > 0;
+        const DepthProgram& p = g.depthProgram(skinned);
+        if (boundProgram != static_cast<int>(skinned)) {
+            boundProgram = skinned;
+            glUseProgram(p.id);
+            glUniformMatrix4fv(p.lightMatrix, 1, GL_FALSE, glm::value_ptr(g.lightMatrix));
+        }
+        if (skinned)
+            glUniformMatrix4fv(p.bones, item.boneCount, GL_FALSE,
+                               glm::value_ptr(g.boneMatrices[item.firstBone]));
+        else
+            glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
         if (item.shadowMesh->vao != boundVao) glBindVertexArray(boundVao = item.shadowMesh->vao);
         glDrawElements(GL_TRIANGLES, item.shadowMesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        if (!staticOnes) markShadowTexels(item);
         ++stats_.drawCalls;
     }
 }
@@ -117,8 +190,6 @@ void Renderer::renderShadows(const Light* light) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-    glUseProgram(g.depth.id);
-    glUniformMatrix4fv(g.depth.lightMatrix, 1, GL_FALSE, glm::value_ptr(g.lightMatrix));
 
     if (anyStatic && (staticShadowsDirty_ || g.staticLightMatrix != g.lightMatrix)) {
         g.ensureShadowMap(g.staticShadow, kShadowMapSize);
@@ -127,19 +198,29 @@ void Renderer::renderShadows(const Light* light) {
         drawCasters(true);
         g.staticLightMatrix = g.lightMatrix;
         staticShadowsDirty_ = false;
+        g.shadowAllDirty = true;
         ++stats_.shadowRenders;
     }
+    if (g.shadow.size != kShadowMapSize) g.shadowAllDirty = true;
     g.ensureShadowMap(g.shadow, kShadowMapSize);
     if (anyDynamic || !anyStatic) {
-        if (anyStatic) {
-            // Start from the kept static shadows and add the moving casters.
+        int* d = g.shadowDirty;
+        // A copy of the whole map is a plain memory copy; a part of it costs
+        // more for each texel, so only small parts are copied on their own.
+        bool large = (d[2] - d[0]) * (d[3] - d[1]) > kShadowMapSize * kShadowMapSize / kLeastPartCopy;
+        if (anyStatic && (g.shadowAllDirty || large)) d[0] = d[1] = 0, d[2] = d[3] = kShadowMapSize;
+        if (anyStatic && d[0] < d[2] && d[1] < d[3]) {
+            // Start from the kept static shadows, copied back where the moving
+            // casters drew last time, and add the moving casters.
             glBindFramebuffer(GL_READ_FRAMEBUFFER, g.staticShadow.fbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.shadow.fbo);
-            glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize, kShadowMapSize,
-                              GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+            glBlitFramebuffer(d[0], d[1], d[2], d[3], d[0], d[1], d[2], d[3], GL_DEPTH_BUFFER_BIT,
+                              GL_NEAREST);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, g.shadow.fbo);
         if (!anyStatic) glClear(GL_DEPTH_BUFFER_BIT);
+        g.shadowAllDirty = !anyStatic;
+        d[0] = d[1] = d[2] = d[3] = 0;
         drawCasters(false);
         ++stats_.shadowRenders;
     }
@@ -151,7 +232,11 @@ void Renderer::renderShadows(const Light* light) {
 
 void Renderer::drawSky(const Camera& camera) {
     Gpu& g = *gpu_;
-    glDisable(GL_DEPTH_TEST);
+    // Drawn after the opaque world, at the far plane: only the pixels nothing
+    // else covers are shaded.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glUseProgram(g.sky.id);
@@ -190,13 +275,14 @@ void Renderer::renderCamera(Camera& camera, const Light* light) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
-        case CameraClear::Sky:
-            drawSky(camera);
-            glClear(GL_DEPTH_BUFFER_BIT);
-            break;
+        case CameraClear::Sky:  // drawn behind the opaque world below
         case CameraClear::DepthOnly:
             glClear(GL_DEPTH_BUFFER_BIT);
             break;
+    }
+    if (!camera.target) {
+        stampUiCovers();
+        glViewport(x, y, w, h);
     }
 
     Mat4 viewProj = camera.projectionMatrix() * camera.viewMatrix();
@@ -210,6 +296,7 @@ void Renderer::renderCamera(Camera& camera, const Light* light) {
     std::stable_sort(g.cameraOpaque.begin(), g.cameraOpaque.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
     drawItems(g.cameraOpaque, camera, viewProj, light);
+    if (camera.clear == CameraClear::Sky) drawSky(camera);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -235,7 +322,7 @@ void Renderer::drawItems(const std::vector<DrawItem>& items, const Camera& camer
     int shadowBit = g.haveShadow ? kShadowed : 0;
     int boundProgram = -1, culling = -1;
     unsigned boundTexture = ~0u, boundVao = 0;
-    bool preparedProgram[8] = {};
+    bool preparedProgram[16] = {};
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, g.haveShadow ? g.shadowTexture : 0);
     glActiveTexture(GL_TEXTURE0);
@@ -243,7 +330,7 @@ void Renderer::drawItems(const std::vector<DrawItem>& items, const Camera& camer
     for (const DrawItem& item : items) {
         if (!(camera.layerMask & item.layerBit) || !frustum.sees(item.center, item.radius)) continue;
         const Material& mat = item.renderer->material;
-        int variant = (mat.lit ? kLit : 0);
+        int variant = variantOf(mat, item);
         if (mat.lit && mat.receiveShadows) variant |= shadowBit;
         const WorldProgram& p = g.worldProgram(variant);
         if (variant != boundProgram) {
@@ -278,9 +365,16 @@ void Renderer::drawItems(const std::vector<DrawItem>& items, const Camera& camer
         Color c = mat.color;
         if (!mat.transparent) c.a = 1;
         Vec3 emissive = linear(mat.emissive) * mat.emissive.a;
-        glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
-        glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
-        glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        if (item.boneCount) {
+            glUniformMatrix4fv(p.bones, item.boneCount, GL_FALSE,
+                               glm::value_ptr(g.boneMatrices[item.firstBone]));
+            glUniformMatrix3fv(p.boneNormals, item.boneCount, GL_FALSE,
+                               glm::value_ptr(g.boneNormals[item.firstBone]));
+        } else {
+            glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
+            glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
+            glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        }
         glUniform4f(p.color, c.r, c.g, c.b, c.a);
         glUniform3fv(p.emissive, 1, glm::value_ptr(emissive));
         if (item.mesh->vao != boundVao) glBindVertexArray(boundVao = item.mesh->vao);

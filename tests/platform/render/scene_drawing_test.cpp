@@ -94,6 +94,33 @@ TEST(SceneDrawing, StaticShadowsAreDrawnOnceAndKept) {
     EXPECT_EQ(e.renderer->stats().shadowRenders, 1);
 }
 
+TEST(SceneDrawing, AMovingCastersShadowLeavesNoTraceWhereItWas) {
+    const Vec3 first{-2.5f, 0.3f, 0}, second{2.5f, 0.3f, -2};
+    auto build = [](Vec3 at) {
+        return [at](Scene& s) {
+            buildLitBox(s, true);
+            s.find("Box")->get<MeshRenderer>()->isStatic = true;
+            addMesh(s, "Mover", Mesh::box({0.6f, 0.6f, 0.6f}), Color::hex(0xFFFFFF), at);
+        };
+    };
+    DrawingEngine moved(kWidth, kHeight, build(first));
+    // Where the mover's shadow falls at first: beside it, away from the light.
+    Vec3 firstShadow = first + Vec3(0, 0.3f, 0) + kLightTravel * (0.6f / -kLightTravel.y) + Vec3(-0.1f, 0, 0);
+    Image before = moved.frames(2);
+    EXPECT_LT(seen(moved, before, firstShadow).brightness() + 60,
+              seen(moved, before, {-2.5f, 0, -2.5f}).brightness());
+    moved.scene().find("Mover")->setPosition(second);
+    Image after = moved.frames(2);
+    // The same as a mover that was always at its second place: the map is whole again.
+    DrawingEngine still(kWidth, kHeight, build(second));
+    Image reference = still.frames(2);
+    Vec3 boxShadow = Vec3(0, 1, 0) + kLightTravel * (1.0f / -kLightTravel.y) + Vec3(-0.2f, 0, 0);
+    Vec3 secondShadow =
+        second + Vec3(0, 0.3f, 0) + kLightTravel * (0.6f / -kLightTravel.y) + Vec3(-0.1f, 0, 0);
+    for (Vec3 p : {firstShadow, boxShadow, secondShadow})
+        EXPECT_EQ(seen(moved, after, p).brightness(), seen(still, reference, p).brightness());
+}
+
 TEST(SceneDrawing, UnlitColoursComeOutExactly) {
     const unsigned palette[] = {0x1B1F3B, 0x3A3F8F, 0xFFF6E0, 0x6EC828, 0x38A8F0, 0xFFC531, 0xF0503C};
     for (unsigned hex : palette) {
@@ -249,6 +276,82 @@ TEST(SceneDrawing, TexturedMaterialsShowTheImageTopUp) {
             EXPECT_EQ(lower.g, 0xA8);
         }
     }
+}
+
+}  // namespace
+}  // namespace qb
+
+namespace qb {
+namespace {
+
+// Two jointed parts, a textured one and a plain one, with a ground to shadow:
+// as a renderer per part, or as one skinned renderer on the same joints.
+void buildJointedParts(Scene& s, bool skinned, const ImagePtr& kit) {
+    addCamera(s, {1, 3, -6}, {0, 1, 0});
+    Object& sun = s.create("Sun");
+    sun.setRotation(lookRotation(kLightTravel));
+    auto& light = sun.add<Light>();
+    light.shadowExtent = 6;
+    light.shadowStrength = 0.8f;
+    addMesh(s, "Ground", Mesh::plane({12, 12}), Color::hex(0xC0C0C0), {0, 0, 0});
+    Object& hip = s.create("Hip");
+    hip.setPosition({-0.5f, 1.2f, 0});
+    hip.setRotation(eulerDegrees(20, 30, 10));
+    Object& knee = s.create("Knee", &hip);
+    knee.setLocalPosition({0.9f, -0.3f, 0.2f});
+    knee.setLocalRotation(eulerDegrees(-40, 0, 25));
+    knee.setLocalScale(Vec3(1.3f));
+    MeshPtr thigh = Mesh::roundedBox({0.6f, 0.9f, 0.5f}, 0.1f), shin = Mesh::box({0.4f, 0.8f, 0.4f});
+    const Vec3 thighAt{0, -0.2f, 0}, shinAt{0.1f, -0.4f, 0};
+    const Color thighColor = Color::hex(0xFFFFFF), shinColor = Color::hex(0x6EC828);
+    if (!skinned) {
+        auto part = [&](Object& joint, const MeshPtr& mesh, Vec3 at, Color color, const ImagePtr& texture) {
+            Object& o = s.create("Part", &joint);
+            o.setLocalPosition(at);
+            Material m;
+            m.color = color;
+            m.texture = texture;
+            o.add<MeshRenderer>(mesh, m);
+        };
+        part(hip, thigh, thighAt, thighColor, kit);
+        part(knee, shin, shinAt, shinColor, nullptr);
+        return;
+    }
+    Mesh::Part parts[2];
+    parts[0] = {thigh.get(), glm::translate(Mat4(1), thighAt), thighColor, 0, true};
+    parts[1] = {shin.get(), glm::translate(Mat4(1), shinAt), shinColor, 1, false};
+    Material m;
+    m.texture = kit;
+    // The renderer's own object stands elsewhere: the bones alone place the parts.
+    Object& holder = s.create("Figure");
+    holder.setPosition({5, 0, 5});
+    auto& r = holder.add<MeshRenderer>(Mesh::merge(parts), m);
+    r.bones = {hip, knee};
+}
+
+TEST(SceneDrawing, ASkinnedRendererDrawsEachPartWhereItsBoneHoldsIt) {
+    auto kit = std::make_shared<Image>(2, 2);
+    kit->smooth = false;
+    const std::uint8_t texels[16] = {0xF0, 0x50, 0x3C, 255, 0x38, 0xA8, 0xF0, 255,
+                                     0xFF, 0xC5, 0x31, 255, 0x3A, 0x3F, 0x8F, 255};
+    std::copy(texels, texels + 16, kit->pixels.begin());
+    Image shots[2];
+    int draws[2] = {};
+    for (bool skinned : {false, true}) {
+        DrawingEngine e(kWidth, kHeight, [&](Scene& s) { buildJointedParts(s, skinned, kit); });
+        shots[skinned] = e.frames(2);
+        draws[skinned] = e.renderer->stats().drawCalls;
+    }
+    EXPECT_EQ(draws[0], draws[1] + 2);  // one draw fewer in the view and one in the shadow map
+    int lit = 0, worst = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            Rgb a = pixelAt(shots[0], x, y), b = pixelAt(shots[1], x, y);
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            lit += a.brightness() > 0;
+        }
+    EXPECT_GT(lit, kWidth * kHeight / 2);
+    EXPECT_LE(worst, 2);
 }
 
 }  // namespace

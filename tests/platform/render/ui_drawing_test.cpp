@@ -1,6 +1,8 @@
 // The widget layer's quads: fitted into any window shape, blended, clipped, textured.
 #include <gtest/gtest.h>
 
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/render_fixture.h"
 
 namespace qb {
@@ -114,6 +116,69 @@ TEST(UiDrawing, TheListIsEmptiedEachFrame) {
     DrawingEngine e(640, 360, {});
     e.renderer->uiDrawList().quads.push_back(flat({0, 0}, {1280, 720}, Color::hex(0xFFFFFF)));
     EXPECT_EQ(pixelAt(e.frames(1), 320, 180).r, 0);
+}
+
+// The world is left unshaded under widgets that hide it wholly, and only under those.
+TEST(UiDrawing, OnlyWhollyOpaqueWidgetsHideTheWorldBehindThem) {
+    auto picture = [](bool clearCorner, bool smooth) {
+        auto img = std::make_shared<Image>(4, 4);
+        std::fill(img->pixels.begin(), img->pixels.end(), std::uint8_t{255});
+        if (clearCorner) std::fill(img->pixels.begin(), img->pixels.begin() + 4, std::uint8_t{0});
+        img->smooth = smooth;
+        return img;
+    };
+    struct Case {
+        const char* name;
+        ImagePtr image;
+        float alpha;
+        bool hides;
+        bool clipped = false;  // to the canvas's left half
+    };
+    const Case cases[] = {
+        {"opaque colour", nullptr, 1, true},
+        {"opaque colour cut by a clip", nullptr, 1, true, true},
+        {"half see-through colour", nullptr, 0.5f, false},
+        {"opaque picture", picture(false, true), 1, true},
+        {"picture with a clear corner", picture(true, false), 1, false},
+        {"smooth picture with a clear corner", picture(true, true), 1, false},
+    };
+    const Rgb green{0x6E, 0xC8, 0x28};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawingEngine e(640, 360, [](Scene& s) {
+            Object& cam = s.create("Camera");
+            cam.setPosition({0, 0, -5});
+            auto& camera = cam.add<Camera>();
+            camera.clear = CameraClear::Color;
+            camera.clearColor = Color::hex(0x000000);
+            Material m;
+            m.color = Color::hex(0x6EC828);
+            m.lit = false;
+            s.create("Card").add<MeshRenderer>(Mesh::quad({40, 40}), m);
+        });
+        UiQuad q = flat({0, 0}, {800, 400}, Color(1, 1, 1, c.alpha));
+        q.image = c.image;
+        if (c.clipped) q.clip = Vec4(-640, 360, 0, -360);
+        // A quad drawn after the cover still shows over it.
+        Image shot = drawQuads(e, {q, flat({-200, 0}, {60, 60}, Color::hex(0xF0503C))});
+        EXPECT_EQ(pixelAt(shot, 220, 180).r, 0xF0);
+        EXPECT_EQ(pixelAt(shot, 220, 180).g, 0x50);
+        // The card, any cover, and a batch of quads for each texture and clip.
+        EXPECT_EQ(e.renderer->stats().drawCalls, 1 + (c.hides ? 1 : 0) + (c.image || c.clipped ? 2 : 1));
+        // The corner texel's block: the top left eighth of the quad, 800x400 units at half scale.
+        Rgb corner = pixelAt(shot, 320 - 200 + 25, 180 - 100 + 25), middle = pixelAt(shot, 320, 180);
+        if (c.clipped) {
+            EXPECT_EQ(pixelAt(shot, 300, 180).g, 255);
+            EXPECT_EQ(pixelAt(shot, 340, 180).g, green.g);  // cut away: the world shows
+        } else if (c.hides) {
+            EXPECT_EQ(middle.g, 255);
+        } else if (c.alpha < 1) {
+            EXPECT_NEAR(middle.g, (255 + green.g) / 2, 2);
+        } else {
+            EXPECT_EQ(middle.g, 255);
+            EXPECT_NEAR(corner.g, green.g, c.image->smooth ? 40 : 0);
+        }
+    }
 }
 
 }  // namespace

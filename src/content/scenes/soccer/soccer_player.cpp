@@ -1,6 +1,7 @@
 // A ragdoll player: jointed bodies in the block figure's look, wearing a kit.
 #include <vector>
 
+#include "content/art/block_figure.h"
 #include "content/art/kits.h"
 #include "content/art/palette.h"
 #include "content/scenes/soccer/soccer_parts.h"
@@ -82,13 +83,6 @@ Material matte(Color c, ImagePtr tex = {}) {
     return m;
 }
 
-Object& look(Scene& s, Object& parent, const char* name, Vec3 at, const MeshPtr& mesh, Material m) {
-    Object& o = s.create(name, &parent);
-    o.setLocalPosition(at);
-    o.add<MeshRenderer>(mesh, std::move(m));
-    return o;
-}
-
 // Inertia twice that of the shape, the same about every axis.
 float capsuleInertia(float mass, float r, float h) { return 2 * mass * (3 * r * r + h * h) / 12; }
 float sphereInertia(float mass, float r) { return 2 * 0.4f * mass * r * r; }
@@ -100,7 +94,7 @@ struct Builder {
     Object& root;
     int layer;
     std::vector<Collider*> colliders;
-    menu::FigureSkin* skin = nullptr;
+    art::FigureMesh figure;  // every part's look, drawn in one call
 
     float S() const { return t.scale; }
     // A world height of the standing figure to a local one under the root.
@@ -170,7 +164,12 @@ struct Builder {
         if (!role.blue) o.setLocalEuler({0, 180, 0});
         return o;
     }
-    void garment(Object& o) { skin->garments.push_back(o.get<MeshRenderer>()); }
+    void look(Object& at, Vec3 offset, const MeshPtr& mesh, Color color) {
+        figure.add(at, offset, mesh, color);
+    }
+    void garment(Object& at, Vec3 offset, const MeshPtr& mesh) {
+        figure.add(at, offset, mesh, Color(1, 1, 1), true);
+    }
 };
 
 }  // namespace
@@ -180,14 +179,11 @@ Object& buildPlayer(Scene& s, Wiring& w, const SoccerTuning& t, int index) {
     const Looks& L = looks();
     Object& root = s.create(role.name);
     root.setPosition({0, kRootY, kStartZ[index]});
-    Builder b{s, t, role, root, kFirstPlayerLayer + index, {}, nullptr};
+    Builder b{s, t, role, root, kFirstPlayerLayer + index, {}, {}};
     float S = t.scale;
     std::string prefix = role.name;
     ImagePtr kit = art::kitTexture(role.blue ? 0 : 1, 0);
-    Material cloth = matte(Color(1, 1, 1), kit);
-    Material skinTone = matte(art::kSkin);
-
-    b.skin = &root.add<menu::FigureSkin>();
+    auto& skin = root.add<menu::FigureSkin>();
 
     // The root: a ball at the hips whose centre of mass sits low, at its origin.
     RigidBody& rootBody = b.body(root, t.rootMass, t.rootInertia);
@@ -199,7 +195,7 @@ Object& buildPlayer(Scene& s, Wiring& w, const SoccerTuning& t, int index) {
     hipBall.setRadius(0.28f * S);
     {
         Object& f = b.facing(root);
-        b.garment(look(s, f, "Hips", {0, b.y(1.05f), 0}, L.hips, cloth));
+        b.garment(f, {0, b.y(1.05f), 0}, L.hips);
     }
 
     Object& spine = b.part(prefix + "Spine_jnt", 1.45f);
@@ -211,7 +207,7 @@ Object& buildPlayer(Scene& s, Wiring& w, const SoccerTuning& t, int index) {
     b.joint(spine, rootBody, 1.15f * S, 0, 0);
     {
         Object& f = b.facing(spine);
-        b.garment(look(s, f, "Torso", {0, 0, 0}, L.torso, cloth));
+        b.garment(f, {0, 0, 0}, L.torso);
     }
 
     Object& head = b.part(soccer::kHeadName, 2.15f);
@@ -221,11 +217,11 @@ Object& buildPlayer(Scene& s, Wiring& w, const SoccerTuning& t, int index) {
     b.joint(head, spineBody, 1.85f * S, 0, 0);
     {
         Object& f = b.facing(head);
-        look(s, f, "Face", {0, 0, 0}, L.head, skinTone);
-        look(s, f, "Hair", {0, 0.3f, -0.02f}, L.hair, matte(art::kHair));
-        look(s, f, "EyeL", {-0.13f, 0.04f, 0.29f}, L.eye, matte(art::kInk));
-        look(s, f, "EyeR", {0.13f, 0.04f, 0.29f}, L.eye, matte(art::kInk));
-        look(s, f, "Mouth", {0, -0.13f, 0.29f}, L.mouth, matte(Color::hex(0xA0463C)));
+        b.look(f, {0, 0, 0}, L.head, art::kSkin);
+        b.look(f, {0, 0.3f, -0.02f}, L.hair, art::kHair);
+        b.look(f, {-0.13f, 0.04f, 0.29f}, L.eye, art::kInk);
+        b.look(f, {0.13f, 0.04f, 0.29f}, L.eye, art::kInk);
+        b.look(f, {0, -0.13f, 0.29f}, L.mouth, Color::hex(0xA0463C));
     }
     (void)headBody;
 
@@ -242,8 +238,8 @@ Object& buildPlayer(Scene& s, Wiring& w, const SoccerTuning& t, int index) {
         b.joint(arm, spineBody, 1.7f * S, outer ? -70.0f : -120.0f, outer ? 120.0f : 70.0f);
         Object& f = b.facing(arm);
         float x = 0.42f * side;
-        b.garment(look(s, f, "Sleeve", {x, b.y(1.7f) - arm.localPosition().y - 0.12f, 0}, L.sleeve, cloth));
-        look(s, f, "Arm", {x, -0.12f, 0}, L.arm, skinTone);
+        b.garment(f, {x, b.y(1.7f) - arm.localPosition().y - 0.12f, 0}, L.sleeve);
+        b.look(f, {x, -0.12f, 0}, L.arm, art::kSkin);
         parts.push_back(&arm);
     }
 
@@ -260,9 +256,9 @@ Object& buildPlayer(Scene& s, Wiring& w, const SoccerTuning& t, int index) {
     {
         Object& f = b.facing(stand);
         float x = role.blue ? -0.17f : 0.17f;
-        b.garment(look(s, f, "Thigh", {x, 0.3f * S, 0}, L.thigh, cloth));
-        look(s, f, "Shin", {x, -0.05f, 0}, L.shin, skinTone);
-        look(s, f, "Shoe", {x, -0.42f * S, 0.06f}, L.shoe, matte(art::kShoe));
+        b.garment(f, {x, 0.3f * S, 0}, L.thigh);
+        b.look(f, {x, -0.05f, 0}, L.shin, art::kSkin);
+        b.look(f, {x, -0.42f * S, 0.06f}, L.shoe, art::kShoe);
     }
     parts.push_back(&stand);
 
@@ -284,12 +280,12 @@ Object& buildPlayer(Scene& s, Wiring& w, const SoccerTuning& t, int index) {
     {
         Object& f = b.facing(kick);
         float x = role.blue ? 0.17f : -0.17f;
-        b.garment(look(s, f, "Thigh", {x, 0.32f * S, 0}, L.thigh, cloth));
-        look(s, f, "Shin", {x, -0.04f, 0}, L.shin, skinTone);
-        look(s, f, "Shoe", {x, b.y(0.2f) - kick.localPosition().y, 0.1f + toe * 0.3f}, L.shoe,
-             matte(art::kShoe));
+        b.garment(f, {x, 0.32f * S, 0}, L.thigh);
+        b.look(f, {x, -0.04f, 0}, L.shin, art::kSkin);
+        b.look(f, {x, b.y(0.2f) - kick.localPosition().y, 0.1f + toe * 0.3f}, L.shoe, art::kShoe);
     }
     parts.push_back(&kick);
+    skin.garments.push_back(&b.figure.finish(root, kit));
 
     // The shadow lies on the ground below and follows the root.
     Object& shadow = s.create("playerShadow_", &root);
