@@ -177,6 +177,7 @@ int main(int argc, char** argv) {
     int soccerMatches = 200;
     std::uint64_t soccerSeed = 1;
     std::vector<std::string> soccerTuning;
+    bool soccerEach = false;
     bool serviceOnly = false;
     bool rooms = false;
     CLI::App cli{"Measures the game against floors from the same run"};
@@ -187,6 +188,7 @@ int main(int argc, char** argv) {
     cli.add_option("--matches", soccerMatches, "Soccer matches to play");
     cli.add_option("--first-seed", soccerSeed, "Seed of the first soccer match");
     cli.add_option("--tune", soccerTuning, "A soccer physics value to try, as name=value");
+    cli.add_flag("--each", soccerEach, "Prints every soccer match's score, time, own goals and outs");
     cli.add_flag("--service", serviceOnly, "Measures only the web service's answers against its size");
     int loads = 0;
     cli.add_option("--loads", loads, "Loads scenes this many times instead, for memory");
@@ -219,7 +221,10 @@ int main(int argc, char** argv) {
         if (!soccerPlay.empty()) {
             auto play = qb::tools::soccerPlayNamed(soccerPlay);
             bool cpu = play == qb::tools::SoccerPlay::ComputerAgainstComputer;
-            return qb::tools::reportSoccerMatches(play, soccerMatches, soccerSeed, cpu, soccerTuning) ? 0 : 1;
+            return qb::tools::reportSoccerMatches(play, soccerMatches, soccerSeed, cpu, soccerTuning,
+                                                  soccerEach)
+                       ? 0
+                       : 1;
         }
         if (!probe.empty()) {
             probeGame(start, probe);

@@ -158,6 +158,7 @@ SoccerResult playSoccerMatch(SoccerPlay play, const SoccerTrial& trial,
         menu->StartAfterMatchSettings();
         WatchingPerson person;
         int lastBlue = 0, lastRed = 0;
+        bool outLocked = false;
         double start = e.time().time;
         while (e.time().time - start < trial.limitSeconds) {
             host.frame(kFrame, false);
@@ -168,6 +169,8 @@ SoccerResult playSoccerMatch(SoccerPlay play, const SoccerTrial& trial,
                 lastBlue = m->blueTeamScore;
                 lastRed = m->redTeamScore;
             }
+            if (!m->canAutTrig && !outLocked) ++r.outs;
+            outLocked = !m->canAutTrig;
             checkWhole(e, r);
             if (!r.faults.empty()) break;
             if (m->gameEndFlag) {
@@ -185,7 +188,7 @@ SoccerResult playSoccerMatch(SoccerPlay play, const SoccerTrial& trial,
 }
 
 bool reportSoccerMatches(SoccerPlay play, int count, std::uint64_t firstSeed, bool alternatePowerUps,
-                         const std::vector<std::string>& tuning) {
+                         const std::vector<std::string>& tuning, bool each) {
     int blueWins = 0, redWins = 0, ended = 0, goals = 0, kickOffGoals = 0, ownGoals = 0;
     double seconds = 0;
     bool ok = true;
@@ -204,6 +207,10 @@ bool reportSoccerMatches(SoccerPlay play, int count, std::uint64_t firstSeed, bo
                         r.gameSeconds, r.blue, r.red);
             ok = false;
         }
+        if (each)
+            std::printf("seed %llu%s: %d:%d in %.0f s, %d own goals, %d outs\n",
+                        static_cast<unsigned long long>(t.seed), t.powerUps ? " with power-ups" : "", r.blue,
+                        r.red, r.gameSeconds, r.ownGoals, r.outs);
         ended += r.ended;
         blueWins += r.ended && r.blue > r.red;
         redWins += r.ended && r.red > r.blue;

@@ -26,14 +26,16 @@ struct SoccerResult {
     double gameSeconds = 0;
     int goalsByKickOffSide = 0;
     int ownGoals = 0;
+    int outs = 0;                     // balls out of play, dead balls among them
     std::vector<std::string> faults;  // NaN, torn joints, a ball through a wall
 };
 
 SoccerResult playSoccerMatch(SoccerPlay play, const SoccerTrial& trial,
                              const std::vector<std::string>& tuning);
 SoccerPlay soccerPlayNamed(const std::string& name);
-// Plays `count` matches from `firstSeed` and prints the figures; false when one failed.
+// Plays `count` matches from `firstSeed` and prints the figures, and with
+// `each` a line for every match; false when one failed.
 bool reportSoccerMatches(SoccerPlay play, int count, std::uint64_t firstSeed, bool alternatePowerUps,
-                         const std::vector<std::string>& tuning);
+                         const std::vector<std::string>& tuning, bool each = false);
 
 }  // namespace qb::tools

@@ -389,5 +389,49 @@ TEST_F(SoccerMatch, TheKeepersClearanceIsBoostedOnlyWithHisStrikerNearInFront) {
     }
 }
 
+// Computer against computer, each side's first press after a kick-off: the
+// side that kicks off hops 2.2 s in, the other presses once 3 s in.
+TEST_F(SoccerMatch, TheComputerSidesKeepTheirKickOffTimings) {
+    {
+        EngineScope scope(g.engine());
+        g.host->settings().setInt("powerUpStatus_", 1);
+        menu->cpuvscpuPlayerStart();
+        menu->readyToGoMatchSettingsScreen();
+        menu->StartAfterMatchSettings();
+    }
+    g.seconds(0.2);
+    auto& ball = *g.engine().find(soccer::kSoccerBall)->get<soccer::ballStart>();
+    auto pressed = [&](const char* a, const char* b) {
+        for (const char* n : {a, b}) {
+            auto* pc = g.engine().find(n)->get<soccer::PlayerController2>();
+            if (pc->jumpOnCD || pc->isShootingNow) return true;
+        }
+        return false;
+    };
+    struct Case {
+        bool redKicksOff;
+        double bluePress, redPress;  // s after the kick-off
+    };
+    for (Case c : {Case{false, 2.2, 3.0}, Case{true, 3.0, 2.2}}) {
+        {
+            EngineScope scope(g.engine());
+            m->sira_Red = c.redKicksOff;
+            c.redKicksOff ? m->nextRoundforRed() : m->nextRoundforBlue();
+        }
+        double blueAt = -1, redAt = -1;
+        for (double t = 0; t < 8 && (blueAt < 0 || redAt < 0); t += 1.0 / 60) {
+            g.seconds(1.0 / 60);
+            // Whatever the dropped ball meets first no longer wakes a side early,
+            // and the last round's cool-down is over.
+            if (t < 0.2) continue;
+            ball.ilkCarpis = false;
+            if (blueAt < 0 && pressed(soccer::kBlue1, soccer::kBlue2)) blueAt = t;
+            if (redAt < 0 && pressed(soccer::kRed1, soccer::kRed2)) redAt = t;
+        }
+        EXPECT_NEAR(blueAt, c.bluePress, 0.06) << (c.redKicksOff ? "red" : "blue") << " kick-off";
+        EXPECT_NEAR(redAt, c.redPress, 0.06) << (c.redKicksOff ? "red" : "blue") << " kick-off";
+    }
+}
+
 }  // namespace
 }  // namespace qb

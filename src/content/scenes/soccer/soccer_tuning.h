@@ -15,7 +15,7 @@ struct SoccerTuning {
     float groundBounce = 0.83f;  // of the ball on the ground
     float playerBounce = 0.79f;  // of the ball on a player
     float gravity = 9.07f;
-    float barHeight = 5.37f;
+    float barHeight = 6.7f;
     float forwardJump = 1.96f;   // transformPower.z
     float keeperOutJump = 5780;  // ziplama_factorGK_
     float strikerBoostY = 0.66f, strikerBoostZ = 2.11f;
