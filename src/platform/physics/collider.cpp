@@ -2,6 +2,8 @@
 // takes part; disabled, it leaves without a word to anyone.
 #include "platform/physics/collider.h"
 
+#include <atomic>
+
 #include "platform/physics/physics_world.h"
 
 namespace qb {
@@ -12,8 +14,21 @@ PhysicsWorld& worldOf(const Collider& c) { return physicsOf(c).world(); }
 
 }  // namespace
 
+namespace {
+std::uint64_t nextColliderOrder() {
+    static std::atomic<std::uint64_t> next{0};
+    return ++next;
+}
+}  // namespace
+
+Collider::Collider() : order_(nextColliderOrder()) {}
+
 Collider::Collider(const Collider& o)
-    : Component(o), trigger_(o.trigger_), material_(o.material_), contactThreshold_(o.contactThreshold_) {}
+    : Component(o),
+      trigger_(o.trigger_),
+      material_(o.material_),
+      contactThreshold_(o.contactThreshold_),
+      order_(nextColliderOrder()) {}
 
 Collider::~Collider() {
     if (state_) worldOf(*this).removeCollider(*this);

@@ -2,6 +2,7 @@
 // Colliders give objects a shape in the physics world. A collider belongs to the
 // nearest body at or above its object; without one it is static. A trigger
 // collider only reports overlaps and may move with or without a body.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,7 +42,7 @@ struct ShapeSpec {
 
 class Collider : public Component {
 public:
-    Collider() = default;
+    Collider();
     Collider(const Collider& o);
     ~Collider() override;
 
@@ -59,6 +60,9 @@ public:
     bool live() const { return bool(state_); }
 
     virtual ShapeSpec shape() const = 0;
+    // Rises with every collider made, copies included: contacts are reported in
+    // this order, so a seeded game plays the same wherever its memory lies.
+    std::uint64_t creationOrder() const { return order_; }
 
     void onEnable() override;
     void onDisable() override;
@@ -74,6 +78,7 @@ private:
     std::optional<PhysicMaterial> material_;
     std::optional<float> contactThreshold_;
     LiveState<ColliderState> state_;
+    std::uint64_t order_;
 };
 
 template <class Derived>

@@ -64,7 +64,7 @@ void PhysicsWorld::gatherTouches() {
             bool trigger = c0->isTrigger() || c1->isTrigger();
             // A trigger needs a true overlap; a solid contact counts while it is kept.
             if (trigger && pt.getDistance() > 0) continue;
-            PairKey key = c0 < c1 ? PairKey{c0, c1} : PairKey{c1, c0};
+            PairKey key = c0->creationOrder() < c1->creationOrder() ? PairKey{c0, c1} : PairKey{c1, c0};
             if (touching.count(key)) continue;
             Vec3 towards0 = toVec(pt.m_normalWorldOnB);  // Bullet's normal points from body 1 to body 0
             Vec3 point = toVec((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);

@@ -181,10 +181,14 @@ struct PhysicsWorld {
     int subSteps = 1;
     bool structureDirty = true;
 
+    // The earlier-made collider first; pairs sort by the colliders' making.
     struct PairKey {
         Collider* a;
         Collider* b;
-        auto operator<=>(const PairKey&) const = default;
+        bool operator<(const PairKey& o) const {
+            if (a != o.a) return a->creationOrder() < o.a->creationOrder();
+            return b != o.b && b->creationOrder() < o.b->creationOrder();
+        }
     };
     struct Touch {
         bool trigger = false;
