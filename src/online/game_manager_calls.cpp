@@ -127,7 +127,8 @@ void GameManager::bindCalls() {
     no->on("resetNextRoundStates", {}, From::Anyone, [this](const Call&) { resetNextRoundStates(); });
     no->on("sumoGameEnd", {T}, From::Host, [this](const Call& c) { sumoGameEnd(c.s(0)); });
     no->on("OnEndGame", {}, From::Host, [this](const Call&) { LoadMenu(); });
-    no->on("info_ServerLogBar", {T}, From::Host, [](const Call& c) { UIChat::Add(c.s(0)); });
+    no->on("info_ServerLogBar", {T}, From::Host,
+           [](const Call& c) { UIChat::Add(net::cleanText(c.s(0), net::kMaxTextChars)); });
     bindRematchCalls();
     bindRunCalls();
 }

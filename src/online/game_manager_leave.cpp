@@ -29,7 +29,7 @@ void GameManager::bindRematchCalls() {
         for (Object* b : {rematchAccept.get(), rematchDecline.get()})
             if (b) b->setActive(true);
         if (rematchLabel)
-            ui::setText(*rematchLabel, net::cleanText(c.s(0), net::kMaxNameChars) + " wants a rematch!");
+            ui::setKey(*rematchLabel, "online.wantsRematch", net::cleanText(c.s(0), net::kMaxNameChars));
         startRoutine("rematchAnswerNum", rematchAnswerNum());
     });
     auto answer = [this](bool accepted) {
@@ -40,7 +40,7 @@ void GameManager::bindRematchCalls() {
             stopRoutine("rematchRequestNum");
             std::string who = net::cleanText(c.s(0), net::kMaxNameChars);
             if (rematchLabel)
-                ui::setText(*rematchLabel, who + (accepted ? " accepted. Starting now!" : " declined."));
+                ui::setKey(*rematchLabel, accepted ? "online.accepted" : "online.declined", who);
             if (accepted) net()->send("_StartGameMultiFullGOAllRestart", Target::All);
             startRoutine("rematchClosing", [](GameManager* gm) -> Routine {
                 co_await waitSeconds(3);
@@ -79,11 +79,11 @@ Routine GameManager::rematchRequestNum() {
     for (std::size_t k = 0; k < connectedPlayer_Ids.size(); ++k)
         if (connectedPlayer_Ids[k] != network()->playerId()) opponent = nameOfSeat(static_cast<int>(k));
     for (int left = kAnswerSeconds; left > 0; --left) {
-        if (rematchLabel) ui::setText(*rematchLabel, "Waiting for an answer from " + opponent);
+        if (rematchLabel) ui::setKey(*rematchLabel, "online.waitingAnswer", opponent);
         if (rematchCounter) ui::setText(*rematchCounter, std::to_string(left));
         co_await waitSeconds(1);
     }
-    if (rematchLabel) ui::setText(*rematchLabel, opponent + " has not answered.");
+    if (rematchLabel) ui::setKey(*rematchLabel, "online.notAnswered", opponent);
     if (rematchCounter) ui::setText(*rematchCounter, "");
     if (rematchButton) {
         ui::setHitArea(*rematchButton, false);
@@ -139,7 +139,8 @@ void GameManager::OnNetworkPlayerLeave(const net::PlayerInfo& p) {
     }
     if (!full) {
         // The host left a room that was never full: nobody here can start it, so nobody waits.
-        shared().lostConnection = "The host left before the game began.";
+        shared().lostConnection =
+            "online.hostLeft";  // a text of the table: the menu shows it in its language
         Forfeit();
         return;
     }

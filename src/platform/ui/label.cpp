@@ -23,8 +23,11 @@ void Label::setText(std::string text) {
     text_ = std::move(text);
 }
 
-void Label::setKey(std::string localizationKey) {
+void Label::setKey(std::string localizationKey) { setKey(std::move(localizationKey), {}); }
+
+void Label::setKey(std::string localizationKey, std::string value) {
     key_ = std::move(localizationKey);
+    keyValue_ = std::move(value);
     keyVersion_ = 0;
     refreshKey();
 }
@@ -35,6 +38,7 @@ void Label::refreshKey() const {
     if (!loc || loc->version() == keyVersion_) return;
     keyVersion_ = loc->version();
     text_ = loc->text(key_);
+    if (auto at = text_.find("{}"); at != std::string::npos) text_.replace(at, 2, keyValue_);
 }
 
 const std::string& Label::text() const {

@@ -32,6 +32,8 @@ public:
     const std::string& text() const;  // as set, markup included
     std::string shownText() const;    // as a player reads it
     void setKey(std::string localizationKey);
+    // The key's text with `value` in place of its "{}", in the current language.
+    void setKey(std::string localizationKey, std::string value);
     const std::string& key() const { return key_; }
 
     // The type size used after shrinking, and the text's size at it, in units.
@@ -48,6 +50,7 @@ private:
 
     mutable std::string text_;
     std::string key_;
+    std::string keyValue_;
     mutable unsigned keyVersion_ = 0;
     // The last picture and what it was drawn from.
     ImagePtr image_;
