@@ -292,11 +292,12 @@ TEST_F(Lobby, ARematchIsAcceptedDeclinedOrLeftUnansweredAndTheMenuButtonLeadsBot
         ASSERT_TRUE(run([&] { return asked->active(); }, 3)) << "the request reached the guest";
         EXPECT_NE(ui::textOf(*asked->child("Body")->child("RematchRequestLabel")).find("Ann"),
                   std::string::npos);
-        Object& label = *host.scene().find("RematchRequestLabel");
+        Object& result = *host.scene().find("RematchResultLabel");
         if (answer == Answer::Accept) {
             guest.press(*guest.scene().find("rematchAcceptButton"));
             ASSERT_TRUE(run([&] { return !host.match()->sumoGameOver && !guest.match()->sumoGameOver; }, 3));
-            EXPECT_NE(ui::textOf(label).find("accepted"), std::string::npos);
+            EXPECT_EQ(ui::textOf(result), "Bob accepted.");
+            EXPECT_EQ(ui::textOf(*host.scene().find("RematchRequestStatus")), "Starting now!");
             for (Player* p : {&host, &guest}) EXPECT_EQ(p->match()->sumoScore, (std::array<int, 4>{}));
             ASSERT_TRUE(run([&] { return host.match()->GAMESTARTED_ && guest.match()->GAMESTARTED_; }, 10))
                 << "the countdown runs again";
@@ -305,16 +306,21 @@ TEST_F(Lobby, ARematchIsAcceptedDeclinedOrLeftUnansweredAndTheMenuButtonLeadsBot
                 << "the rematch pays its winner";
         } else if (answer == Answer::Decline) {
             guest.press(*guest.scene().find("rematchDeclineButton"));
-            ASSERT_TRUE(run([&] { return ui::textOf(label) == "Bob declined."; }, 3));
+            ASSERT_TRUE(run([&] { return ui::textOf(result) == "Bob declined."; }, 3));
             host.engine().system<Localization>().setLanguage(Language::Turkish);
-            EXPECT_EQ(ui::textOf(label), "Bob reddetti.");
+            EXPECT_EQ(ui::textOf(result), "Bob reddetti.");
             EXPECT_EQ(ui::textOf(*host.scene().find("menuButtonEndGame")->child("Label")), "MENÜ");
             host.engine().system<Localization>().setLanguage(Language::English);
             EXPECT_TRUE(run([&] { return !host.scene().find("MultiRematchRequestPanelMain")->active(); }, 5))
                 << "the requester's panel closes a moment later";
         } else {
             EXPECT_TRUE(run([&] { return !asked->active(); }, 12)) << "the answer window closes by itself";
-            EXPECT_TRUE(run([&] { return ui::textOf(label).find("not answered") != std::string::npos; }, 3));
+            EXPECT_TRUE(run([&] { return ui::textOf(result) == "Bob has not answered."; }, 3));
+            // The requester closes the panel by its back button and reaches the menu button again.
+            Object& back = *host.scene().find("RematchRequestBackButton");
+            ASSERT_TRUE(back.active());
+            host.press(back);
+            EXPECT_TRUE(run([&] { return !host.scene().find("MultiRematchRequestPanelMain")->active(); }, 2));
         }
         EXPECT_TRUE(host.match()->sumoGameOver);
         // One request per match: the button stays dimmed.

@@ -2,11 +2,13 @@
 // round banner, the taunts and the end panel with its rematch request.
 #include "content/scenes/online/online_hud.h"
 
+#include "content/art/icons.h"
 #include "content/art/palette.h"
 #include "content/scenes/party/party_hud.h"
 #include "content/sounds/sounds.h"
 #include "content/tables/lobby_texts.h"
 #include "content/widgets/widget_kit.h"
+#include "menu/advert_wrappers.h"
 #include "online/game_manager.h"
 #include "online/ui_chat.h"
 #include "platform/audio/sound_source.h"
@@ -16,6 +18,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/label.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/widget.h"
 #include "platform/ui/widget_access.h"
@@ -36,6 +39,15 @@ const char* const kWinTitles[] = {"online.blueWins", "online.redWins", "online.g
 
 Object& hidden(Object& o) {
     o.setActive(false);
+    return o;
+}
+
+// Dark text on the paper of a panel: no outline or shadow, which would smudge it.
+Object& onPaper(Object& o) {
+    if (auto* l = o.get<Label>()) {
+        l->outline = 0;
+        l->shadow = false;
+    }
     return o;
 }
 
@@ -115,14 +127,19 @@ void onlineEndPanel(Scene& s, Object& ui, online::GameManager& gm) {
               "online.rematch");
     rematch.button->onClick(gm, &online::GameManager::RematchRequestMenuIn);
     gm.rematchButton = rematch.root;
+    // The winner's reward, shown on his device only.
+    Object& gold = hidden(kit::group(s, veil, "goldEndGame", {{0, -236}, {380, 90}}));
+    kit::sprite(s, gold, "Coin", art::coinFrame(1), {{-70, 0}, {80, 80}});
+    kit::label(s, gold, "Amount", "+" + std::to_string(online::GameManager::kWinGold), 60,
+               {{40, 0}, {160, 80}}, art::kGold);
 
     auto panel = kit::panel(s, ui, "MultiRematchRequestPanelMain", "REMATCH", {{0, 0}, {720, 380}});
     if (panel.title) keyed(*panel.title, "online.rematch");
     gm.rematchPanel = hidden(*panel.root);
     gm.rematchLabel =
-        kit::label(s, *panel.body, "RematchRequestLabel", "", 36, {{0, 60}, {640, 60}}, art::kInk);
-    gm.rematchCounter =
-        kit::label(s, *panel.body, "RematchRequestCounter", "", 60, {{0, -10}, {200, 70}}, art::kInk);
+        onPaper(kit::label(s, *panel.body, "RematchRequestLabel", "", 36, {{0, 60}, {640, 60}}, art::kInk));
+    gm.rematchCounter = onPaper(
+        kit::label(s, *panel.body, "RematchRequestCounter", "", 60, {{0, -10}, {200, 70}}, art::kInk));
     auto yes = keyed(
         kit::button(s, *panel.body, "rematchAcceptButton", art::kGo, "ACCEPT", {{-150, -110}, {260, 84}}),
         "online.accept");
@@ -133,6 +150,15 @@ void onlineEndPanel(Scene& s, Object& ui, online::GameManager& gm) {
     no.button->onClick(gm, &online::GameManager::localDeclineRematchRequest);
     gm.rematchAccept = yes.root;
     gm.rematchDecline = no.root;
+    gm.RematchResultLabel = hidden(
+        onPaper(kit::label(s, *panel.body, "RematchResultLabel", "", 36, {{0, 60}, {640, 60}}, art::kInk)));
+    gm.RematchRequestStatus =
+        hidden(kit::label(s, *panel.body, "RematchRequestStatus", "", 40, {{0, -10}, {640, 60}}, art::kGo));
+    auto back = keyed(
+        kit::button(s, *panel.body, "RematchRequestBackButton", art::kStop, "BACK", {{0, -110}, {260, 84}}),
+        "lobby.back");
+    back.button->onClick(gm, &online::GameManager::RematchRequestMenuOutDeclined);
+    gm.RematchRequestBackButton = hidden(*back.root);
 }
 
 namespace {
@@ -182,20 +208,31 @@ void onlineTopBar(Scene& s, Object& ui, online::GameManager& gm, bool taunts) {
     gm.messageLabel = hidden(message);
 
     onlineChat(s, ui);
+    // Right of the ping line; placed from the middle, where the coins set off, so that they land on it.
+    Object& bar = kit::goldBar(s, ui, "GoldBar", {{355, 305}, {190, 56}});
+    gm.goldTextObjects.push_back(bar);
+    Object& coin = kit::sprite(s, ui, "CoinTemplate", art::coinFrame(1), {{0, 0}, {54, 54}});
+    coin.get<Widget>()->alpha = 0.2f;
+    gm.coinPrefab1 = hidden(coin);
     hidden(kit::veil(s, ui, "blackFadeEffect", 1));
 }
 
 online::GameManager& onlineGame(Scene& s, Object& camera) {
     addLobbyTexts(s.engine().system<Localization>());
+    s.create("_Scene").add<menu::AdManager_Video>();
     Object& game = s.create("Game");
     game.add<net::NetworkObject>().id = kGameObjectId;
     auto& gm = game.add<online::GameManager>();
     gm.MainCam = camera;
     gm.s = game.add<SoundSource>();
-    gm.gameClickSound = sounds::click();
-    gm.startTimerCd = sounds::click();
+    gm.clickSound = sounds::click();
+    gm.gameClickSound = sounds::seatClick();
+    gm.startTimerCd = sounds::countdownTick();
     gm.playStartScoreSound = sounds::startHorn();
-    gm.endGameSound = sounds::startHorn();
+    gm.endGameSound = sounds::endGame();
+    gm.bigWinGoldSound2 = sounds::bigWinGold();
+    gm.taunt_Laugh = {sounds::pop(), sounds::jump()};
+    gm.taunt_Angry = {sounds::punch(0), sounds::bump()};
     return gm;
 }
 
