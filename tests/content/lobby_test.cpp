@@ -19,6 +19,7 @@
 #include "platform/scene/scene.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/button.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/floating_text.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/localization.h"
@@ -207,6 +208,17 @@ TEST_F(Lobby, TwoDevicesMeetThroughTheWindowsAndAWrongPasswordIsTurnedAway) {
     host.press(host.in("Window - Channels", "CreateButton"));
     run([] { return false; }, 0.3);
     EXPECT_EQ(host.window(), "Window - Create");
+    {
+        // The room sizes are texts of the table too: they follow the language.
+        Label* size =
+            host.in("Window - Create", "Grid - Right").child("RoomSize")->get<Dropdown>()->captionLabel.get();
+        ASSERT_NE(size, nullptr);
+        auto& words = host.engine().system<Localization>();
+        words.setLanguage(Language::Turkish);
+        EXPECT_EQ(size->text(), "2 Oyuncu");
+        words.setLanguage(Language::English);
+        EXPECT_EQ(size->text(), "2 Players");
+    }
     Object& form = host.in("Window - Create", "Grid - Right");
     form.child("0")->get<InputField>()->setText("Ann");
     form.child("1")->get<InputField>()->setText("sesame");
