@@ -14,7 +14,8 @@ namespace {
 // A new picture only when the shown scale moved by more than this share.
 constexpr float kRescaleTolerance = 0.02f;
 constexpr float kSmallestFit = 0.05f;
-constexpr unsigned kNoTable = ~0u;  // the key was read with no table in the engine  // of the type size; below it the text is unreadable anyway
+constexpr unsigned kNoTable = ~0u;  // the key was read with no table in the engine  // of the type size;
+                                    // below it the text is unreadable anyway
 }  // namespace
 
 Label::Label() : outlineColor(style::kInk) { size = {400, 60}; }
@@ -46,7 +47,15 @@ void Label::refreshKey() const {
 
 const std::string& Label::text() const {
     refreshKey();
-    return text_;
+    if (!translate || !key_.empty() || text_.empty() || !hasObject()) return text_;
+    auto* loc = object().engine().findSystem<Localization>();
+    if (!loc || !loc->has(text_)) return text_;
+    if (translatedFrom_ != text_ || translatedVersion_ != loc->version()) {
+        translatedFrom_ = text_;
+        translatedVersion_ = loc->version();
+        translated_ = loc->text(text_);
+    }
+    return translated_;
 }
 
 std::string Label::shownText() const {

@@ -177,7 +177,7 @@ void onlineChat(Scene& s, Object& ui) {
     field.collider = true;
     field.boxColor = Color(1, 1, 1, 0.85f);
     field.maxLength = 80;
-    field.placeholder = localized("online.chatHint");
+    field.placeholder = "online.chatHint";  // a key: the hint follows the language
     chat.add<net::NetworkObject>().id = kChatObjectId;
     auto& c = chat.add<online::UIGameChat>();
     c.lineWidth = kWidth;
