@@ -50,6 +50,8 @@ constexpr Text kTexts[] = {
     {"LEGEND", "EFSANE"},
     {"ENTER", "GİR"},
     {"WIN: +25 POINTS", "GALİBİYET: +25 PUAN"},
+    {"NEEDS {} GOLD", "{} ALTIN GEREKİR"},
+    {"COSTS {} GOLD", "{} ALTIN TUTAR"},
     {"SEARCHING A PLAYER.  ", "OYUNCU ARANIYOR.  "},
     {"SEARCHING A PLAYER.. ", "OYUNCU ARANIYOR.. "},
     {"SEARCHING A PLAYER...", "OYUNCU ARANIYOR..."},
