@@ -238,6 +238,7 @@ TEST_F(Lobby, TwoDevicesMeetThroughTheWindowsAndAWrongPasswordIsTurnedAway) {
     ASSERT_TRUE(run([&] { return list.mList.size() == 1; }, 5));
     online::UIChannelListItem& row = *list.mList[0];
     EXPECT_TRUE(row.mPass);
+    EXPECT_TRUE(row.lockIcon->activeSelf()) << "the row shows its lock";
     ASSERT_TRUE(run([&] { return ui::textOf(*row.titleLabel) == "Ann's game"; }, 5));
 
     auto* prompt = guest.scene().findComponent<lobby::PasswordPrompt>();
