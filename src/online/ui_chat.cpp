@@ -4,10 +4,12 @@
 
 #include "menu/player_profile.h"
 #include "online/game_manager.h"
+#include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/net/network.h"
 #include "platform/net/network_object.h"
+#include "platform/settings/settings.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "platform/ui/text_markup.h"
@@ -86,7 +88,7 @@ void UIChat::add(const std::string& text, Color color, bool plain) {
     l.outline = 2;
     l.shrinkToFit = true;
     l.setText(text);
-    l.color = color;
+    l.color = kWhite;  // every line in the chat's own white; colour codes in the text still show
     l.alpha = 0;
     line.setLocalScale({1, kSquashed, 1});
     Entry e;
@@ -215,6 +217,8 @@ void UIGameChat::onCreate() {
                std::string name = net::cleanText(c.s(2), net::kMaxNameChars);
                std::string line = known ? "[" + name + "]: " + text : text;
                add(line, mine || !known ? kWhite : kOthers, true);
+               if (!notificationSound.empty() && settings().getInt("effectToggleStatus") == 0)
+                   if (auto* source = object().get<SoundSource>()) source->playOneShot(notificationSound);
            });
 }
 

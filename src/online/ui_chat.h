@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/clip.h"
 #include "platform/core/component.h"
 
 namespace qb {
@@ -77,6 +78,7 @@ class UIGameChat : public ComponentOf<UIGameChat, UIChat> {
 public:
     bool destroyIfOffline = false;
     Ref<GameManager> GManager;
+    Clip notificationSound;  // played for each line that comes in, when set
 
     void onCreate() override;
     void onFirstFrame() override;

@@ -185,6 +185,8 @@ void onlineChat(Scene& s, Object& ui) {
     c.background = back;
     c.history = lines;
     c.destroyIfOffline = false;
+    chat.add<SoundSource>();
+    c.notificationSound = sounds::pop();
 }
 
 }  // namespace
