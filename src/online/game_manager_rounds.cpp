@@ -10,6 +10,7 @@
 #include "platform/net/network_object.h"
 #include "platform/settings/settings.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/widget.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
 
@@ -104,6 +105,15 @@ void GameManager::sumoGameRoundEnd(const std::string& winner) {
         if (Object* label = sumoScoreUIObects[static_cast<std::size_t>(k)].get()) {
             label->setLocalScale(Vec3(9 * kPopScale));
             ui::scale(*label, Vec3(kPopScale), 0.15f);
+            // The count flashes green on a white box, and both go back to their colours.
+            auto flash = [](Object& o, Color c) {
+                if (!o.get<Widget>()) return;
+                Color was = ui::tintOf(o);
+                ui::setTint(o, c);
+                ui::tintTo(o, was, 0.25f);
+            };
+            flash(*label, Color(0, 1, 0, 1));
+            if (Object* box = label->parent()) flash(*box, Color(1, 1, 1, 1));
         }
         if (party::SumoController* sumo = sumos[static_cast<std::size_t>(k)].get()) sumo->scoreSumo();
         if (isHosting)
