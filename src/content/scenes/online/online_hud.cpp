@@ -94,7 +94,8 @@ void onlineSeatButtons(Scene& s, Object& ui, online::GameManager& gm, bool sumo)
 
 void onlineCountdown(Scene& s, Object& ui, online::GameManager& gm) {
     Object& shade = kit::veil(s, ui, "StarterShadow", 0.45f);
-    keyed(kit::label(s, shade, "playersWaitin", "", 54, {{0, 0}, {900, 90}}), "online.waiting");
+    // Above the ring, clear of the chat on the left.
+    keyed(kit::label(s, shade, "playersWaitin", "", 54, {{0, 150}, {760, 90}}), "online.waiting");
     // Nobody may come: the way back to the menu while the room fills.
     auto leave =
         keyed(kit::button(s, shade, "waitingLeaveButton", art::kStop, "LEAVE", {{0, -150}, {300, 90}}),
