@@ -1,6 +1,8 @@
 // Start-up, the join list, the clock, and the ready handshake and countdown.
 #include "online/game_manager.h"
 
+#include "online/ui_chat.h"
+
 #include "menu/player_profile.h"
 #include "partygames/sumo_controller.h"
 #include "platform/audio/sound_source.h"
@@ -10,6 +12,7 @@
 #include "platform/net/network.h"
 #include "platform/net/network_object.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
 
@@ -122,7 +125,7 @@ void GameManager::OnNetworkJoinChannel(int, bool ok, const std::string& message)
         if (auto* box = lobby::MessageBox::find(*this))
             box->show("Unable to Join", message);
         else
-            showMessage("Unable to Join: " + message);
+            showMessage(localized("Unable to Join") + ": " + message);
         return;
     }
     shared().gameType = GameType::Multiplayer;
@@ -134,6 +137,10 @@ void GameManager::OnNetworkJoinChannel(int, bool ok, const std::string& message)
     if (title.empty()) title = st.getString("currentCreatingGameName") + "'s game";
     n->setRoomData("Game Name", net::cleanText(title, net::kMaxTextChars));
     n->setRoomData("Progress", "Multiplayer " + st.getString("gameType"));
+    UIChat::Add(fmt::format(
+        "Server Name: [FFff00]{}[-]  -  Room Size: [FFff00]{}[-]",
+        UIChat::inert(net::cleanText(st.getString("currentCreatingGameName"), net::kMaxNameChars)),
+        st.getInt("multiplayerPlayerCount")));
     currentConnectedPlayerCount = 1;
     connectedPlayer_Ids = {n->playerId()};
     connectedPlayerNames = {n->playerName()};
@@ -235,7 +242,7 @@ Routine GameManager::serverPingCheck() {
         co_await waitSeconds(1);
         net::Network* n = network();
         if (n && n->isConnected() && n->isInRoom() && serverPingText)
-            ui::setText(*serverPingText, fmt::format("Connected - ping {:.0f} MS", n->roundTripMs()));
+            ui::setKey(*serverPingText, "online.ping", fmt::format("{:.0f}", n->roundTripMs()));
     }
 }
 
@@ -250,6 +257,10 @@ Routine GameManager::_startGame321ReadyNum() {
         if (!b) continue;
         if (k >= playerCount) {
             b->setActive(false);
+            // An empty seat shows no round wins either.
+            if (Object* score = sumoScoreUIObects[static_cast<std::size_t>(k)].get();
+                score && score->parent())
+                score->parent()->setActive(false);
         } else if (k != mine) {
             ui::setTint(*b, Color(1, 1, 1, 0.35f));
             ui::setHitArea(*b, false);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/coin_fly_in.h"
 #include "platform/audio/clip.h"
 #include "platform/core/component.h"
 #include "platform/net/net_types.h"
@@ -47,6 +48,7 @@ class GameManager : public ComponentOf<GameManager> {
 public:
     static constexpr int kSeats = 4;
     static constexpr int kWinGold = 50;
+    static constexpr int kRewardCoins = 16;
     static constexpr float kSyncSeconds = 5;
 
     // --- scene values ---
@@ -60,6 +62,11 @@ public:
     Ref<Object> StarterTimer, StarterTimer_, StarterTimer__, StarterTimerGO, StarterShadow;
     Ref<Object> scoredInfoLabel, serverPingText, endgamePanel, rematchButton, rematchPanel, rematchLabel,
         rematchCounter, rematchAccept, rematchDecline, messageLabel;
+    // The reward: the coin that flies to the gold bar, and the bar.
+    Ref<Object> coinPrefab1;
+    std::vector<Ref<Object>> goldTextObjects;
+    // The rematch panel's outcome line and what follows it, and its back button.
+    Ref<Object> RematchResultLabel, RematchRequestStatus, RematchRequestBackButton;
     std::array<Ref<Object>, kSeats> seatButtons, sumoScoreUIObects, failIndicators, tutorialArrowIcons;
     Ref<Object> MainCam;
     // The online run: the travelling camera, the lines that ride with it and the finish text.
@@ -139,6 +146,7 @@ public:
     void localAcceptRematchRequest();
     void localDeclineRematchRequest();
     void RematchRequestMenuOut();
+    void RematchRequestMenuOutDeclined() { RematchRequestMenuOut(); }
     void endGameZuq();
     void Forfeit();
     void LoadMenu();
@@ -181,6 +189,14 @@ private:
     Routine tauntCouldown();
     Routine rematchRequestNum();
     Routine rematchAnswerNum();
+    void showRematchPanel(bool answering);
+    void showRematchOutcome(const char* key, const std::string& who, const char* statusKey);
+    void dimRematchButton(bool dimmed);
+    void GoldVer(int amount, Vec3 from, Vec3 to, int coins, int effect);
+    void checkAdAvailable();
+    void goldBarLabelsUpdate();
+    void goldBarLabelsRegularUpdate();
+    menu::CoinFlyIn coins_;
     Routine LoadMenuZuq_();
 
     std::vector<int> tokens_;

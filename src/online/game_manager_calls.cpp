@@ -74,7 +74,10 @@ void GameManager::bindCalls() {
     no->on("collectStateReadyDataToHost", {I}, From::Anyone, [this](const Call& c) {
         if (!isHosting || c.i(0) != c.sender) return;  // an id inside a call must be its sender's
         int k = joinIndexOf(c.i(0));
-        if (k >= 1 && k < playerCount) readyPass[static_cast<std::size_t>(k)] = true;
+        if (k < 1 || k >= playerCount) return;
+        readyPass[static_cast<std::size_t>(k)] = true;
+        static const char* const kClients[] = {"", "Red", "Green", "Yellow"};
+        log::debug("host gets a ready state from {} Client + Id = {}", kClients[k], c.i(0));
     });
     no->on("_StartGameMultiFullGOAll", {}, From::Host, [this](const Call&) {
         startRoutine("_StartGameMultiFullGOAllNum", _StartGameMultiFullGOAllNum(false));
@@ -86,6 +89,7 @@ void GameManager::bindCalls() {
             if (o) o->setActive(false);
     });
     no->on("createHudTexts", {T, T, T, T}, From::Host, [this](const Call& c) {
+        log::debug("Trying create hud texts = {} - {} - {} - {}", c.s(0), c.s(1), c.s(2), c.s(3));
         for (int k = 0; k < playerCount && k < kSeats; ++k) {
             party::SumoController* sumo = sumos[static_cast<std::size_t>(k)].get();
             if (!sumo) continue;
@@ -127,7 +131,8 @@ void GameManager::bindCalls() {
     no->on("resetNextRoundStates", {}, From::Anyone, [this](const Call&) { resetNextRoundStates(); });
     no->on("sumoGameEnd", {T}, From::Host, [this](const Call& c) { sumoGameEnd(c.s(0)); });
     no->on("OnEndGame", {}, From::Host, [this](const Call&) { LoadMenu(); });
-    no->on("info_ServerLogBar", {T}, From::Host, [](const Call& c) { UIChat::Add(c.s(0)); });
+    no->on("info_ServerLogBar", {T}, From::Host,
+           [](const Call& c) { UIChat::Add(net::cleanText(c.s(0), net::kMaxTextChars)); });
     bindRematchCalls();
     bindRunCalls();
 }

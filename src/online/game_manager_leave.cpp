@@ -25,27 +25,29 @@ void GameManager::bindRematchCalls() {
     no->on("anOpponentWantsRematch2", {T, I}, From::Anyone, [this](const Call& c) {
         if (c.i(1) != c.sender || settings().getString("gameType") != "Sumos" || !sumoGameOver) return;
         requestedPlayerIdLocal = c.sender;
-        if (rematchPanel) rematchPanel->setActive(true);
-        for (Object* b : {rematchAccept.get(), rematchDecline.get()})
-            if (b) b->setActive(true);
+        showRematchPanel(true);
         if (rematchLabel)
-            ui::setText(*rematchLabel, net::cleanText(c.s(0), net::kMaxNameChars) + " wants a rematch!");
-        startRoutine("rematchAnswerNum", rematchAnswerNum());
+            ui::setKey(*rematchLabel, "WantsRematch", net::cleanText(c.s(0), net::kMaxNameChars));
+        startRoutine("anOpponentWantsRematchNum", rematchAnswerNum());
     });
     auto answer = [this](bool accepted) {
         return [this, accepted](const Call& c) {
             if (c.s(1) != (accepted ? "Accept" : "Decline") || playerCount != 2 ||
-                !isRunning("rematchRequestNum"))
+                !isRunning("MultiRematchRequestIncomingNum2"))
                 return;
-            stopRoutine("rematchRequestNum");
+            stopRoutine("MultiRematchRequestIncomingNum2");
             std::string who = net::cleanText(c.s(0), net::kMaxNameChars);
-            if (rematchLabel)
-                ui::setText(*rematchLabel, who + (accepted ? " accepted. Starting now!" : " declined."));
-            if (accepted) net()->send("_StartGameMultiFullGOAllRestart", Target::All);
-            startRoutine("rematchClosing", [](GameManager* gm) -> Routine {
-                co_await waitSeconds(3);
-                gm->RematchRequestMenuOut();
-            }(this));
+            if (accepted) {
+                showRematchOutcome("AcceptedRematch", who, "StartingNow");
+                net()->send("_StartGameMultiFullGOAllRestart", Target::All);
+            } else {
+                showRematchOutcome("DeclinedRematch", who, "ClosingNow");
+            }
+            startRoutine(accepted ? "rematchRequest_AcceptedStarting" : "rematchRequest_DeclinedClosing",
+                         [](GameManager* gm) -> Routine {
+                             co_await waitSeconds(3);
+                             gm->RematchRequestMenuOut();
+                         }(this));
         };
     };
     no->on("rematchRequest_Accepted", {T, T}, From::Anyone, answer(true));
@@ -66,29 +68,61 @@ void GameManager::bindRematchCalls() {
 void GameManager::RematchRequestMenuIn() {
     if (!multiRematchSpamFlag || playerCount != 2) return;
     multiRematchSpamFlag = false;
-    if (rematchPanel) rematchPanel->setActive(true);
-    for (Object* b : {rematchAccept.get(), rematchDecline.get()})
-        if (b) b->setActive(false);
+    showRematchPanel(false);
     net::Network* n = network();
     net()->send("anOpponentWantsRematch2", Target::Others, {n->playerName(), n->playerId()});
-    startRoutine("rematchRequestNum", rematchRequestNum());
+    startRoutine("MultiRematchRequestIncomingNum2", rematchRequestNum());
+}
+
+// The panel fades in on its asking page (with the answer buttons) or its waiting page.
+void GameManager::showRematchPanel(bool answering) {
+    if (Object* p = rematchPanel.get()) {
+        stopRoutine("panelDeaktif");
+        p->setActive(true);
+        ui::setAlpha(*p, 0);
+        ui::fade(*p, 1, 0.2f);
+    }
+    for (Object* b : {rematchAccept.get(), rematchDecline.get()})
+        if (b) b->setActive(answering);
+    for (Object* o : {rematchLabel.get(), rematchCounter.get()})
+        if (o) o->setActive(true);
+    for (Object* o : {RematchResultLabel.get(), RematchRequestStatus.get(), RematchRequestBackButton.get()})
+        if (o) o->setActive(false);
+}
+
+// The waiting line and its counter give way to what came of the request.
+void GameManager::showRematchOutcome(const char* key, const std::string& who, const char* statusKey) {
+    for (Object* o : {rematchLabel.get(), rematchCounter.get()})
+        if (o) o->setActive(false);
+    if (Object* r = RematchResultLabel.get()) {
+        r->setActive(true);
+        ui::setKey(*r, key, who);
+    }
+    if (Object* st = RematchRequestStatus.get(); st && statusKey) {
+        st->setActive(true);
+        ui::setKey(*st, statusKey);
+    }
+}
+
+void GameManager::dimRematchButton(bool dimmed) {
+    if (Object* b = rematchButton.get()) {
+        ui::setHitArea(*b, !dimmed);
+        ui::setAlpha(*b, dimmed ? 0.5f : 1);
+    }
 }
 
 Routine GameManager::rematchRequestNum() {
     std::string opponent;
     for (std::size_t k = 0; k < connectedPlayer_Ids.size(); ++k)
         if (connectedPlayer_Ids[k] != network()->playerId()) opponent = nameOfSeat(static_cast<int>(k));
+    if (rematchLabel) ui::setKey(*rematchLabel, "AnswerWaitingFrom", opponent);
     for (int left = kAnswerSeconds; left > 0; --left) {
-        if (rematchLabel) ui::setText(*rematchLabel, "Waiting for an answer from " + opponent);
         if (rematchCounter) ui::setText(*rematchCounter, std::to_string(left));
         co_await waitSeconds(1);
     }
-    if (rematchLabel) ui::setText(*rematchLabel, opponent + " has not answered.");
-    if (rematchCounter) ui::setText(*rematchCounter, "");
-    if (rematchButton) {
-        ui::setHitArea(*rematchButton, false);
-        ui::setAlpha(*rematchButton, 0.5f);
-    }
+    showRematchOutcome("HasNotAnswered", opponent, nullptr);
+    if (RematchRequestBackButton) RematchRequestBackButton->setActive(true);
+    dimRematchButton(true);
 }
 
 Routine GameManager::rematchAnswerNum() {
@@ -100,25 +134,29 @@ Routine GameManager::rematchAnswerNum() {
 }
 
 void GameManager::localAcceptRematchRequest() {
-    stopRoutine("rematchAnswerNum");
+    stopRoutine("anOpponentWantsRematchNum");
     RematchRequestMenuOut();
+    dimRematchButton(false);
     net()->sendTo("rematchRequest_Accepted", requestedPlayerIdLocal,
                   {network()->playerName(), std::string("Accept")});
 }
 
 void GameManager::localDeclineRematchRequest() {
-    stopRoutine("rematchAnswerNum");
+    stopRoutine("anOpponentWantsRematchNum");
     RematchRequestMenuOut();
     net()->sendTo("rematchRequest_Declined", requestedPlayerIdLocal,
                   {network()->playerName(), std::string("Decline")});
 }
 
 void GameManager::RematchRequestMenuOut() {
-    if (rematchPanel) rematchPanel->setActive(false);
-    if (rematchButton) {
-        ui::setHitArea(*rematchButton, false);
-        ui::setAlpha(*rematchButton, 0.5f);
+    if (Object* p = rematchPanel.get(); p && p->activeSelf()) {
+        ui::fade(*p, 0, 0.2f);
+        startRoutine("panelDeaktif", [](Ref<Object> panel) -> Routine {
+            co_await waitSeconds(0.3);
+            if (Object* o = panel.get()) o->setActive(false);
+        }(rematchPanel));
     }
+    dimRematchButton(true);
 }
 
 void GameManager::OnNetworkPlayerLeave(const net::PlayerInfo& p) {
@@ -139,7 +177,8 @@ void GameManager::OnNetworkPlayerLeave(const net::PlayerInfo& p) {
     }
     if (!full) {
         // The host left a room that was never full: nobody here can start it, so nobody waits.
-        shared().lostConnection = "The host left before the game began.";
+        shared().lostConnection =
+            "online.hostLeft";  // a text of the table: the menu shows it in its language
         Forfeit();
         return;
     }

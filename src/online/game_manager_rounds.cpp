@@ -1,4 +1,6 @@
 // Spawning, sumo rounds, banners, texts over players, taunts, and the end with its reward.
+#include "menu/advert_wrappers.h"
+#include "menu/gold_animation.h"
 #include "online/game_manager.h"
 #include "partygames/collider_display_text.h"
 #include "partygames/sumo_controller.h"
@@ -8,6 +10,7 @@
 #include "platform/net/network_object.h"
 #include "platform/settings/settings.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/widget.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
 
@@ -102,6 +105,15 @@ void GameManager::sumoGameRoundEnd(const std::string& winner) {
         if (Object* label = sumoScoreUIObects[static_cast<std::size_t>(k)].get()) {
             label->setLocalScale(Vec3(9 * kPopScale));
             ui::scale(*label, Vec3(kPopScale), 0.15f);
+            // The count flashes green on a white box, and both go back to their colours.
+            auto flash = [](Object& o, Color c) {
+                if (!o.get<Widget>()) return;
+                Color was = ui::tintOf(o);
+                ui::setTint(o, c);
+                ui::tintTo(o, was, 0.25f);
+            };
+            flash(*label, Color(0, 1, 0, 1));
+            if (Object* box = label->parent()) flash(*box, Color(1, 1, 1, 1));
         }
         if (party::SumoController* sumo = sumos[static_cast<std::size_t>(k)].get()) sumo->scoreSumo();
         if (isHosting)
@@ -158,12 +170,51 @@ Routine GameManager::sumoGameEndNum(std::string winner) {
         ui::setHitArea(*b, two);
         ui::setAlpha(*b, two ? 1.0f : 0.5f);
     }
-    if (k >= 0 && winner == clientLocalColor && !paid) {
+    bool won = k >= 0 && winner == clientLocalColor && !paid;
+    if (Object* gold = object().scene().find("goldEndGame")) gold->setActive(won);
+    if (won) {
         paid = true;
-        settings().setInt("currentGold_", settings().getInt("currentGold_") + kWinGold);
-        playOne(bigWinGoldSound2);
+        Vec3 to(0);
+        if (!goldTextObjects.empty() && goldTextObjects[0] && goldTextObjects[0]->parent())
+            to = goldTextObjects[0]->parent()->localPosition();
+        GoldVer(kWinGold, Vec3(0), to, kRewardCoins, 0);
     }
     settings().setInt("playedMultiGameCount", settings().getInt("playedMultiGameCount") + 1);
+    checkAdAvailable();
+}
+
+// The reward: credited a quarter of a second in, then coins fly to the gold bar.
+void GameManager::GoldVer(int amount, Vec3, Vec3 to, int coins, int effect) {
+    coins_.family = menu::CoinFamily{0.25, 0.15, "UI Root"};
+    coins_.coinTemplate = coinPrefab1;
+    coins_.openingSound = [this](int e) {
+        if (e == 0 || e == 3) playOne(bigWinGoldSound2);
+    };
+    startRoutine("CoShowTweenMotion1", coins_.run(this, amount, to, coins, effect, true));
+    // The bar pops to its new balance as the last coin lands.
+    double landed =
+        coins_.family.leadWait + coins * coins_.family.coinInterval + menu::CoinFlyIn::kFlightSeconds;
+    startRoutine("goldBarLabelsRegularUpdate", [](GameManager* gm, double after) -> Routine {
+        co_await waitSeconds(after);
+        gm->goldBarLabelsRegularUpdate();
+    }(this, landed));
+}
+
+void GameManager::goldBarLabelsUpdate() {
+    for (auto& g : goldTextObjects)
+        if (auto* label = g ? g->get<menu::GoldAnimation>() : nullptr) label->GoldTextUpdate();
+}
+
+void GameManager::goldBarLabelsRegularUpdate() {
+    for (auto& g : goldTextObjects)
+        if (auto* label = g ? g->get<menu::GoldAnimation>() : nullptr) label->GoldTextRegularUpdate();
+}
+
+// Every fourth online game ends with an interstitial, when one is ready.
+void GameManager::checkAdAvailable() {
+    if (settings().getInt("playedMultiGameCount") % 4 != 0) return;
+    if (Object* scene = object().scene().find("_Scene"))
+        if (auto* video = scene->get<menu::AdManager_Video>()) video->ShowInterstitialAd();
 }
 
 // After the slow motion: the end panel fades in with the winner's banner and name.

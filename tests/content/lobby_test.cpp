@@ -10,6 +10,7 @@
 #include "menu/player_profile.h"
 #include "online/game_manager.h"
 #include "online/lobby/ui_channel_list.h"
+#include "online/ui_chat.h"
 #include "partygames/sumo_controller.h"
 #include "platform/core/engine.h"
 #include "platform/lobby/message_box.h"
@@ -18,7 +19,10 @@
 #include "platform/scene/scene.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/button.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/floating_text.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/widget_access.h"
 #include "support/game_host.h"
 
@@ -204,6 +208,17 @@ TEST_F(Lobby, TwoDevicesMeetThroughTheWindowsAndAWrongPasswordIsTurnedAway) {
     host.press(host.in("Window - Channels", "CreateButton"));
     run([] { return false; }, 0.3);
     EXPECT_EQ(host.window(), "Window - Create");
+    {
+        // The room sizes are texts of the table too: they follow the language.
+        Label* size =
+            host.in("Window - Create", "Grid - Right").child("RoomSize")->get<Dropdown>()->captionLabel.get();
+        ASSERT_NE(size, nullptr);
+        auto& words = host.engine().system<Localization>();
+        words.setLanguage(Language::Turkish);
+        EXPECT_EQ(size->text(), "2 Oyuncu");
+        words.setLanguage(Language::English);
+        EXPECT_EQ(size->text(), "2 Players");
+    }
     Object& form = host.in("Window - Create", "Grid - Right");
     form.child("0")->get<InputField>()->setText("Ann");
     form.child("1")->get<InputField>()->setText("sesame");
@@ -223,6 +238,7 @@ TEST_F(Lobby, TwoDevicesMeetThroughTheWindowsAndAWrongPasswordIsTurnedAway) {
     ASSERT_TRUE(run([&] { return list.mList.size() == 1; }, 5));
     online::UIChannelListItem& row = *list.mList[0];
     EXPECT_TRUE(row.mPass);
+    EXPECT_TRUE(row.lockIcon->activeSelf()) << "the row shows its lock";
     ASSERT_TRUE(run([&] { return ui::textOf(*row.titleLabel) == "Ann's game"; }, 5));
 
     auto* prompt = guest.scene().findComponent<lobby::PasswordPrompt>();
@@ -243,7 +259,15 @@ TEST_F(Lobby, TwoDevicesMeetThroughTheWindowsAndAWrongPasswordIsTurnedAway) {
         guest.press(*box->child("joinButton"));
         if (!t.joins) {
             ASSERT_TRUE(run([&] { return guest.scene().find("LobbyMessageBox")->active(); }, 5));
-            EXPECT_EQ(ui::textOf(*guest.scene().find("LobbyMessageBox")->child("Title")), "Unable to Join");
+            Object& box = *guest.scene().find("LobbyMessageBox");
+            EXPECT_EQ(ui::textOf(*box.child("Title")), "UNABLE TO JOIN");
+            EXPECT_EQ(ui::textOf(*box.child("Text")), "Wrong password.");
+            // The box speaks the player's language, and switches with it at once.
+            auto& words = guest.engine().system<Localization>();
+            words.setLanguage(Language::Turkish);
+            EXPECT_EQ(ui::textOf(*box.child("Title")), "KATILINAMADI");
+            EXPECT_EQ(ui::textOf(*box.child("Text")), "Şifre yanlış.");
+            words.setLanguage(Language::English);
             EXPECT_EQ(guest.scene().name(), "Menu Scene");
         }
     }
@@ -263,7 +287,7 @@ TEST_F(Lobby, TwoDevicesMeetThroughTheWindowsAndAWrongPasswordIsTurnedAway) {
     run([] { return false; }, 0.3);
     Object* box = guest.scene().find("LobbyMessageBox");
     ASSERT_TRUE(box && box->active());
-    EXPECT_EQ(ui::textOf(*box->child("Title")), "Connection Lost");
+    EXPECT_EQ(ui::textOf(*box->child("Title")), "CONNECTION LOST");
     EXPECT_EQ(guest.settings().getInt("isMultiplayer_"), 0);
 }
 
@@ -281,11 +305,12 @@ TEST_F(Lobby, ARematchIsAcceptedDeclinedOrLeftUnansweredAndTheMenuButtonLeadsBot
         ASSERT_TRUE(run([&] { return asked->active(); }, 3)) << "the request reached the guest";
         EXPECT_NE(ui::textOf(*asked->child("Body")->child("RematchRequestLabel")).find("Ann"),
                   std::string::npos);
-        Object& label = *host.scene().find("RematchRequestLabel");
+        Object& result = *host.scene().find("RematchResultLabel");
         if (answer == Answer::Accept) {
             guest.press(*guest.scene().find("rematchAcceptButton"));
             ASSERT_TRUE(run([&] { return !host.match()->sumoGameOver && !guest.match()->sumoGameOver; }, 3));
-            EXPECT_NE(ui::textOf(label).find("accepted"), std::string::npos);
+            EXPECT_EQ(ui::textOf(result), "Bob accepted.");
+            EXPECT_EQ(ui::textOf(*host.scene().find("RematchRequestStatus")), "Starting now!");
             for (Player* p : {&host, &guest}) EXPECT_EQ(p->match()->sumoScore, (std::array<int, 4>{}));
             ASSERT_TRUE(run([&] { return host.match()->GAMESTARTED_ && guest.match()->GAMESTARTED_; }, 10))
                 << "the countdown runs again";
@@ -294,12 +319,21 @@ TEST_F(Lobby, ARematchIsAcceptedDeclinedOrLeftUnansweredAndTheMenuButtonLeadsBot
                 << "the rematch pays its winner";
         } else if (answer == Answer::Decline) {
             guest.press(*guest.scene().find("rematchDeclineButton"));
-            ASSERT_TRUE(run([&] { return ui::textOf(label).find("declined") != std::string::npos; }, 3));
+            ASSERT_TRUE(run([&] { return ui::textOf(result) == "Bob declined."; }, 3));
+            host.engine().system<Localization>().setLanguage(Language::Turkish);
+            EXPECT_EQ(ui::textOf(result), "Bob reddetti.");
+            EXPECT_EQ(ui::textOf(*host.scene().find("menuButtonEndGame")->child("Label")), "MENÜ");
+            host.engine().system<Localization>().setLanguage(Language::English);
             EXPECT_TRUE(run([&] { return !host.scene().find("MultiRematchRequestPanelMain")->active(); }, 5))
                 << "the requester's panel closes a moment later";
         } else {
             EXPECT_TRUE(run([&] { return !asked->active(); }, 12)) << "the answer window closes by itself";
-            EXPECT_TRUE(run([&] { return ui::textOf(label).find("not answered") != std::string::npos; }, 3));
+            EXPECT_TRUE(run([&] { return ui::textOf(result) == "Bob has not answered."; }, 3));
+            // The requester closes the panel by its back button and reaches the menu button again.
+            Object& back = *host.scene().find("RematchRequestBackButton");
+            ASSERT_TRUE(back.active());
+            host.press(back);
+            EXPECT_TRUE(run([&] { return !host.scene().find("MultiRematchRequestPanelMain")->active(); }, 2));
         }
         EXPECT_TRUE(host.match()->sumoGameOver);
         // One request per match: the button stays dimmed.
@@ -318,6 +352,52 @@ TEST_F(Lobby, ARematchIsAcceptedDeclinedOrLeftUnansweredAndTheMenuButtonLeadsBot
         EngineScope scope(host.engine());
         host.net().stopLocalServer();
     }
+}
+
+// What players say and do at each other goes through the room to the other
+// device: the host's room line, who joined, typed lines, taunts, and who left.
+TEST_F(Lobby, ChatTauntsAndJoinAndLeaveLinesTravelBetweenTheDevices) {
+    Player& host = add("Ann");
+    Player& guest = add("Bob", "127.0.0.1");
+    meet(host, guest);
+    auto chat = [](Player& p) { return p.scene().findComponent<online::UIGameChat>(); };
+    auto shows = [&](Player& p, const std::string& line) {
+        auto lines = chat(p)->lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    const std::string joined = "[FFff00]Bob[-] has joined the game.";
+    ASSERT_TRUE(run([&] { return shows(host, joined) && shows(guest, joined); }, 5));
+    const std::string room = host.settings().getString("currentCreatingGameName");
+    EXPECT_TRUE(shows(host, "Server Name: [FFff00]" + room + "[-]  -  Room Size: [FFff00]2[-]"));
+    auto hostLines = chat(host)->lines();
+    EXPECT_EQ(std::count(hostLines.begin(), hostLines.end(), joined), 1);
+
+    // Bob types a line with a colour code of his own: it arrives as plain text, code gone.
+    {
+        EngineScope scope(guest.engine());
+        InputField& field = *guest.scene().find("ChatInput")->get<InputField>();
+        field.setText("[ff0000]hi[-] all");
+        field.submit();
+        EXPECT_EQ(field.text(), "");
+    }
+    ASSERT_TRUE(run([&] { return shows(host, "[Bob]: hi all") && shows(guest, "[Bob]: hi all"); }, 5));
+
+    // Bob laughs at Ann: the text rises over his wrestler on her screen too.
+    auto* layer = host.scene().findComponent<FloatingTexts>();
+    ASSERT_NE(layer, nullptr);
+    size_t before = layer->count();
+    guest.press(*guest.scene().find("laughTauntButton"));
+    EXPECT_TRUE(run([&] { return layer->count() > before; }, 5)) << "the taunt reached the host";
+    EXPECT_FALSE(guest.match()->canSendTaunt) << "and the button cools down";
+
+    // Bob goes back to the menu: Ann's chat says so.
+    {
+        EngineScope scope(guest.engine());
+        guest.match()->Forfeit();
+    }
+    EXPECT_TRUE(run([&] { return shows(host, "[FFff00]Bob[-] has left the game."); }, 5));
+    EngineScope scope(host.engine());
+    host.net().stopLocalServer();
 }
 
 TEST_F(Lobby, TheMenuWalksTheLobbyBackAndKeepsTheOnlineButtonToSumo) {

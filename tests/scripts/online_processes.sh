@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Two game processes meet through quarnball-server on loopback and play a whole
-# online sumo match, each driven by its own script: both scripts must pass and
-# only the winner is paid.
+# online sumo match, each driven by its own script, with a password, the chat,
+# a taunt, a declined rematch and a leave: both scripts must pass and only the
+# winner is paid.
 set -euo pipefail
 bin=${1:?usage: online_processes.sh BIN_DIR}
 scripts=$(cd "$(dirname "$0")" && pwd)
@@ -18,9 +19,12 @@ for _ in $(seq 1 50); do
     sleep 0.1
 done
 [ -n "$port" ] || { echo "the server did not start"; cat "$work/server.log"; exit 1; }
+# The pictures of both devices stay in online_sumo/ beside the other play-throughs'.
+pictures="$PWD/online_sumo"
+mkdir -p "$pictures"
 run() {  # NAME SEED SCRIPT
-    "$bin/quarnball-drive" --real-time --seed "$2" --data-dir "$work/$1" \
-        --room-server 127.0.0.1 --room-port "$port" "$3" >"$work/$1.log" 2>&1
+    (cd "$pictures" && "$bin/quarnball-drive" --real-time --seed "$2" --data-dir "$work/$1" \
+        --room-server 127.0.0.1 --room-port "$port" "$3") >"$work/$1.log" 2>&1
 }
 run host 1 "$scripts/online_sumo_host.txt" &
 host=$!

@@ -85,12 +85,16 @@ struct Client {
         s.setString("currentCountryIOC", "TUR");
         s.setString("sessionID", "77");
     }
-    // What the server received, in order, once `count` requests came in.
-    std::vector<std::string> sent(size_t count) {
+    // What the server received, in order, once `count` requests came in; the
+    // game runs its frames meanwhile, so that answers lead on to their requests.
+    // Only those that begin with `prefix` count.
+    std::vector<std::string> sent(size_t count, const std::string& prefix = {}) {
         std::vector<std::string> all;
-        for (int i = 0; i < 400 && all.size() < count; ++i) {
+        for (int i = 0; i < 800 && all.size() < count; ++i) {
             http.pollFor(5);
-            for (auto& t : server.taken()) all.push_back(t);
+            bare.frames(1);
+            for (auto& t : server.taken())
+                if (t.rfind(prefix, 0) == 0) all.push_back(t);
         }
         return all;
     }
@@ -124,13 +128,41 @@ TEST(WebRequests, EachOperationSendsItsPairsInTheirOrder) {
          {import("getOnlineCount&room_id=1&phone_id=123456" + h),
           import("getOnlineCount&room_id=2&phone_id=123456" + h),
           import("getOnlineCount&room_id=3&phone_id=123456" + h)}},
-        {"opponents without a room", [](Client& c) { c.api.sideDestiny(); }, {import("getUsers" + h)}},
+        {"opponents without a room, then the start against the one drawn",
+         [](Client& c) {
+             c.server.answers = {
+                 {"/games/Quarnball/import/getUsers", R"({"status":1,"users":[["7","Kim","990"]]})"}};
+             c.bare.settings.setString("lastJoinedRoomId", "1");
+             c.api.ONLINECOUNT_1int = 3;
+             c.api.sideDestiny();
+         },
+         {import("getUsers" + h), import("startGame&user_id=42&other_user=7&phone_id=123456" + h)}},
+        {"a leaver's penalty, then the season and the statistics again",
+         [](Client& c) {
+             c.server.answers = {
+                 {"/games/Quarnball/import/getMyInfo",
+                  R"({"status":1,"user_status":1,"win":"1","loss":"2","score":"975","position":"4"})"},
+                 {"/games/Quarnball/import/penalty", R"({"status":1})"}};
+             c.api.updateLastInfoStatus();
+         },
+         {import("getBoard&user_id=42&page=1" + h), import("getMyInfo&user_id=42&phone_id=123456" + h),
+          import("penalty&user_id=42&phone_id=123456" + h),
+          import("getSeasonInfo&user_id=42&phone_id=123456" + h),
+          import("getMyInfo&user_id=42&phone_id=123456" + h), import("getBoard&user_id=42&page=1" + h)}},
+        {"a nickname to register, as typed",
+         [](Client& c) {
+             Object& nick = c.bare.scene().create("nick");
+             c.api.nicknameField = nick;
+             nick.add<Label>().setText("a&b=ç %");
+             c.api.tryRegisterUsername();
+         },
+         {import("saveName&username=a%26b%3D%C3%A7%20%25" + h)}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         Client c;
         k.act(c);
-        auto got = c.sent(k.expected.size());
+        auto got = c.sent(k.expected.size(), import(""));  // the league asks for its own lists meanwhile
         std::sort(got.begin(), got.end());
         auto want = k.expected;
         std::sort(want.begin(), want.end());
@@ -138,13 +170,29 @@ TEST(WebRequests, EachOperationSendsItsPairsInTheirOrder) {
     }
 }
 
+// A first entry makes the device's identity before its first request, which carries it.
+TEST(WebRequests, TheFirstEntrySendsTheNewDeviceIdAndItsHash) {
+    Client c;
+    Settings& s = c.bare.settings;
+    s.setInt("firstTimeOpen", 0);
+    s.setInt("alreadyRegisteredAsUser", 0);
+    c.api.startFake();
+    std::string phone = s.getString("phone_id"), hash = s.getString("currentHash");
+    EXPECT_EQ(phone.size(), 6u);
+    EXPECT_NE(hash, kHash);
+    EXPECT_EQ(c.sent(1, import("")),
+              std::vector<std::string>{import("openGame&phone_id=" + phone + "&hash=" + hash)});
+}
+
 TEST(WebRequests, ValuesArePercentEncodedAndListsJoinedByAPlainComma) {
     const std::string base = "http://s";
     EXPECT_EQ(soccer::ApiClass_::requestUrl(base, "saveName", {{"username", "a&b=ç %"}, {"hash", kHash}}),
               base + "/games/Quarnball/import/saveName&username=a%26b%3D%C3%A7%20%25&hash=" + kHash);
-    // A comma inside a nickname is the name's, not a list's.
+    // A comma inside a nickname or an id is the value's own, not a list's.
     EXPECT_EQ(soccer::ApiClass_::requestUrl(base, "saveName", {{"username", "x,y"}}),
               base + "/games/Quarnball/import/saveName&username=x%2Cy");
+    EXPECT_EQ(soccer::ApiClass_::requestUrl(base, "startGame", {{"other_user", "7,8"}}),
+              base + "/games/Quarnball/import/startGame&other_user=7%2C8");
     EXPECT_EQ(
         soccer::ApiClass_::requestUrl(
             base, "gameData",
@@ -170,6 +218,8 @@ TEST(WebRequests, TheLeagueAndTheAdvert) {
         std::sort(v.begin(), v.end());
         return v;
     };
+    // At its first frame the league asks for the countries and the table.
+    EXPECT_EQ(sorted(c.sent(2)), sorted({"GET /export.php?countries", "GET /export.php?league"}));
     c.cup.getAllData();
     EXPECT_EQ(sorted(c.sent(4)),
               sorted({"GET /export.php?start_match", "GET /export.php?now_playing&team=TUR",

@@ -65,6 +65,7 @@ void UIChannelListItem::setButtonEnabled(bool on) {
 void UIChannelListItem::Set(const net::RoomInfo& room) {
     if (!onlineLevel(room.level)) return;
     mPass = room.hasPassword;
+    if (lockIcon) lockIcon->setActive(mPass);
     applyData(room.data);
     mSceneName = room.level;
     if (playerLabel) ui::setText(*playerLabel, fmt::format("{}/{}", room.players, room.limit));

@@ -17,6 +17,7 @@ namespace qb::online {
 class UIChannelListItem : public ComponentOf<UIChannelListItem> {
 public:
     Ref<Object> titleLabel, playerLabel, descriptionLabel;
+    Ref<Object> lockIcon;  // shown on a room that asks for a password
     int id = 0;
     bool isValid = false;
     std::string mSceneName;

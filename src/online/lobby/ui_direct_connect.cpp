@@ -140,7 +140,7 @@ void UIDirectConnect::OnButtonClick() {
             mConnecting = true;
             n->connect("127.0.0.1", n->localServerPort());
         } else if (auto* box = lobby::MessageBox::find(*this)) {
-            box->show("Unable to Start", localized("Unable to Start Info"));
+            box->show("Unable to Start", "Unable to Start Info");
         }
     }
     UpdateButtonText();

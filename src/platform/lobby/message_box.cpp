@@ -35,8 +35,13 @@ void open(Object& o) {
 MessageBox* MessageBox::find(const Component& from) { return findIn<MessageBox>(from); }
 
 void MessageBox::show(const std::string& titleKey, const std::string& text) {
-    if (titleLabel) ui::setText(*titleLabel, localized(titleKey));
-    if (textLabel) ui::setText(*textLabel, text);
+    if (titleLabel) ui::setKey(*titleLabel, titleKey);
+    // The game's own texts come as keys and follow the language; others stand as they are.
+    auto* loc = engine().findSystem<Localization>();
+    if (textLabel && loc && loc->has(text))
+        ui::setKey(*textLabel, text);
+    else if (textLabel)
+        ui::setText(*textLabel, text);
     open(object());
 }
 

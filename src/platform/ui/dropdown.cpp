@@ -44,8 +44,14 @@ void Dropdown::setValue(int index, bool quietly) {
 }
 
 void Dropdown::tick(float) {
-    if (Label* l = captionLabel.get())
-        l->setText(options.empty() ? std::string() : options[static_cast<size_t>(value_)]);
+    // An option that is a key of the texts' table shows in the language chosen.
+    if (Label* l = captionLabel.get()) {
+        std::string shown = options.empty() ? std::string() : options[static_cast<size_t>(value_)];
+        if (shown.empty())
+            l->setText({});
+        else if (l->key() != shown)
+            l->setKey(shown);
+    }
 }
 
 void Dropdown::pointerUp(const PointerInfo&, bool over) {
@@ -89,7 +95,7 @@ void Dropdown::open() {
         l.outline = 0;
         l.shadow = false;
         l.plain = true;
-        l.setText(options[i]);
+        l.setKey(options[i]);
     }
 }
 

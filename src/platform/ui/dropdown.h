@@ -1,6 +1,7 @@
 #pragma once
 // A drop-down list: shows the chosen option; a click opens the list of options
 // over everything else, a click on one chooses it, a click beside closes it.
+// An option that is a key of the texts' table is shown in the current language.
 #include <string>
 #include <vector>
 

@@ -95,7 +95,12 @@ void InputField::show() {
     Label* l = textLabel.get();
     if (!l) return;
     bool empty = text_.empty();
-    l->setText(empty && !focused_ ? placeholder : masked ? std::string(utf8Length(text_), '*') : text_);
+    // The hint may be a key of the texts' table; what is typed is never read as one.
+    if (empty && !focused_ && !placeholder.empty()) {
+        if (l->key() != placeholder) l->setKey(placeholder);
+    } else {
+        l->setText(empty && !focused_ ? placeholder : masked ? std::string(utf8Length(text_), '*') : text_);
+    }
     l->color = empty ? kPlaceholderColor : style::kInk;
 }
 

@@ -13,7 +13,9 @@ namespace qb {
 namespace {
 // A new picture only when the shown scale moved by more than this share.
 constexpr float kRescaleTolerance = 0.02f;
-constexpr float kSmallestFit = 0.05f;  // of the type size; below it the text is unreadable anyway
+constexpr float kSmallestFit = 0.05f;
+constexpr unsigned kNoTable = ~0u;  // the key was read with no table in the engine  // of the type size;
+                                    // below it the text is unreadable anyway
 }  // namespace
 
 Label::Label() : outlineColor(style::kInk) { size = {400, 60}; }
@@ -23,8 +25,11 @@ void Label::setText(std::string text) {
     text_ = std::move(text);
 }
 
-void Label::setKey(std::string localizationKey) {
+void Label::setKey(std::string localizationKey) { setKey(std::move(localizationKey), {}); }
+
+void Label::setKey(std::string localizationKey, std::string value) {
     key_ = std::move(localizationKey);
+    keyValue_ = std::move(value);
     keyVersion_ = 0;
     refreshKey();
 }
@@ -32,14 +37,25 @@ void Label::setKey(std::string localizationKey) {
 void Label::refreshKey() const {
     if (key_.empty() || !hasObject()) return;
     auto* loc = object().engine().findSystem<Localization>();
-    if (!loc || loc->version() == keyVersion_) return;
-    keyVersion_ = loc->version();
-    text_ = loc->text(key_);
+    if (loc && loc->version() == keyVersion_) return;
+    if (!loc && keyVersion_ == kNoTable) return;
+    // Without a table a key shows as itself, as a key the table lacks does.
+    keyVersion_ = loc ? loc->version() : kNoTable;
+    text_ = loc ? loc->text(key_) : key_;
+    if (auto at = text_.find("{}"); at != std::string::npos) text_.replace(at, 2, keyValue_);
 }
 
 const std::string& Label::text() const {
     refreshKey();
-    return text_;
+    if (!translate || !key_.empty() || text_.empty() || !hasObject()) return text_;
+    auto* loc = object().engine().findSystem<Localization>();
+    if (!loc || !loc->has(text_)) return text_;
+    if (translatedFrom_ != text_ || translatedVersion_ != loc->version()) {
+        translatedFrom_ = text_;
+        translatedVersion_ = loc->version();
+        translated_ = loc->text(text_);
+    }
+    return translated_;
 }
 
 std::string Label::shownText() const {

@@ -27,11 +27,16 @@ public:
     bool shrinkToFit = true;  // smaller type rather than text outside the box
     // Text from players or the network: shown as it is, never read as markup.
     bool plain = false;
+    // A text set as it stands that is also a key of the texts' table shows in the
+    // current language; any other text shows as set.
+    bool translate = false;
 
     void setText(std::string text);
     const std::string& text() const;  // as set, markup included
     std::string shownText() const;    // as a player reads it
     void setKey(std::string localizationKey);
+    // The key's text with `value` in place of its "{}", in the current language.
+    void setKey(std::string localizationKey, std::string value);
     const std::string& key() const { return key_; }
 
     // The type size used after shrinking, and the text's size at it, in units.
@@ -48,7 +53,10 @@ private:
 
     mutable std::string text_;
     std::string key_;
+    std::string keyValue_;
     mutable unsigned keyVersion_ = 0;
+    mutable std::string translated_, translatedFrom_;
+    mutable unsigned translatedVersion_ = 0;
     // The last picture and what it was drawn from.
     ImagePtr image_;
     std::vector<TextRun> imageRuns_;

@@ -12,6 +12,10 @@ void setText(Object& o, const std::string& text) {
     if (auto* l = o.get<Label>()) l->setText(text);
 }
 
+void setKey(Object& o, const std::string& key, const std::string& value) {
+    if (auto* l = o.get<Label>()) l->setKey(key, value);
+}
+
 std::string textOf(const Object& o) {
     auto* l = o.get<Label>();
     return l ? l->text() : std::string();

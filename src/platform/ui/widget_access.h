@@ -14,6 +14,8 @@ namespace qb::ui {
 
 void setText(Object& o, const std::string& text);
 std::string textOf(const Object& o);
+// Binds the label to a localization key, `value` standing in for its "{}".
+void setKey(Object& o, const std::string& key, const std::string& value = {});
 void setTint(Object& o, Color c);
 Color tintOf(const Object& o);
 void setAlpha(Object& o, float alpha);

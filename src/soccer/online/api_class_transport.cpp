@@ -52,10 +52,11 @@ std::string ApiClass_::requestUrl(const std::string& base, const std::string& op
         url += '&';
         url += key;
         url += '=';
-        // A list value is its items, each encoded, joined by a plain comma.
+        // A list value (the two ids, the two scores) is its items, each encoded, joined
+        // by a plain comma; in any other value a comma is the value's own.
+        bool list = key == "user_ids" || key == "baskets";
         size_t from = 0;
-        for (size_t comma; (comma = value.find(',', from)) != std::string::npos && key != "username";
-             from = comma + 1)
+        for (size_t comma; list && (comma = value.find(',', from)) != std::string::npos; from = comma + 1)
             url += urlEncode(value.substr(from, comma - from)) + ",";
         url += urlEncode(value.substr(from));
     }

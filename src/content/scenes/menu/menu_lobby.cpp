@@ -1,6 +1,7 @@
 // The lobby windows over the party menu: the main window with the player's
 // name, the room server, the room list, the new-room form and the room
 // opening, with the message box and the password prompt.
+#include "content/art/icons.h"
 #include "content/art/palette.h"
 #include "content/scenes/menu/menu_parts.h"
 #include "content/tables/lobby_texts.h"
@@ -126,6 +127,9 @@ Object& roomRow(Lobby& l, Object& list) {
     item.descriptionLabel = plainLabel(l, *b.root, "Description", 22, {{-90, -22}, {480, 30}}, art::kPaper);
     item.descriptionLabel->get<Label>()->align = TextAlign::Left;
     item.playerLabel = plainLabel(l, *b.root, "Players", 38, {{280, 0}, {120, 60}}, art::kGold);
+    item.lockIcon =
+        kit::sprite(l.s, *b.root, "Lock", art::icon(art::Icon::Lock, art::kGold), {{200, 0}, {48, 48}});
+    item.lockIcon->setActive(false);
     item.mButton = *b.button;
     b.root->setActive(false);
     return *b.root;
@@ -204,7 +208,7 @@ void addLobby(MenuParts& m) {
     leaveButton(l, direct);
 
     // --- rooms of the chosen game ---
-    Object& list = kit::group(s, rooms, "RoomList", {{0, 40}, {kRow.x, 330}});
+    Object& list = kit::group(s, rooms, "RoomList", {{0, 30}, {kRow.x, 330}});
     auto& grid = list.add<Grid>();
     grid.size = {kRow.x, 330};
     grid.cellSize = kRow + Vec2(0, 10);

@@ -1,5 +1,9 @@
 #include "content/scenes/soccer/soccer.h"
 
+#include <set>
+
+#include "content/tables/online_soccer_texts.h"
+
 #include "content/art/kits.h"
 #include "content/art/palette.h"
 #include "content/scenes/soccer/soccer_parts.h"
@@ -165,14 +169,23 @@ void buildSoccer(Scene& s) {
     for (const char* n : {"ScoreBar", "pauseButton", "cameraButton"})
         if (Object* o = s.find(n)) o->add<MatchOnly>().m = *w.main;
 
-    // Dark text on the paper of the cards reads without an outline.
+    // Dark text on the paper of the cards reads without an outline; the texts that
+    // the online screens set as they stand show in the player's language.
+    addOnlineSoccerTexts(s.engine().system<Localization>());
     std::vector<Label*> labels;
     ui.getAllInChildren(labels, true);
-    for (Label* l : labels)
+    // Labels built empty hold names and scores, which stay as they come, apart from
+    // these few that the online code fills with its own words.
+    static const std::set<std::string, std::less<>> kWordsLater = {
+        "searchingPlayer_mp", "searchingPlayer_mpS",     "RematchRequestLabel",
+        "RematchResultLabel", "netProblemDetectedLabel", "netProblemResultLabel"};
+    for (Label* l : labels) {
+        l->translate = !l->text().empty() || kWordsLater.count(l->object().name()) > 0;
         if (l->color == art::kInk) {
             l->outline = 0;
             l->shadow = false;
         }
+    }
 
     soccer::MainScript& m = *w.main;
     Object& coin = kit::sprite(s, ui, "CoinSprite", art::coinFrame(1), {{0, 0}, {56, 56}});

@@ -148,10 +148,10 @@ void rooms(Scene& s, Object& ui, ApiClass_& api, MainScript& m) {
         Object& count = kit::label(s, col, "ONLINECOUNT_" + std::to_string(r), "...", 28,
                                    {{0, 80}, {300, 44}}, art::kOnline);
         (r == 1 ? api.ONLINECOUNT_1 : r == 2 ? api.ONLINECOUNT_2 : api.ONLINECOUNT_3) = count;
-        line(s, col, "RoomNeeds", "NEEDS " + std::to_string(ApiClass_::roomEntryGold(r)) + " GOLD", {0, 20},
-             300, 26);
-        line(s, col, "RoomFee", "COSTS " + std::to_string(ApiClass_::roomFee(r)) + " GOLD", {0, -20}, 300,
-             26);
+        ui::setKey(line(s, col, "RoomNeeds", "", {0, 20}, 300, 26), "NEEDS {} GOLD",
+                   std::to_string(ApiClass_::roomEntryGold(r)));
+        ui::setKey(line(s, col, "RoomFee", "", {0, -20}, 300, 26), "COSTS {} GOLD",
+                   std::to_string(ApiClass_::roomFee(r)));
         line(s, col, "RoomPrize", "WIN: +25 POINTS", {0, -60}, 300, 24);
         auto b = kit::button(s, col, "roomButton" + std::to_string(r), colors[r - 1], "ENTER",
                              {{0, -130}, {240, 84}}, art::Icon::Play);
@@ -165,9 +165,19 @@ void rooms(Scene& s, Object& ui, ApiClass_& api, MainScript& m) {
 }
 
 // A flat figure that wears a kit's picture: shirt above, shorts below.
+// A block figure on a plate, as the players look on the pitch: the shirt is the
+// sprite named `name`, which the search and the end screen dress in a kit.
 Object& kitFigure(Scene& s, Object& parent, const std::string& name, Vec2 at) {
     Object& plate = kit::sprite(s, parent, name + "Plate", {}, {at, {118, 128}}, art::kInk.withAlpha(0.35f));
-    return kit::sprite(s, plate, name, {}, {{0, 0}, {104, 114}});
+    constexpr Color kHair = Color::hex(0x4A3020);
+    kit::sprite(s, plate, "Head", {}, {{0, 38}, {40, 36}}, art::kSkin);
+    kit::sprite(s, plate, "Hair", {}, {{0, 53}, {42, 10}}, kHair);
+    for (float side : {-1.0f, 1.0f}) {
+        kit::sprite(s, plate, "Arm", {}, {{side * 44, 2}, {13, 38}}, art::kSkin);
+        kit::sprite(s, plate, "Leg", {}, {{side * 17, -46}, {22, 22}}, art::kSkin);
+    }
+    kit::sprite(s, plate, "Shorts", {}, {{0, -28}, {72, 16}}, art::kInk);
+    return kit::sprite(s, plate, name, {}, {{0, 1}, {72, 40}});
 }
 
 void search(Scene& s, Object& ui, ApiClass_& api, MainScript& m) {
