@@ -4,6 +4,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/widget_access.h"
 #include "soccer/career/main_menu_script.h"
@@ -28,9 +29,10 @@ struct SoccerMatch : ::testing::Test {
         m = g.engine().find(soccer::kMainObj)->get<MainScript>();
         menu = g.engine().find(soccer::kMainMenuPanel)->get<soccer::MainMenuScript>();
     }
-    void startOnePlayer() {
+    // A stored power-up status of 1 keeps them off the pitch.
+    void startOnePlayer(int powerUpStatus = 1) {
         EngineScope scope(g.engine());
-        g.host->settings().setInt("powerUpStatus_", 1);
+        g.host->settings().setInt("powerUpStatus_", powerUpStatus);
         menu->onePlayerStart();
         menu->readyToGoMatchSettingsScreen();
         menu->StartAfterMatchSettings();
@@ -189,6 +191,24 @@ TEST_F(SoccerMatch, PowerUpsActOnTheSideOfTheLastTouch) {
     EXPECT_FLOAT_EQ(g.engine().find(soccer::kSoccerBall)->localScale().x, 0.7f);
     g.seconds(10.2);
     EXPECT_FLOAT_EQ(g.engine().find(soccer::kSoccerBall)->localScale().x, 0.46f);
+}
+
+// The badges are drawn only when a kind first comes onto the pitch: the one
+// that comes wears its badge on both faces.
+TEST_F(SoccerMatch, ASpawnedPowerUpWearsItsBadge) {
+    startOnePlayer(0);
+    auto& u = *g.engine().find(soccer::kSoccerBall)->get<soccer::powerUps_>();
+    g.until([&] { return !u.currentPowerUpList.empty() && u.currentPowerUpList[0]; }, 15);
+    ASSERT_FALSE(u.currentPowerUpList.empty());
+    Object& spawned = *u.currentPowerUpList[0];
+    int faces = 0;
+    for (Object* badge : spawned.children())
+        if (auto* look = badge->get<MeshRenderer>()) {
+            ++faces;
+            ASSERT_TRUE(look->material.texture) << spawned.name();
+            EXPECT_GT(look->material.texture->width, 0);
+        }
+    EXPECT_EQ(faces, 2) << spawned.name();
 }
 
 }  // namespace

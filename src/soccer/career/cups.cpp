@@ -168,10 +168,10 @@ void Cups::cupsScreenUpdate() {
         int n = 3 * (p - 1) + slot;
         Object* cup = kupalarDizisi[n - 1].get();
         auto* look = cup ? cup->get<MeshRenderer>() : nullptr;
-        if (!look || textures.size() <= static_cast<size_t>(kCups)) continue;
+        if (!look || !textureOf) continue;
         int won = settings().getInt(completedKey(n));
-        if (won == 1) look->material.texture = textures[n - 1];
-        if (won == 0) look->material.texture = textures[kCups];
+        if (won == 1) look->material.texture = textureOf(n - 1);
+        if (won == 0) look->material.texture = textureOf(kCups);
     }
     sayfayaGoreAktifPasif();
 }

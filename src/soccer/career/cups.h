@@ -5,6 +5,7 @@
 // The polls of the cups not yet won run from the scene's first frame on,
 // whether the screen is open or not.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,8 @@ public:
     Ref<Object> nextbutton, prevbutton, cupsConter;
     int cupRange = 10;
     std::array<Ref<Object>, kCups> kupalarDizisi;
-    std::vector<ImagePtr> textures;  // n-1: won cup n; 30: every cup not won
+    // The cups' looks, drawn when first shown: n-1 won cup n; 30 every cup not won (scene content).
+    std::function<ImagePtr(int)> textureOf;
     std::array<Vec3, kCups> cupsStartPositions{}, cupsStartRotations{}, cupsScale{};
     std::array<Vec3, kCups> cupsEndPositions{}, cupsEndScale{};
     Ref<Object> Podium_Big;

@@ -64,7 +64,7 @@ void MainScript::onFirstFrame() {
 
 ImagePtr MainScript::bannerSprite(const std::string& spriteName) const {
     auto it = bannerSprites.find(spriteName);
-    return it == bannerSprites.end() ? ImagePtr{} : it->second;
+    return it == bannerSprites.end() || !it->second ? ImagePtr{} : it->second();
 }
 
 void MainScript::paintScores() {

@@ -2,6 +2,10 @@
 // its own, the three tap places over the cups, the page buttons, the zoomed
 // reward view with its explanation, claim and badges, and the banner of a cup
 // just won.
+#include <algorithm>
+#include <array>
+#include <memory>
+
 #include "content/art/icons.h"
 #include "content/art/palette.h"
 #include "content/art/trophies.h"
@@ -88,14 +92,19 @@ Camera& stage(Scene& s, Cups& cups) {
         cups.kupalarDizisi[n - 1] = cup;
         cups.cupsEndPositions[n - 1] = kZoomSpot;
         cups.cupsEndScale[n - 1] = Vec3(kZoomScale * (big ? 0.9f : 1.0f));
+    }
+    auto made = std::make_shared<std::array<ImagePtr, Cups::kCups + 1>>();
+    cups.textureOf = [made](int i) {
+        i = std::clamp(i, 0, Cups::kCups);
+        ImagePtr& look = (*made)[i];
+        if (look) return look;
+        int page = i / 3 + 1, slot = i % 3 + 1;
+        bool big = page == 10;
         art::Metal body = big ? metalOf(slot - 1) : metalOf((page - 1) % 3);
         art::Metal band = big ? art::Metal::Gold : metalOf((page - 1) / 3);
-        cups.textures.push_back(art::trophyTexture(body, band));
-    }
-    cups.textures.push_back(art::unwonTrophyTexture());
-    for (int n = 1; n <= Cups::kCups; ++n)
-        if (auto* look = cups.kupalarDizisi[n - 1]->get<MeshRenderer>())
-            look->material.texture = cups.textures[Cups::kCups];
+        look = i == Cups::kCups ? art::unwonTrophyTexture() : art::trophyTexture(body, band);
+        return look;
+    };
     Object& camObj = s.create("CupsCamera", &root);
     camObj.setLocalPosition(kCameraAt);
     camObj.setLocalRotation(lookRotation(kLookAt - kCameraAt));

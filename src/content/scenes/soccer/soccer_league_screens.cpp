@@ -1,15 +1,11 @@
 // The soccer scene's world-cup league: its menu button and today's-match
 // widget, the league panel with its table and buttons, the country chooser;
 // and the house advert's panel.
-#include <filesystem>
-#include <map>
-
+#include "content/art/flags.h"
 #include "content/art/icons.h"
 #include "content/art/palette.h"
 #include "content/scenes/soccer/soccer_parts.h"
 #include "content/widgets/widget_kit.h"
-#include "platform/core/log.h"
-#include "platform/render/png_file.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -24,31 +20,10 @@ using kit::Place;
 using soccer::globalWorldCup;
 using soccer::kelupa_ads;
 
-constexpr const char* kFlagFolder = "/usr/share/iso-flags-png-320x240/";
+constexpr int kFlagWidth = 96;  // pixels; the league shows its flags small
 
-// The flag pictures by IOC code, from the system's flag set where it is present.
-std::map<std::string, ImagePtr> loadFlags() {
-    static const std::map<std::string, const char*> kIso = {
-        {"ARG", "ar"}, {"AUS", "au"},        {"AUT", "at"}, {"BEL", "be"}, {"BRA", "br"}, {"CMR", "cm"},
-        {"CAN", "ca"}, {"CHI", "cl"},        {"CHN", "cn"}, {"COL", "co"}, {"CRC", "cr"}, {"CRO", "hr"},
-        {"CZE", "cz"}, {"DEN", "dk"},        {"ECU", "ec"}, {"EGY", "eg"}, {"ENG", "gb"}, {"FRA", "fr"},
-        {"GER", "de"}, {"GHA", "gh"},        {"GRE", "gr"}, {"IRI", "ir"}, {"ITA", "it"}, {"CIV", "ci"},
-        {"JPN", "jp"}, {"MEX", "mx"},        {"MAR", "ma"}, {"NED", "nl"}, {"NZL", "nz"}, {"NGR", "ng"},
-        {"NOR", "no"}, {"PAR", "py"},        {"PER", "pe"}, {"POL", "pl"}, {"POR", "pt"}, {"QAT", "qa"},
-        {"KSA", "sa"}, {"SCO", "_scotland"}, {"SEN", "sn"}, {"SRB", "rs"}, {"KOR", "kr"}, {"ESP", "es"},
-        {"SWE", "se"}, {"SUI", "ch"},        {"TUN", "tn"}, {"TUR", "tr"}, {"URU", "uy"}, {"USA", "us"},
-    };
-    std::map<std::string, ImagePtr> out;
-    std::error_code ec;
-    if (!std::filesystem::is_directory(kFlagFolder, ec)) return out;
-    for (const auto& [ioc, iso] : kIso) {
-        try {
-            out[ioc] = loadPng(std::string(kFlagFolder) + iso + ".png");
-        } catch (const std::exception& e) {
-            log::info("no flag for {}: {}", ioc, e.what());
-        }
-    }
-    return out;
+ImagePtr flagOf(const std::string& ioc) {
+    return art::hasCountryFlag(ioc) ? art::countryFlag(ioc, kFlagWidth) : nullptr;
 }
 
 void faded(Object& o) {
@@ -60,16 +35,9 @@ Object& text(Scene& s, Object& parent, const std::string& name, const std::strin
     return kit::label(s, parent, name, t, size, p, c);
 }
 
-// A flag sprite, showing the plain flag of the set until a country's is known.
+// A flag sprite, showing a plain cloth until a country's is known.
 Object& flag(Scene& s, Object& parent, const std::string& name, Place p) {
-    static const ImagePtr plain = [] {
-        try {
-            return loadPng(std::string(kFlagFolder) + "_generic.png");
-        } catch (const std::exception&) {
-            return ImagePtr();
-        }
-    }();
-    return kit::sprite(s, parent, name, plain, p, plain ? Color(1, 1, 1) : art::kInk.withAlpha(0.35f));
+    return kit::sprite(s, parent, name, art::countryFlag("", kFlagWidth), p);
 }
 
 void menuWidgets(Scene& s, Object& ui, globalWorldCup& cup) {
@@ -189,7 +157,7 @@ void buildLeagueScreens(Scene& s, Wiring& w) {
     Object& ui = *w.ui;
     Object& root = s.create("WorldCup");
     auto& cup = root.add<globalWorldCup>();
-    cup.flagSprites = loadFlags();
+    cup.flagOf = flagOf;
     if (Object* endless = s.find("endlessToggleButton")) cup.menuEndessToggleButton = *endless;
     menuWidgets(s, ui, cup);
     leaguePanel(s, ui, cup);

@@ -136,18 +136,18 @@ void scoreBar(Scene& s, Object& ui, Wiring& w) {
 
 void banners(Scene& s, Object& ui, Wiring& w) {
     auto& sprites = w.main->bannerSprites;
-    sprites["blueGoal"] = art::banner("BLUE GOAL!", art::kSeatBlue);
-    sprites["redGoal"] = art::banner("RED GOAL!", art::kSeatRed);
-    sprites["blueAut"] = art::banner("OUT! BLUE BALL", art::kSeatBlue);
-    sprites["redAut"] = art::banner("OUT! RED BALL", art::kSeatRed);
+    sprites["blueGoal"] = [] { return art::banner("BLUE GOAL!", art::kSeatBlue); };
+    sprites["redGoal"] = [] { return art::banner("RED GOAL!", art::kSeatRed); };
+    sprites["blueAut"] = [] { return art::banner("OUT! BLUE BALL", art::kSeatBlue); };
+    sprites["redAut"] = [] { return art::banner("OUT! RED BALL", art::kSeatRed); };
     Object& goal = kit::group(s, ui, "GoalPanel", {{0, 120}, {1280, 300}});
     faded(goal);
-    Object& goalSprite = kit::sprite(s, goal, "goalSprite", sprites["blueGoal"], {{0, 0}, {700, 90}});
+    Object& goalSprite = kit::sprite(s, goal, "goalSprite", {}, {{0, 0}, {700, 90}});
     goalSprite.setLocalScale(Vec3(0));
     w.main->GoalPanelObj = hidden(goal);
     Object& aut = kit::group(s, ui, "AutPanel", {{0, 120}, {1280, 300}});
     faded(aut);
-    Object& autSprite = kit::sprite(s, aut, "autSprite", sprites["blueAut"], {{0, 0}, {640, 160}});
+    Object& autSprite = kit::sprite(s, aut, "autSprite", {}, {{0, 0}, {640, 160}});
     autSprite.setLocalScale(Vec3(0));
     w.main->AutPanelObj = hidden(aut);
     // The hint arrows point at the kick buttons: 0, 1 over red's, 2, 3 over blue's.

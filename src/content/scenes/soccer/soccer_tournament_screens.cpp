@@ -114,13 +114,16 @@ void countryScreen(Scene& s, Object& ui, Tournaments& t) {
     auto p = careerScreen(s, ui, "countrypickPanel", tx("career.chooseCountry"), size);
     t.countrypickPanel = *p.root;
     careerClose(s, p, "countryCloseButton", size).button->onClick(t, &Tournaments::chooseCountryClose);
+    t.flagOf = [](const std::string& code) {
+        return art::hasCountryFlag(code) ? art::countryFlag(code) : ImagePtr{};
+    };
     const auto& countries = countryRows();
     for (int i = 0; i < static_cast<int>(countries.size()); ++i) {
         const CountryRow& c = countries[i];
         t.countriesIOC.push_back(c.code);
-        t.flags[c.code] = art::countryFlag(c.code);
         float x = -472 + (i % 8) * 135.0f, y = i < 8 ? 110.0f : -90.0f;
-        Object& flag = kit::sprite(s, *p.body, c.code, t.flags[c.code], {{x, y}, {120, 80}});
+        // The flag pictures come when the screen first opens.
+        Object& flag = kit::sprite(s, *p.body, c.code, {}, {{x, y}, {120, 80}});
         flag.get<Widget>()->collider = true;
         Object* f = &flag;
         Tournaments* tp = &t;
@@ -167,8 +170,7 @@ void fixture(Scene& s, Object& ui, Tournaments& t) {
     for (int i = 0; i < 4; ++i) {
         Object& slot =
             kit::group(s, bracket, "flagSlot" + std::to_string(i), {{kSlotX[i], kSlotY}, {40, 30}});
-        Object& row =
-            kit::sprite(s, slot, "flagRow" + std::to_string(i), art::countryFlag("TUR"), {{0, 1}, kFlagSize});
+        Object& row = kit::sprite(s, slot, "flagRow" + std::to_string(i), {}, {{0, 1}, kFlagSize});
         if (i == 0) {
             Object& you =
                 kit::label(s, row, "YouMark", tx("career.you"), 7, {{-28, 0}, {18, 10}}, art::kStop);
