@@ -160,6 +160,14 @@ void Cups::cupsbasarili(int n) {
     cupsScreenUpdate();
 }
 
+void Cups::showStage(bool on) {
+    if (on && !stageDressed_ && dressStage) dressStage();
+    stageDressed_ = stageDressed_ || on;
+    Object* stage = uicam ? uicam->parent() : nullptr;
+    if (stage) stage->setActive(on);
+    if (auto* cam = uicam ? uicam->get<Camera>() : nullptr) cam->setEnabled(on);
+}
+
 // --- the page ---
 
 void Cups::cupsScreenUpdate() {

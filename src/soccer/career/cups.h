@@ -47,8 +47,13 @@ public:
     static std::string completedKey(int n) { return "Cups_" + std::to_string(n) + "isCompleted"; }
     static std::string reclaimedKey(int n) { return "Cups_" + std::to_string(n) + "isReclaimed"; }
 
+    // Gives the podium and the cups their meshes the first time the screen opens (scene content).
+    std::function<void()> dressStage;
+
     void onFirstFrame() override;
 
+    // The podium stands in the world, and its camera draws, only while the screen is open.
+    void showStage(bool on);
     void cupsScreenUpdate();
     void sayfayaGoreAktifPasif();  // "sayfaya göre aktif pasif": shown by page
     void nextPageMode();
@@ -71,6 +76,7 @@ private:
     void startPolls();
     void select(int n);
     std::array<bool, kCups> polled_{};
+    bool stageDressed_ = false;
 };
 
 // Finds the cups on "PluginDeposu".

@@ -70,9 +70,6 @@ Camera& stage(Scene& s, Cups& cups) {
     Object& root = s.create("CupsStage");
     root.setPosition(kStageSpot);
     Object& podium = s.create("Podium_Big", &root);
-    Material stone;
-    stone.color = Color(1, 1, 1);
-    podium.add<MeshRenderer>(art::podiumMesh(), stone).castShadows = false;
     cups.Podium_Big = podium;
     Object& cupsHolder = s.create("CupsHolder", &root);
     for (int n = 1; n <= Cups::kCups; ++n) {
@@ -81,10 +78,6 @@ Camera& stage(Scene& s, Cups& cups) {
         Object& cup = s.create(Cups::kCupNames[n - 1], &cupsHolder);
         cup.setLocalPosition({art::podiumStepX(slot), art::podiumStepTop(slot), 0});
         cup.setLocalEuler({0, (slot - 2) * -14.0f, 0});
-        Material metal;
-        metal.color = Color(1, 1, 1);
-        metal.emissive = Color(0.08f, 0.07f, 0.05f, 0);
-        cup.add<MeshRenderer>(art::trophyMesh(slot, big), metal).castShadows = false;
         float h = art::trophyHeight(slot, big);
         auto& box = cup.add<BoxCollider>();
         box.setSize({1.0f, h, 1.0f});
@@ -105,6 +98,23 @@ Camera& stage(Scene& s, Cups& cups) {
         look = i == Cups::kCups ? art::unwonTrophyTexture() : art::trophyTexture(body, band);
         return look;
     };
+    // The meshes are made the first time the screen opens; until then the stage stays out of the world.
+    Cups* c = &cups;
+    cups.dressStage = [c] {
+        Material stone;
+        stone.color = Color(1, 1, 1);
+        if (c->Podium_Big) c->Podium_Big->add<MeshRenderer>(art::podiumMesh(), stone).castShadows = false;
+        Material metal;
+        metal.color = Color(1, 1, 1);
+        metal.emissive = Color(0.08f, 0.07f, 0.05f, 0);
+        metal.texture = c->textureOf ? c->textureOf(Cups::kCups) : ImagePtr{};
+        for (int n = 1; n <= Cups::kCups; ++n)
+            if (Object* cup = c->kupalarDizisi[n - 1].get()) {
+                int slot = (n - 1) % 3 + 1;
+                bool big = (n + 2) / 3 == 10;
+                cup->add<MeshRenderer>(art::trophyMesh(slot, big), metal).castShadows = false;
+            }
+    };
     Object& camObj = s.create("CupsCamera", &root);
     camObj.setLocalPosition(kCameraAt);
     camObj.setLocalRotation(lookRotation(kLookAt - kCameraAt));
@@ -117,6 +127,7 @@ Camera& stage(Scene& s, Cups& cups) {
     cam.skyBottom = Color::hex(0xF2C46B);
     cam.setEnabled(false);
     cups.uicam = camObj;
+    root.setActive(false);
     return cam;
 }
 
