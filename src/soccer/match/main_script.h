@@ -204,7 +204,13 @@ public:
     void insuffGold_formOpen();
     void insuffGold_formClose();
     void inGoldPanelOpen();
+    // Closes whichever gold panel is open: over the cups, over the missions, or the menu's own.
     void inGoldPanelClose();
+    // The gold panel over the cups screen hides the podium while it is open.
+    void cupsInGoldPanelOpen();
+    void cupsInGoldPanelClose();
+    void missionInGoldPanelOpen();
+    void missionInGoldPanelClose();
     void youCantRestartOpen();
     void youCantRestartClose();
     void clickLevelPanelOpen();
@@ -284,7 +290,8 @@ private:
     void setEffectSources(bool on);
     void oneButtonRelease();
     void moveDummies(bool away);
-    void labelSides();
+    void closeGoldPanel();
+    void labelSides(bool mission);
     bool inMatch() const { return _1player || _2players || _penaltymode || _cpuvscpumode; }
 };
 

@@ -124,10 +124,7 @@ void buildSoccer(Scene& s) {
     w.main = &mainObj.add<soccer::MainScript>();
     w.main->_timeScale = t.timeScale;
     w.kits = &mainObj.add<soccer::KitScreen>();
-    for (int k = 0; k < menu::kKitCount; ++k) {
-        w.kits->formalar[0].push_back(art::kitTexture(0, k));
-        w.kits->formalar[1].push_back(art::kitTexture(1, k));
-    }
+    w.kits->formalar = [](int list, int kit) { return art::kitTexture(list, kit); };
     Object& depot = s.create(soccer::kPluginDeposu);
     depot.add<soccer::Player_AI>();
     w.crowd = &depot.add<soccer::crowdControl>();

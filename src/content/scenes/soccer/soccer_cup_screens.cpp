@@ -25,6 +25,7 @@
 #include "platform/ui/widgets.h"
 #include "soccer/career/career_screens.h"
 #include "soccer/career/cups.h"
+#include "soccer/match/main_script.h"
 #include "soccer/match/soccer_names.h"
 
 namespace qb::content::soccerscene {
@@ -150,7 +151,8 @@ void cupsScreen(Scene& s, Object& ui, Cups& cups, CareerScreens& shell) {
     Object& card = *p.body->parent();
     Object& goldbarCups =
         kit::group(s, card, "goldbarCups", {{-size.x / 2 + 150, size.y / 2 - 42}, {220, 56}});
-    kit::goldBar(s, goldbarCups, "cupsGoldBar", {{0, 0}, {220, 56}});
+    goldDoor(*kit::goldBar(s, goldbarCups, "cupsGoldBar", {{0, 0}, {220, 56}}).parent(), *shell.m,
+             &soccer::MainScript::cupsInGoldPanelOpen);
     cups.goldbarCups = closedPanel(goldbarCups);
     cups.goldbar_righttop = *s.find("goldBar");
 

@@ -78,7 +78,10 @@ void missionsScreen(Scene& s, Object& ui, Missions& mis, CareerScreens& shell) {
     shell.missionsPanel = *p.root;
     careerClose(s, p, "missionsCloseButton", size)
         .button->onClick(shell, &CareerScreens::closeMissionModeScreen);
-    kit::goldBar(s, *p.body->parent(), "missionsGoldBar", {{-size.x / 2 + 150, size.y / 2 - 42}, {220, 56}});
+    goldDoor(*kit::goldBar(s, *p.body->parent(), "missionsGoldBar",
+                           {{-size.x / 2 + 150, size.y / 2 - 42}, {220, 56}})
+                  .parent(),
+             *shell.m, &soccer::MainScript::missionInGoldPanelOpen);
     for (int k = 0; k < 3; ++k) slot(s, *p.body, mis, k);
     auto left =
         kit::button(s, *p.body, "missionPrevPage", art::kPanel, "", {{-538, 10}, {60, 110}}, art::Icon::Left);
