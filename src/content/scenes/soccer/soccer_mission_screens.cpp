@@ -69,6 +69,11 @@ void slot(Scene& s, Object& body, Missions& mis, int k) {
         kit::label(s, card, "missionDone" + side, tx("career.missionDone"), 30, {{0, -95}, {290, 44}});
     tick.setActive(false);
     sl.complated->setActive(false);
+    // The words stand over the lock's shade, which dims only the card and its buttons.
+    for (Object* words : {&shadow, sl.name.get(), sl.explanation.get(), sl.lockText.get()}) {
+        words->setParent(nullptr);
+        words->setParent(&card);
+    }
 }
 
 void missionsScreen(Scene& s, Object& ui, Missions& mis, CareerScreens& shell) {
