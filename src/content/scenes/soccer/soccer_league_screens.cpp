@@ -6,11 +6,13 @@
 #include "content/art/palette.h"
 #include "content/scenes/soccer/soccer_parts.h"
 #include "content/widgets/widget_kit.h"
+#include "platform/core/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/widgets.h"
 #include "soccer/online/global_world_cup.h"
 #include "soccer/online/kelupa_ads.h"
 
@@ -38,6 +40,12 @@ Object& text(Scene& s, Object& parent, const std::string& name, const std::strin
 // A flag sprite, showing a plain cloth until a country's is known.
 Object& flag(Scene& s, Object& parent, const std::string& name, Place p) {
     return kit::sprite(s, parent, name, art::countryFlag("", kFlagWidth), p);
+}
+
+// A rounded tray of a soft colour that holds one side of the league panel.
+void tray(Scene& s, Object& parent, const std::string& name, Vec2 size, Color colour) {
+    Object& back = kit::sprite(s, parent, name, {}, {{0, 0}, size}, colour.withAlpha(0.22f));
+    back.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().panel);
 }
 
 void menuWidgets(Scene& s, Object& ui, globalWorldCup& cup) {
@@ -69,7 +77,7 @@ void leaguePanel(Scene& s, Object& ui, globalWorldCup& cup) {
     Object& body = *p.body;
     // The player's side: status, country and the league buttons.
     Object& left = kit::group(s, body, "worldCupYou", {{-300, 0}, {480, 520}});
-    kit::sprite(s, left, "worldCupYouBack", {}, {{0, 0}, {480, 520}}, art::kInk.withAlpha(0.12f));
+    tray(s, left, "worldCupYouBack", {480, 520}, art::kOnline);
     cup.yourStatusBar = text(s, left, "yourStatusBar", "Choose Your Team !", {{0, 190}, {440, 90}}, 30);
     auto country = kit::button(s, left, "yourCountryButton", art::kOnline, "COUNTRY", {{0, 80}, {320, 86}},
                                art::Icon::Globe, 32);
@@ -87,11 +95,11 @@ void leaguePanel(Scene& s, Object& ui, globalWorldCup& cup) {
                                art::Icon::Replay, 32);
     refresh.button->onClick(cup, &globalWorldCup::refreshAllLists);
     cup.refreshButton = refresh.root;
-    text(s, left, "worldCupHint", "Win a one-player match on match day to score for your country.",
-         {{0, -225}, {440, 60}}, 20);
+    text(s, left, "worldCupHint", "Win a one-player match on match day\nto score for your country.",
+         {{0, -222}, {440, 64}}, 24);
     // The league: the top ten and the full table take turns.
     Object& right = kit::group(s, body, "worldCupTable", {{260, 0}, {560, 520}});
-    kit::sprite(s, right, "worldCupTableBack", {}, {{0, 0}, {560, 520}}, art::kInk.withAlpha(0.12f));
+    tray(s, right, "worldCupTableBack", {560, 520}, art::kGold);
     Object& features = kit::group(s, right, "featuresWidget", {{0, 0}, {560, 520}});
     cup.featuresWidget = features;
     text(s, features, "top10Title", "TOP TEN", {{0, 225}, {400, 44}}, 32, art::kStop);
