@@ -332,10 +332,18 @@ void bagScreen(Scene& s, Object& ui, Wiring& w) {
     faded(veil);
     w.menu->bagOpenPanel = veil;
     auto p = kit::panel(s, veil, "BagCard", "REWARD BAGS", {{0, 0}, {820, 560}});
+    // The count is written in bright green: it stands on a dark pill.
+    kit::sprite(s, *p.body, "bagSentenceBack", {}, {{0, -122}, {320, 50}}, art::kInk.withAlpha(0.85f))
+        .get<Sprite>()
+        ->setArt(Engine::current().system<Widgets>().art().pill);
     ob.backpicturelabel =
-        kit::label(s, *p.body, "bagSentence", "You have 1 bag", 34, {{0, 200}, {600, 50}}, art::kInk);
+        kit::label(s, *p.body, "bagSentence", "You have 1 bag", 30, {{0, -122}, {290, 44}}, art::kPaper);
     ob.backpicturelabel1 =
         kit::label(s, *p.body, "bagSentenceSmall", "", 1, {{0, -400}, {10, 10}}, art::kInk);
+    // The bag rests on a soft gold pad.
+    kit::sprite(s, *p.body, "BagPad", {}, {{0, 30}, {300, 250}}, art::kGold.withAlpha(0.2f))
+        .get<Sprite>()
+        ->setArt(Engine::current().system<Widgets>().art().panel);
     Object& bag =
         kit::sprite(s, *p.body, "Bag", art::icon(art::Icon::Gift, art::kGold, 192), {{0, 40}, {220, 220}});
     bag.add<soccer::Wiggle>().setEnabled(false);
@@ -356,14 +364,15 @@ void bagScreen(Scene& s, Object& ui, Wiring& w) {
     ob.odul = hidden(prize);
     ob.outofbagpicture = prize;
     Object& caption =
-        kit::label(s, *p.body, "BagCaption", "A NEW TITLE!", 30, {{0, 140}, {400, 50}}, art::kStop);
+        // The opening grows it three times over: its size is a third of what shows.
+        kit::label(s, *p.body, "BagCaption", "A NEW TITLE!", 14, {{0, 140}, {180, 26}}, art::kStop);
     caption.setLocalScale(Vec3(0));
     ob.animLabel = caption;
     ob.bagOpenButton =
-        kit::button(s, *p.body, "bagOpenButton", art::kGo, "OPEN", {{-150, -190}, {240, 84}}, art::Icon::Gift)
+        kit::button(s, *p.body, "bagOpenButton", art::kGo, "OPEN", {{0, -190}, {240, 84}}, art::Icon::Gift)
             .root;
     s.find("bagOpenButton")->get<Button>()->onClick(ob, &soccer::openBox::bagOpeningFonk);
-    auto buy = kit::button(s, *p.body, "buyButton", art::kGold, "FREE BAG", {{150, -190}, {260, 84}},
+    auto buy = kit::button(s, *p.body, "buyButton", art::kGold, "FREE BAG", {{0, -190}, {260, 84}},
                            art::Icon::Add, 30);
     buy.button->onClick(ob, &soccer::openBox::buyKutu);
     ob.buyButton = hidden(*buy.root);
