@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -191,6 +192,14 @@ TEST_F(SoccerMatch, PowerUpsActOnTheSideOfTheLastTouch) {
     EXPECT_FLOAT_EQ(g.engine().find(soccer::kSoccerBall)->localScale().x, 0.7f);
     g.seconds(10.2);
     EXPECT_FLOAT_EQ(g.engine().find(soccer::kSoccerBall)->localScale().x, 0.46f);
+}
+
+// The music is made after the first frame: by then its source holds it.
+TEST_F(SoccerMatch, TheMusicArrivesAfterTheFirstFrame) {
+    auto* music = g.engine().find("musicSource")->get<SoundSource>();
+    ASSERT_TRUE(music);
+    EXPECT_FALSE(music->clip.empty());
+    EXPECT_TRUE(music->loop);
 }
 
 // The badges are drawn only when a kind first comes onto the pitch: the one

@@ -43,6 +43,22 @@ public:
     }
 };
 
+// The music is made on the second frame, so that the first frame shows as soon
+// as it can; until then its source plays nothing.
+class MusicAfterFirstFrame : public ComponentOf<MusicAfterFirstFrame> {
+public:
+    void onFirstFrame() override { startRoutine("musicArrives", arrive()); }
+
+private:
+    Routine arrive() {
+        co_await nextFrame();
+        auto* src = object().get<SoundSource>();
+        if (!src) co_return;
+        src->clip = sounds::partyMusic();
+        if (src->activeAndEnabled()) src->play();
+    }
+};
+
 void sounds(Scene& s) {
     Object& fx = s.create("effectSource");
     fx.setTag(soccer::kTagEffectSource);
@@ -64,10 +80,10 @@ void sounds(Scene& s) {
     e.punchs = {sounds::punch(0), sounds::punch(1), sounds::punch(2)};
     Object& music = s.create("musicSource");
     auto& src = music.add<SoundSource>();
-    src.clip = sounds::partyMusic();
     src.loop = true;
     src.volume = 0.35f;
     src.playOnEnable = true;
+    music.add<MusicAfterFirstFrame>();
 }
 
 // Three rigs: the high side view, the view behind the attacking keeper, and a
