@@ -176,7 +176,7 @@ void pausePanel(Scene& s, Object& ui, Wiring& w) {
     Object& panel = kit::veil(s, ui, "InGamePanel", 0.55f);
     faded(panel);
     m.ingamePanel = hidden(panel);
-    kit::label(s, panel, "PausedTitle", "PAUSED", 90, {{0, 230}, {600, 120}}, art::kGold);
+    kit::label(s, panel, "PausedTitle", "PAUSED", 80, {{0, 205}, {600, 100}}, art::kGold);
     kit::button(s, panel, "resumeButton", art::kGo, "RESUME", {{0, 537}, {380, 96}}, art::Icon::Play)
         .button->onClick(m, &soccer::MainScript::contiuneFunction);
     kit::button(s, panel, "rematchButton", art::kOnline, "RESTART", {{0, 638}, {380, 96}}, art::Icon::Replay)

@@ -185,7 +185,7 @@ void pauseHint(Scene& s, Wiring& w) {
     Object& hint = kit::sprite(s, holder, "missionEx", {}, {{0, 250}, {330, 40}}, art::kInk.withAlpha(0.85f));
     hint.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().pill);
     w.main->missionEx = hint;
-    w.main->missionExLabel = kit::label(s, hint, "missionExLabel", "", 10, {{0, 0}, {310, 36}}, art::kGold);
+    w.main->missionExLabel = kit::label(s, hint, "missionExLabel", "", 12, {{0, 0}, {310, 36}}, art::kGold);
 }
 
 }  // namespace
