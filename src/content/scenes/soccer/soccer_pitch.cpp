@@ -160,8 +160,9 @@ void stand(Scene& s, Object& parent, Wiring& w) {
         Object& layerObj = s.create(name, &crowdFrame);
         layerObj.setLocalPosition(at);
         std::vector<Mesh::Part> parts;
-        MeshPtr body = Mesh::roundedBox({0.42f, 0.6f, 0.36f}, 0.08f);
-        MeshPtr head = Mesh::roundedBox({0.32f, 0.3f, 0.3f}, 0.06f);
+        // Seen from across the pitch, one step of rounding is as round as two.
+        MeshPtr body = Mesh::roundedBox({0.42f, 0.6f, 0.36f}, 0.08f, 1);
+        MeshPtr head = Mesh::roundedBox({0.32f, 0.3f, 0.3f}, 0.06f, 1);
         for (int i = 0; i < 22; ++i) {
             float z = -10.5f + i + (seed % 2) * 0.5f;
             Color shirt = kShirts[(i * 7 + seed * 3) % 6];
