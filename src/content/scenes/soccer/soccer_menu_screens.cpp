@@ -123,40 +123,6 @@ void mainButtons(Scene& s, Object& ui, Wiring& w) {
     levelBar(s, ui, "levelPanel", {{0, -250}, {560, 60}, Anchor::Top}, *w.level, false, m);
 }
 
-// Laid over a kit's swatch, whose upper half is the shirt and lower half the
-// shorts: paper all round a shirt and shorts, so that the swatch reads as a kit.
-ImagePtr kitFrame() {
-    struct Made {
-        ImagePtr image;
-    };
-    ImagePtr& slot = Engine::current().shared<Made>().image;
-    if (slot) return slot;
-    constexpr int kW = 340, kH = 380;  // twice the swatch's units
-    const std::vector<Vec2> shirt = {{125, 16},  {170, 46},  {215, 16},  {290, 38}, {336, 106},
-                                     {292, 134}, {268, 104}, {268, 184}, {72, 184}, {72, 104},
-                                     {48, 134},  {4, 106},   {50, 38}};
-    const std::vector<Vec2> shorts = {{70, 198},  {270, 198}, {286, 370}, {186, 370},
-                                      {170, 292}, {154, 370}, {54, 370}};
-    auto outline = [](Canvas& c, const std::vector<Vec2>& points, bool reversed) {
-        c.moveTo(reversed ? points.back() : points.front());
-        for (size_t i = 1; i < points.size(); ++i) c.lineTo(points[reversed ? points.size() - 1 - i : i]);
-        c.closePath();
-    };
-    Canvas c(kW, kH);
-    // Drawn against the rectangle's turn, the two shapes are holes in the paper.
-    c.rect(0, 0, kW, kH);
-    outline(c, shirt, true);
-    outline(c, shorts, true);
-    c.fill(art::kPaper);
-    for (const auto* part : {&shirt, &shorts}) {
-        c.newPath();
-        outline(c, *part, false);
-        c.stroke(art::kInk, 8);
-    }
-    slot = c.makeImage();
-    return slot;
-}
-
 void kitScreen(Scene& s, Object& ui, Wiring& w) {
     MainScript& m = *w.main;
     MainMenuScript& menu = *w.menu;
@@ -423,6 +389,38 @@ void smallPanels(Scene& s, Object& ui, Wiring& w) {
 }
 
 }  // namespace
+
+ImagePtr kitFrame() {
+    struct Made {
+        ImagePtr image;
+    };
+    ImagePtr& slot = Engine::current().shared<Made>().image;
+    if (slot) return slot;
+    constexpr int kW = 340, kH = 380;  // twice the swatch's units
+    const std::vector<Vec2> shirt = {{125, 16},  {170, 46},  {215, 16},  {290, 38}, {336, 106},
+                                     {292, 134}, {268, 104}, {268, 184}, {72, 184}, {72, 104},
+                                     {48, 134},  {4, 106},   {50, 38}};
+    const std::vector<Vec2> shorts = {{70, 198},  {270, 198}, {286, 370}, {186, 370},
+                                      {170, 292}, {154, 370}, {54, 370}};
+    auto outline = [](Canvas& c, const std::vector<Vec2>& points, bool reversed) {
+        c.moveTo(reversed ? points.back() : points.front());
+        for (size_t i = 1; i < points.size(); ++i) c.lineTo(points[reversed ? points.size() - 1 - i : i]);
+        c.closePath();
+    };
+    Canvas c(kW, kH);
+    // Drawn against the rectangle's turn, the two shapes are holes in the paper.
+    c.rect(0, 0, kW, kH);
+    outline(c, shirt, true);
+    outline(c, shorts, true);
+    c.fill(art::kPaper);
+    for (const auto* part : {&shirt, &shorts}) {
+        c.newPath();
+        outline(c, *part, false);
+        c.stroke(art::kInk, 8);
+    }
+    slot = c.makeImage();
+    return slot;
+}
 
 void buildMenuScreens(Scene& s, Wiring& w) {
     Object& ui = *w.ui;

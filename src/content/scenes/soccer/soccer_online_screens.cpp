@@ -167,7 +167,9 @@ void rooms(Scene& s, Object& ui, ApiClass_& api, MainScript& m) {
 // A flat figure that wears a kit's picture: shirt above, shorts below.
 Object& kitFigure(Scene& s, Object& parent, const std::string& name, Vec2 at) {
     Object& plate = kit::sprite(s, parent, name + "Plate", {}, {at, {118, 128}}, art::kInk.withAlpha(0.35f));
-    return kit::sprite(s, plate, name, {}, {{0, 0}, {104, 114}});
+    Object& figure = kit::sprite(s, plate, name, {}, {{0, 0}, {104, 114}});
+    kit::sprite(s, figure, name + "Frame", kitFrame(), {{0, 0}, {104, 114}});
+    return figure;
 }
 
 void search(Scene& s, Object& ui, ApiClass_& api, MainScript& m) {
