@@ -137,7 +137,7 @@ void endPanel(Scene& s, Object& ui, Missions& mis, CareerScreens& shell, bool su
     // The description stands right of the buttons; its middle is at x 176.
     Object& desc = kit::sprite(s, veil, "misDescBG" + kind, {}, {{176, 662}, {420, 300}}, art::kPaper);
     desc.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().panel);
-    Object& descText = ink(s, desc, "missionDescText" + kind, "", 30, {{0, 0}, {380, 260}});
+    Object& descText = ink(s, desc, "missionDescText" + kind, "", 38, {{0, 0}, {390, 270}});
     if (success) {
         mis.EndMissionPanelSuccessful = veil;
         mis.missionSucHeader = header;
@@ -198,6 +198,7 @@ void buildMissionScreens(Scene& s, Wiring& w, CareerWiring& c) {
     mis.blueColor = art::kOnline;
     mis.greenColor = art::kGo;
     mis.missionNameFormat = tx("career.missionName");
+    mis.panelWrap = 17;  // the end panels' task in short lines, large
     mis.skipQuestionFormat = tx("career.skipQuestion");
     Language language = s.engine().system<Localization>().language();
     for (int id = 1; id <= soccer::kMissionCount; ++id) {
