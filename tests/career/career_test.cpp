@@ -12,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/button.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/widget.h"
 #include "platform/ui/widget_access.h"
@@ -57,6 +58,14 @@ struct Career : ::testing::Test {
     void act(F&& f) {
         EngineScope scope(g.engine());
         f();
+    }
+    // The back key pressed and let go, and the panels' fades over.
+    void back() {
+        Input& in = g.engine().system<Input>();
+        in.keyDown("Escape");
+        g.seconds(1.0 / 30);
+        in.keyUp("Escape");
+        g.seconds(0.4);
     }
 };
 
@@ -343,13 +352,6 @@ TEST_F(Career, AWonMissionPaysWhenTheGameClosesBeforeItsPanel) {
 
 // The back key closes the missions screen, and the next press starts the quit countdown.
 TEST_F(Career, TheBackKeyClosesTheCareerScreensInTheChainsOrder) {
-    Input& in = g.engine().system<Input>();
-    auto back = [&] {
-        in.keyDown("Escape");
-        g.seconds(1.0 / 30);
-        in.keyUp("Escape");
-        g.seconds(0.3);
-    };
     act([&] {
         auto* shell = g.engine().find(soccer::kPluginDeposu)->get<soccer::CareerScreens>();
         shell->playerMissionMode();
@@ -363,6 +365,43 @@ TEST_F(Career, TheBackKeyClosesTheCareerScreensInTheChainsOrder) {
     EXPECT_FALSE(m().quitFlag);
     back();
     EXPECT_TRUE(m().quitFlag);
+}
+
+// The gold bar over the cups opens the gold panel and takes the podium away;
+// the back key closes that panel first, with the podium and the page's cups
+// back, and then the cups screen. Over the missions it is the same panel.
+TEST_F(Career, TheGoldPanelOverACareerScreenClosesFirstAndGivesThePodiumBack) {
+    auto shown = [&](const char* name) {
+        Object* o = g.engine().find(name);
+        return o && o->active();
+    };
+    auto* shell = g.engine().find(soccer::kPluginDeposu)->get<soccer::CareerScreens>();
+    act([&] { shell->playerCupsMode(); });
+    g.seconds(0.3);
+    ASSERT_TRUE(shown("Podium_Big"));
+    act([&] { g.engine().find("cupsGoldBar")->get<Button>()->click(); });
+    g.seconds(0.4);
+    EXPECT_TRUE(shown("clickGoldPanel"));
+    EXPECT_FALSE(shown("Podium_Big"));
+    EXPECT_FALSE(shown("Cup_2BB"));
+    back();
+    EXPECT_FALSE(shown("clickGoldPanel"));
+    EXPECT_FALSE(m().cupsGoldOpenFlag);
+    EXPECT_TRUE(m().cupsOpenFlag) << "one press closed two panels";
+    EXPECT_TRUE(shown("Podium_Big"));
+    EXPECT_TRUE(shown("Cup_2BB")) << "the page's cups stayed away";
+    back();
+    EXPECT_FALSE(m().cupsOpenFlag);
+
+    act([&] { shell->playerMissionMode(); });
+    g.seconds(0.3);
+    act([&] { g.engine().find("missionsGoldBar")->get<Button>()->click(); });
+    g.seconds(0.4);
+    EXPECT_TRUE(shown("clickGoldPanel"));
+    back();
+    EXPECT_FALSE(shown("clickGoldPanel"));
+    EXPECT_FALSE(m().missionGoldOpenFlag);
+    EXPECT_TRUE(m().missionOpenFlag);
 }
 
 // A judge whose match ended without its verdict fails the mission; nothing

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/widget_access.h"
 #include "soccer/career/main_menu_script.h"
@@ -32,9 +34,10 @@ struct SoccerMatch : ::testing::Test {
         m = g.engine().find(soccer::kMainObj)->get<MainScript>();
         menu = g.engine().find(soccer::kMainMenuPanel)->get<soccer::MainMenuScript>();
     }
-    void startOnePlayer() {
+    // A stored power-up status of 1 keeps them off the pitch.
+    void startOnePlayer(int powerUpStatus = 1) {
         EngineScope scope(g.engine());
-        g.host->settings().setInt("powerUpStatus_", 1);
+        g.host->settings().setInt("powerUpStatus_", powerUpStatus);
         menu->onePlayerStart();
         menu->readyToGoMatchSettingsScreen();
         menu->StartAfterMatchSettings();
@@ -431,6 +434,32 @@ TEST_F(SoccerMatch, TheComputerSidesKeepTheirKickOffTimings) {
         EXPECT_NEAR(blueAt, c.bluePress, 0.06) << (c.redKicksOff ? "red" : "blue") << " kick-off";
         EXPECT_NEAR(redAt, c.redPress, 0.06) << (c.redKicksOff ? "red" : "blue") << " kick-off";
     }
+}
+
+// The music is made after the first frame: by then its source holds it.
+TEST_F(SoccerMatch, TheMusicArrivesAfterTheFirstFrame) {
+    auto* music = g.engine().find("musicSource")->get<SoundSource>();
+    ASSERT_TRUE(music);
+    EXPECT_FALSE(music->clip.empty());
+    EXPECT_TRUE(music->loop);
+}
+
+// The badges are drawn only when a kind first comes onto the pitch: the one
+// that comes wears its badge on both faces.
+TEST_F(SoccerMatch, ASpawnedPowerUpWearsItsBadge) {
+    startOnePlayer(0);
+    auto& u = *g.engine().find(soccer::kSoccerBall)->get<soccer::powerUps_>();
+    g.until([&] { return !u.currentPowerUpList.empty() && u.currentPowerUpList[0]; }, 15);
+    ASSERT_FALSE(u.currentPowerUpList.empty());
+    Object& spawned = *u.currentPowerUpList[0];
+    int faces = 0;
+    for (Object* badge : spawned.children())
+        if (auto* look = badge->get<MeshRenderer>()) {
+            ++faces;
+            ASSERT_TRUE(look->material.texture) << spawned.name();
+            EXPECT_GT(look->material.texture->width, 0);
+        }
+    EXPECT_EQ(faces, 2) << spawned.name();
 }
 
 }  // namespace

@@ -16,15 +16,22 @@ namespace {
 // The flag pictures of the Debian package iso-flags-png-320x240, by ISO code.
 constexpr const char* kFlagFolder = "/usr/share/iso-flags-png-320x240/";
 
-// The tournament countries' sporting codes and the ISO codes of their flags.
+// The sporting codes of the tournament and league countries and the ISO codes
+// of their flags. Nigeria goes by both of its codes.
 struct Country {
     std::string_view ioc;
     std::string_view iso;
 };
 constexpr Country kCountries[] = {
-    {"TUR", "tr"}, {"BRA", "br"}, {"ARG", "ar"}, {"GER", "de"}, {"FRA", "fr"}, {"ITA", "it"},
-    {"ESP", "es"}, {"NED", "nl"}, {"BEL", "be"}, {"SWE", "se"}, {"DEN", "dk"}, {"SUI", "ch"},
-    {"JPN", "jp"}, {"NGA", "ng"}, {"USA", "us"}, {"GRE", "gr"},
+    {"TUR", "tr"}, {"BRA", "br"},        {"ARG", "ar"}, {"GER", "de"}, {"FRA", "fr"}, {"ITA", "it"},
+    {"ESP", "es"}, {"NED", "nl"},        {"BEL", "be"}, {"SWE", "se"}, {"DEN", "dk"}, {"SUI", "ch"},
+    {"JPN", "jp"}, {"NGA", "ng"},        {"USA", "us"}, {"GRE", "gr"}, {"AUS", "au"}, {"AUT", "at"},
+    {"CMR", "cm"}, {"CAN", "ca"},        {"CHI", "cl"}, {"CHN", "cn"}, {"COL", "co"}, {"CRC", "cr"},
+    {"CRO", "hr"}, {"CZE", "cz"},        {"ECU", "ec"}, {"EGY", "eg"}, {"ENG", "gb"}, {"GHA", "gh"},
+    {"IRI", "ir"}, {"CIV", "ci"},        {"MEX", "mx"}, {"MAR", "ma"}, {"NZL", "nz"}, {"NGR", "ng"},
+    {"NOR", "no"}, {"PAR", "py"},        {"PER", "pe"}, {"POL", "pl"}, {"POR", "pt"}, {"QAT", "qa"},
+    {"KSA", "sa"}, {"SCO", "_scotland"}, {"SEN", "sn"}, {"SRB", "rs"}, {"KOR", "kr"}, {"TUN", "tn"},
+    {"URU", "uy"},
 };
 
 const Country* countryOf(std::string_view ioc) {

@@ -20,11 +20,10 @@ namespace {
 constexpr float kScreenFade = 0.1f;
 constexpr Ease kSlideIn = Ease::OutBack, kSlideOut = Ease::InCubic;
 
-Routine deactivateLater(Ref<Object> o, double seconds, Ref<Object> camera) {
+Routine deactivateLater(Ref<Object> o, double seconds, Ref<Cups> stage) {
     co_await waitSeconds(seconds);
     if (o) o->setActive(false);
-    if (camera)
-        if (auto* cam = camera->get<Camera>()) cam->setEnabled(false);
+    if (stage) stage->showStage(false);
 }
 
 void fadeNamed(Component& c, const char* name, float alpha, float seconds) {
@@ -86,8 +85,7 @@ void CareerScreens::closeMissionModeScreen() {
 
 void CareerScreens::playerCupsMode() {
     fadeNamed(*this, "levelPanel", 0, kScreenFade);
-    if (cups && cups->uicam)
-        if (auto* cam = cups->uicam->get<Camera>()) cam->setEnabled(true);
+    if (cups) cups->showStage(true);
     if (cupsPanelGuncel) {
         cupsPanelGuncel->setActive(true);
         ui::fade(*cupsPanelGuncel, 1, kScreenFade);
@@ -99,8 +97,7 @@ void CareerScreens::playerCupsMode() {
 
 void CareerScreens::closeCupsModeScreen() {
     if (cupsPanelGuncel) {
-        startRoutine("panelDeaktif",
-                     deactivateLater(cupsPanelGuncel, kScreenFade, cups ? cups->uicam : Ref<Object>{}));
+        startRoutine("panelDeaktif", deactivateLater(cupsPanelGuncel, kScreenFade, cups));
         ui::fade(*cupsPanelGuncel, 0, kScreenFade);
     }
     if (m) m->cupsOpenFlag = false;

@@ -160,6 +160,14 @@ void Cups::cupsbasarili(int n) {
     cupsScreenUpdate();
 }
 
+void Cups::showStage(bool on) {
+    if (on && !stageDressed_ && dressStage) dressStage();
+    stageDressed_ = stageDressed_ || on;
+    Object* stage = uicam ? uicam->parent() : nullptr;
+    if (stage) stage->setActive(on);
+    if (auto* cam = uicam ? uicam->get<Camera>() : nullptr) cam->setEnabled(on);
+}
+
 // --- the page ---
 
 void Cups::cupsScreenUpdate() {
@@ -168,10 +176,10 @@ void Cups::cupsScreenUpdate() {
         int n = 3 * (p - 1) + slot;
         Object* cup = kupalarDizisi[n - 1].get();
         auto* look = cup ? cup->get<MeshRenderer>() : nullptr;
-        if (!look || textures.size() <= static_cast<size_t>(kCups)) continue;
+        if (!look || !textureOf) continue;
         int won = settings().getInt(completedKey(n));
-        if (won == 1) look->material.texture = textures[n - 1];
-        if (won == 0) look->material.texture = textures[kCups];
+        if (won == 1) look->material.texture = textureOf(n - 1);
+        if (won == 0) look->material.texture = textureOf(kCups);
     }
     sayfayaGoreAktifPasif();
 }

@@ -5,6 +5,7 @@
 // The polls of the cups not yet won run from the scene's first frame on,
 // whether the screen is open or not.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,8 @@ public:
     Ref<Object> nextbutton, prevbutton, cupsConter;
     int cupRange = 10;
     std::array<Ref<Object>, kCups> kupalarDizisi;
-    std::vector<ImagePtr> textures;  // n-1: won cup n; 30: every cup not won
+    // The cups' looks, drawn when first shown: n-1 won cup n; 30 every cup not won (scene content).
+    std::function<ImagePtr(int)> textureOf;
     std::array<Vec3, kCups> cupsStartPositions{}, cupsStartRotations{}, cupsScale{};
     std::array<Vec3, kCups> cupsEndPositions{}, cupsEndScale{};
     Ref<Object> Podium_Big;
@@ -45,8 +47,13 @@ public:
     static std::string completedKey(int n) { return "Cups_" + std::to_string(n) + "isCompleted"; }
     static std::string reclaimedKey(int n) { return "Cups_" + std::to_string(n) + "isReclaimed"; }
 
+    // Gives the podium and the cups their meshes the first time the screen opens (scene content).
+    std::function<void()> dressStage;
+
     void onFirstFrame() override;
 
+    // The podium stands in the world, and its camera draws, only while the screen is open.
+    void showStage(bool on);
     void cupsScreenUpdate();
     void sayfayaGoreAktifPasif();  // "sayfaya göre aktif pasif": shown by page
     void nextPageMode();
@@ -69,6 +76,7 @@ private:
     void startPolls();
     void select(int n);
     std::array<bool, kCups> polled_{};
+    bool stageDressed_ = false;
 };
 
 // Finds the cups on "PluginDeposu".

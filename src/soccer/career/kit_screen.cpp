@@ -30,11 +30,9 @@ void KitScreen::onFirstFrame() {
     dressWorn();
 }
 
-const ImagePtr& KitScreen::texture(int seat, int kit) const {
-    static const ImagePtr none;
-    const auto& list = formalar[listOf(seat)];
-    if (list.empty()) return none;
-    return list[kit >= 0 && kit < static_cast<int>(list.size()) ? kit : 0];
+ImagePtr KitScreen::texture(int seat, int kit) const {
+    if (!formalar) return {};
+    return formalar(listOf(seat), kit >= 0 && kit < menu::kKitCount ? kit : 0);
 }
 
 bool KitScreen::locked(int seat, int kit) const {
@@ -54,7 +52,7 @@ void KitScreen::wear(Object* figure, const ImagePtr& kit) {
 }
 
 void KitScreen::foundOppForms(int oppCount) {
-    int kits = std::max(1, static_cast<int>(formalar[0].size()));
+    int kits = formalar ? menu::kKitCount : 1;
     oppFoundedForms1.assign(std::max(0, oppCount), 0);
     oppFoundedForms2.assign(std::max(0, oppCount), 0);
     for (int i = 0; i < oppCount; ++i) {

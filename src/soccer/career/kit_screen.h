@@ -3,6 +3,7 @@
 // red striker and keeper), browsing of their kits under the browsed keys, the
 // purchase of a locked kit, and the commit or the revert when it closes.
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "menu/kit_lists.h"
@@ -15,8 +16,9 @@ class MainScript;
 class KitScreen : public ComponentOf<KitScreen> {
 public:
     static constexpr int kPrice = 100;
-    // The kit textures of the blue seats and of the red seats, by kit number.
-    std::array<std::vector<ImagePtr>, 2> formalar;                  // "formalar": jerseys
+    // The kit textures of the blue seats (list 0) and of the red seats (list 1), by kit
+    // number from 0 to menu::kKitCount - 1, drawn when first worn (scene content).
+    std::function<ImagePtr(int list, int kit)> formalar;            // "formalar": jerseys
     std::array<Ref<Object>, menu::kKitSeats> dummies;               // dummybluepivot .. dummyredguard
     std::array<Ref<Object>, menu::kKitSeats> counters;              // "1 / 40" labels
     std::array<Ref<Object>, menu::kKitSeats> lockMarks;             // shown on a locked browsed kit
@@ -45,7 +47,7 @@ public:
     bool locked(int seat, int kit) const;
 
 private:
-    const ImagePtr& texture(int seat, int kit) const;
+    ImagePtr texture(int seat, int kit) const;
     void paintFigure(const Ref<Object>& figure, int seat, int kit);
     void refresh(int seat);
 };

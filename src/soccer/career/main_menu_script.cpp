@@ -1,6 +1,7 @@
 #include "soccer/career/main_menu_script.h"
 
 #include "menu/advert_wrappers.h"
+#include "platform/core/log.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/widget_access.h"
@@ -275,20 +276,24 @@ void MainMenuScript::arrowActivatorStop() {
     if (m) m->arrowActivatorStop();
 }
 
+// The bag screen opens and closes as the other career screens do, over a hidden level bar.
 void MainMenuScript::bagScreenOpen() {
     if (!m) return;
-    m->bagOpenFlag = true;
+    if (Object* bar = find("levelPanel")) ui::fade(*bar, 0, kQuick);
     fadeIn(bagOpenPanel);
+    m->bagOpenFlag = true;
+    log::debug("canta acma sayfasindasin");
     if (ob) ob->BagScreenUpdate();
 }
 
 void MainMenuScript::bagScreenClose() {
     if (!m) return;
-    m->bagOpenFlag = false;
     if (bagOpenPanel) {
-        ui::fade(*bagOpenPanel, 0, 0.3f);
-        m->closeLater(*bagOpenPanel);
+        startRoutine("panelDeaktif", panelDeaktif(bagOpenPanel));
+        ui::fade(*bagOpenPanel, 0, kQuick);
     }
+    m->bagOpenFlag = false;
+    if (Object* bar = find("levelPanel")) ui::fade(*bar, 1, kQuick);
 }
 
 }  // namespace qb::soccer

@@ -13,6 +13,7 @@
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
 #include "soccer/career/career_screens.h"
+#include "soccer/career/cups.h"
 #include "soccer/career/kit_screen.h"
 #include "soccer/career/main_menu_script.h"
 #include "soccer/career/missions.h"
@@ -178,9 +179,42 @@ void MainScript::inGoldPanelOpen() {
     openPanel(clickGoldPanel, inClickGoldOpenFlag);
     moveDummies(true);
 }
-void MainScript::inGoldPanelClose() {
+void MainScript::closeGoldPanel() {
     closePanel(clickGoldPanel, inClickGoldOpenFlag);
     moveDummies(false);
+}
+void MainScript::inGoldPanelClose() {
+    if (cupsGoldOpenFlag)
+        cupsInGoldPanelClose();
+    else if (missionGoldOpenFlag)
+        missionInGoldPanelClose();
+    else
+        closeGoldPanel();
+}
+void MainScript::cupsInGoldPanelOpen() {
+    if (Cups* c = cupsOf(*this)) {
+        if (c->Podium_Big) c->Podium_Big->setActive(false);
+        for (auto& cup : c->kupalarDizisi)
+            if (cup) cup->setActive(false);
+    }
+    inGoldPanelOpen();
+    cupsGoldOpenFlag = true;
+}
+void MainScript::cupsInGoldPanelClose() {
+    closeGoldPanel();
+    if (Cups* c = cupsOf(*this)) {
+        c->sayfayaGoreAktifPasif();
+        if (c->Podium_Big) c->Podium_Big->setActive(true);
+    }
+    cupsGoldOpenFlag = false;
+}
+void MainScript::missionInGoldPanelOpen() {
+    inGoldPanelOpen();
+    missionGoldOpenFlag = true;
+}
+void MainScript::missionInGoldPanelClose() {
+    closeGoldPanel();
+    missionGoldOpenFlag = false;
 }
 void MainScript::youCantRestartOpen() { openPanel(youcantrestartPanel, youcantrestartFlag); }
 void MainScript::youCantRestartClose() { closePanel(youcantrestartPanel, youcantrestartFlag); }
@@ -314,6 +348,8 @@ void MainScript::backKeyChain() {
          "missionSuccessfullReturnMenuPanel"},
         {missionUnsuccessfulOpenFlag, career(shell, &CareerScreens::missionUnsuccessfullReturnMenuPanel),
          "missionUnsuccessfullReturnMenuPanel"},
+        {missionGoldOpenFlag, [&] { missionInGoldPanelClose(); }, "missionInGoldPanelClose"},
+        {cupsGoldOpenFlag, [&] { cupsInGoldPanelClose(); }, "cupsInGoldPanelClose"},
         {cupsExplanationOpenFlag, career(shell, &CareerScreens::closeCupsExplanationModeScreen),
          "closeCupsExplanationModeScreen"},
         {cupsOpenFlag, career(shell, &CareerScreens::closeCupsModeScreen), "closeCupsModeScreen"},

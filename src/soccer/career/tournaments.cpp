@@ -189,6 +189,10 @@ void Tournaments::entry(int n) {
 // --- the country screen ---
 
 void Tournaments::chooseCountryOpen() {
+    // The flags are made the first time the screen shows them.
+    if (countrypickPanel && flagOf)
+        for (const std::string& code : countriesIOC)
+            if (Object* flag = countrypickPanel->descendant(code)) ui::setSpriteImage(*flag, flagOf(code));
     fadeLevelBar(0, kPanelFade);
     if (m) openPanel(countrypickPanel, m->inSelectCountryOpenFlag);
 }
@@ -308,17 +312,14 @@ void Tournaments::FixturStarting() {
     }
     for (auto& row : cflag_rows)
         if (row) ui::slide(*row, {0, kStartY, 0}, 0.01f);
-    auto flagOf = [&](const std::string& code) -> ImagePtr {
-        auto it = flags.find(code);
-        return it == flags.end() ? ImagePtr{} : it->second;
-    };
+    auto flag = [&](const std::string& code) { return flagOf ? flagOf(code) : ImagePtr{}; };
     auto codeAt = [&](int id) -> std::string {
         return id >= 0 && id < static_cast<int>(countriesIOC.size()) ? countriesIOC[id] : std::string();
     };
-    if (cflag_rows[0]) ui::setSpriteImage(*cflag_rows[0], flagOf(s.getString("currentCountry")));
+    if (cflag_rows[0]) ui::setSpriteImage(*cflag_rows[0], flag(s.getString("currentCountry")));
     for (int k = 1; k <= 3; ++k)
         if (cflag_rows[k])
-            ui::setSpriteImage(*cflag_rows[k], flagOf(codeAt(s.getInt("oppCountry_id" + std::to_string(k)))));
+            ui::setSpriteImage(*cflag_rows[k], flag(codeAt(s.getInt("oppCountry_id" + std::to_string(k)))));
     int status = s.getInt("tournamentMatchStatus");
     int first = s.getInt("tournament_firstMatch_Status"), second = s.getInt("tournament_secondMatch_Status");
     fixturePrize_ = 0;

@@ -4,7 +4,7 @@
 // the after-match buttons, the claims and the leave confirmation. All progress
 // lives in stored keys, so a tournament survives leaving and restarting.
 #include <array>
-#include <map>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,9 +53,10 @@ public:
         getRewardAfterSecondLoseinTournament;
     Ref<Object> afterrewCount1, afterrewCount2, afterrewCount3;
     std::vector<std::string> tournamentNames;  // shown over the fixture
-    // Country codes, each also the name of its button and the key of its flag.
+    // Country codes, each also the name of its button on the country screen.
     std::vector<std::string> countriesIOC;
-    std::map<std::string, ImagePtr> flags;
+    // The flag of a country code, made when first asked for.
+    std::function<ImagePtr(const std::string&)> flagOf;
 
     void onFirstFrame() override;
 

@@ -15,6 +15,7 @@
 #include "soccer/match/player_button_controls.h"
 #include "soccer/match/power_ups.h"
 #include "soccer/match/soccer_names.h"
+#include "soccer/online/api_class.h"
 
 namespace qb::soccer {
 namespace {
@@ -64,7 +65,7 @@ void MainScript::onFirstFrame() {
 
 ImagePtr MainScript::bannerSprite(const std::string& spriteName) const {
     auto it = bannerSprites.find(spriteName);
-    return it == bannerSprites.end() ? ImagePtr{} : it->second;
+    return it == bannerSprites.end() || !it->second ? ImagePtr{} : it->second();
 }
 
 void MainScript::paintScores() {
@@ -133,6 +134,12 @@ void MainScript::resetAllVariablesForQuit() {
     paintScores();
     for (const char* n : {"playerinfo_Blue", "playerinfo_Red"})
         if (Object* o = find(n)) ui::setText(*o, "");
+    // The last search's opponents are forgotten with the match.
+    if (ApiClass_* api = apiOf(*this))
+        for (auto* list : {&api->opponentName, &api->opponentId, &api->opponentScores})
+            for (int i = 0; i < ApiClass_::kCandidateSlots && i < static_cast<int>(list->size()); ++i)
+                (*list)[i].clear();
+    if (OnlinePanel) OnlinePanel->setActive(true);
     if (u) {
         u->fullReset();
         u->stoppowerUpSpawn();

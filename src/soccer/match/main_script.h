@@ -3,6 +3,7 @@
 // and the career share, the match flow (goals, outs, kick-offs, pause, end,
 // rematch, rewards) and the menu shell's toggles, panels and back key.
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -95,8 +96,9 @@ public:
     Curve easeCurveIn, easeCurveOut;
     Ref<powerUps_> u;
     Ref<Object> coinPrefab1, xpPrefab1;
-    // The banners' sprites by name: "blueGoal", "redGoal", "blueAut", "redAut".
-    std::map<std::string, ImagePtr> bannerSprites;
+    // The makers of the banners' sprites by name: "blueGoal", "redGoal",
+    // "blueAut", "redAut". A banner is drawn the first time it shows.
+    std::map<std::string, std::function<ImagePtr()>> bannerSprites;
     ImagePtr bannerSprite(const std::string& spriteName) const;
     menu::CoinFlyIn coins;
 
@@ -202,7 +204,13 @@ public:
     void insuffGold_formOpen();
     void insuffGold_formClose();
     void inGoldPanelOpen();
+    // Closes whichever gold panel is open: over the cups, over the missions, or the menu's own.
     void inGoldPanelClose();
+    // The gold panel over the cups screen hides the podium while it is open.
+    void cupsInGoldPanelOpen();
+    void cupsInGoldPanelClose();
+    void missionInGoldPanelOpen();
+    void missionInGoldPanelClose();
     void youCantRestartOpen();
     void youCantRestartClose();
     void clickLevelPanelOpen();
@@ -282,7 +290,8 @@ private:
     void setEffectSources(bool on);
     void oneButtonRelease();
     void moveDummies(bool away);
-    void labelSides();
+    void closeGoldPanel();
+    void labelSides(bool mission);
     bool inMatch() const { return _1player || _2players || _penaltymode || _cpuvscpumode; }
 };
 

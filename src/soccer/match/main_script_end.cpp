@@ -132,7 +132,8 @@ void MainScript::returnMenuinGame() {
     resetAllVariablesForQuit();
 }
 
-void MainScript::labelSides() {
+// A mission played by two names its teams; any other match of two leaves the labels empty.
+void MainScript::labelSides(bool mission) {
     int mode = settings().getInt("sira_customizePanel");
     Object* blue = find("playerinfo_Blue");
     Object* red = find("playerinfo_Red");
@@ -142,8 +143,10 @@ void MainScript::labelSides() {
         if (blue) ui::setText(*blue, nick.empty() ? "YOU" : nick);
         arrowActivatorTrig(1);
     } else if (mode == 2 || mode == 3) {
-        if (red) ui::setText(*red, _cpuvscpumode ? "CPU" : "");
-        if (blue) ui::setText(*blue, _cpuvscpumode ? "CPU" : "");
+        std::string redName = mission ? "RED TEAM" : _cpuvscpumode ? "CPU" : "";
+        std::string blueName = mission ? "BLUE TEAM" : _cpuvscpumode ? "CPU" : "";
+        if (red) ui::setText(*red, redName);
+        if (blue) ui::setText(*blue, blueName);
         if (!_cpuvscpumode) arrowActivatorTrig(2);
     }
 }
@@ -158,10 +161,11 @@ void MainScript::rematchButtonFunction_InGame() {
     if (ingamePanel) closeLater(*ingamePanel);
     contiuneFunction();
     newRound();
-    if (settings().getInt("isThisMissionMode") == 1)
+    bool mission = settings().getInt("isThisMissionMode") == 1;
+    if (mission)
         if (Missions* mis = missionsOf(*this)) mis->goreviYenidenBaslat();
-    labelSides();
-    if (MainMenuButtonsPanel_) MainMenuButtonsPanel_->setActive(true);
+    labelSides(mission);
+    if (!mission && MainMenuButtonsPanel_) MainMenuButtonsPanel_->setActive(true);
 }
 
 void MainScript::rematchButtonFunction_EndGame() {

@@ -96,6 +96,8 @@ Routine powerUps_::powerUpGenerator() {
     for (size_t k = 0; k < powerUpTable().size(); ++k) {
         const PowerUpInfo& info = powerUpTable()[k];
         if (std::string_view(info.colour) != word || info.index != index || !templates[k]) continue;
+        if (!dressed_[k] && dressTemplate) dressTemplate(*templates[k], k);
+        dressed_[k] = true;
         Object& copy = object().scene().instantiate(*templates[k], SpawnLocation, eulerDegrees(0, 0, 90));
         copy.setName(info.name);
         if (auto* fx = menu::effectController::find(engine())) fx->playPopInst();

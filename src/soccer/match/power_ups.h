@@ -3,6 +3,7 @@
 // for a few seconds when the ball flies through one. Green helps the side that
 // touched the ball last, red works against it, yellow resizes the ball.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ class powerUps_ : public ComponentOf<powerUps_> {
 public:
     std::array<Ref<Object>, kPowerUpKinds>
         templates;  // YELLOWpowerupballBiggerObj .. REDpowerupHeadOwnDecrease
+    // Gives a template its looks the first time one of its kind is spawned (scene content).
+    std::function<void(Object& powerUp, size_t kind)> dressTemplate;
     std::vector<Ref<Object>> currentPowerUpList;
     Vec3 SpawnLocation{0};
     Vec3 lastSpawnLocation{0};
@@ -103,6 +106,7 @@ private:
     void setGoal(int team, int shape);
     void setBall(Vec3 scale);
     int headTeam_ = -1, jumpTeam_ = -1, freezeTeam_ = -1, goalTeam_ = -1;
+    std::array<bool, kPowerUpKinds> dressed_{};
 };
 
 class powerUps_Taken : public ComponentOf<powerUps_Taken> {

@@ -244,9 +244,9 @@ KitScreen* ApiClass_::kits() {
 void ApiClass_::dress(Object* figure, bool blueList, int kit) {
     KitScreen* k = kits();
     if (!k || !figure) return;
-    const auto& list = k->formalar[blueList ? 0 : 1];
-    if (kit < 0 || kit >= static_cast<int>(list.size())) kit = 0;
-    if (!list.empty()) KitScreen::wear(figure, list[kit]);
+    if (!k->formalar) return;
+    if (kit < 0 || kit >= menu::kKitCount) kit = 0;
+    KitScreen::wear(figure, k->formalar(blueList ? 0 : 1, kit));
 }
 
 int ApiClass_::candidateKit(const std::vector<int>& forms, int i) const {

@@ -107,6 +107,7 @@ void globalWorldCup::closeWorldCupPanel() {
 
 void globalWorldCup::chooseCountryPanelOpen() {
     if (chooseCountryPanel) chooseCountryPanel->setActive(true);
+    dressCountryButtons();
     fadeTo(chooseCountryPanel, 1, 0.2f);
 }
 
@@ -285,12 +286,19 @@ void globalWorldCup::onCountries(const json::Value& a) {
             if (!button) continue;
             const std::string& code = countriesIOC[g * kGroupSize + b];
             if (Object* label = button->child("CountryName")) ui::setText(*label, code);
-            if (Object* sprite = button->child("Sprite")) {
-                auto flag = flagSprites.find(code);
-                if (flag != flagSprites.end()) ui::setSpriteImage(*sprite, flag->second);
-            }
             button->setName(code);
         }
+    if (chooseCountryPanel && chooseCountryPanel->active()) dressCountryButtons();
+}
+
+void globalWorldCup::dressCountryButtons() {
+    if (!flagOf) return;
+    for (size_t k = 0; k < countriesIOC.size() && k < kCountries; ++k)
+        if (Object* button = countryButtons[k / kGroupSize][k % kGroupSize].get())
+            if (Object* sprite = button->child("Sprite")) {
+                ImagePtr flag = flagOf(countriesIOC[k]);
+                if (flag) ui::setSpriteImage(*sprite, flag);
+            }
 }
 
 void globalWorldCup::onLeague(const json::Value& a) {
@@ -363,8 +371,8 @@ void globalWorldCup::onToday(const json::Value& a) {
 }
 
 void globalWorldCup::showFlag(Ref<Object>& sprite, const std::string& code) {
-    auto flag = flagSprites.find(code);
-    if (sprite && flag != flagSprites.end()) ui::setSpriteImage(*sprite, flag->second);
+    if (!sprite || !flagOf) return;
+    if (ImagePtr flag = flagOf(code)) ui::setSpriteImage(*sprite, flag);
 }
 
 }  // namespace qb::soccer

@@ -4,7 +4,7 @@
 // table. It talks to the league endpoints of the web service: plain GETs, each
 // sent once, and one form post for a result.
 #include <array>
-#include <map>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,8 +31,8 @@ public:
     std::array<std::array<Ref<Object>, kGroupSize>, kGroups> countryButtons;  // countryButtons1 .. 6
     std::vector<std::string> countries, countriesIOC, scoreBoardCountryNames, scoreBoardCountryScores,
         todayFixtureMyOpponents, todayFixtureMyTeam, todayFixtureMyMatchTimes, currentMatchInfo;
-    // The flag sprites, by IOC code (scene content).
-    std::map<std::string, ImagePtr> flagSprites;
+    // The flag of an IOC code, made when first asked for (scene content).
+    std::function<ImagePtr(const std::string&)> flagOf;
     // Whether the league panel is up, for the back key.
     bool worldCupOpenFlag = false;
 
@@ -74,6 +74,8 @@ private:
     void restore(Ref<Object>& button);
     void lockEndlessToggle(bool locked);
     void showFlag(Ref<Object>& sprite, const std::string& code);
+    // The country buttons' flags, made only while the chooser shows them.
+    void dressCountryButtons();
     std::string url(const std::string& path) const;
     std::string entry(size_t i) const { return i < currentMatchInfo.size() ? currentMatchInfo[i] : ""; }
     Http* http() const;

@@ -50,6 +50,22 @@ public:
     }
 };
 
+// The music is made on the second frame, so that the first frame shows as soon
+// as it can; until then its source plays nothing.
+class MusicAfterFirstFrame : public ComponentOf<MusicAfterFirstFrame> {
+public:
+    void onFirstFrame() override { startRoutine("musicArrives", arrive()); }
+
+private:
+    Routine arrive() {
+        co_await nextFrame();
+        auto* src = object().get<SoundSource>();
+        if (!src) co_return;
+        src->clip = sounds::partyMusic();
+        if (src->activeAndEnabled()) src->play();
+    }
+};
+
 void sounds(Scene& s) {
     Object& fx = s.create("effectSource");
     fx.setTag(soccer::kTagEffectSource);
@@ -71,10 +87,10 @@ void sounds(Scene& s) {
     e.punchs = {sounds::punch(0), sounds::punch(1), sounds::punch(2)};
     Object& music = s.create("musicSource");
     auto& src = music.add<SoundSource>();
-    src.clip = sounds::partyMusic();
     src.loop = true;
     src.volume = 0.35f;
     src.playOnEnable = true;
+    music.add<MusicAfterFirstFrame>();
 }
 
 // Three rigs: the high side view, the view behind the attacking keeper, and a
@@ -134,10 +150,7 @@ void buildSoccer(Scene& s) {
     w.main = &mainObj.add<soccer::MainScript>();
     w.main->_timeScale = t.timeScale;
     w.kits = &mainObj.add<soccer::KitScreen>();
-    for (int k = 0; k < menu::kKitCount; ++k) {
-        w.kits->formalar[0].push_back(art::kitTexture(0, k));
-        w.kits->formalar[1].push_back(art::kitTexture(1, k));
-    }
+    w.kits->formalar = [](int list, int kit) { return art::kitTexture(list, kit); };
     Object& depot = s.create(soccer::kPluginDeposu);
     depot.add<soccer::Player_AI>();
     w.crowd = &depot.add<soccer::crowdControl>();

@@ -180,8 +180,6 @@ void buildPowerUpTemplates(Scene& s, Wiring& w) {
             badge.setLocalPosition({0, side * 0.09f, 0});
             badge.setLocalEuler({side * 90, 0, 180});
             Material m;
-            m.texture =
-                art::powerUpBadge(colour, glyphOf(info.kind), signOf(info.kind), localized(info.says));
             m.lit = false;
             m.transparent = true;
             m.doubleSided = true;
@@ -194,6 +192,14 @@ void buildPowerUpTemplates(Scene& s, Wiring& w) {
         o.setActive(false);
         w.powerUps->templates[k] = o;
     }
+    // The badges are drawn the first time their kind comes onto the pitch.
+    w.powerUps->dressTemplate = [](Object& powerUp, size_t kind) {
+        const soccer::PowerUpInfo& info = soccer::powerUpTable()[kind];
+        ImagePtr badge = art::powerUpBadge(colourOf(info.colour), glyphOf(info.kind), signOf(info.kind),
+                                           localized(info.says));
+        for (Object* child : powerUp.children())
+            if (auto* look = child->get<MeshRenderer>()) look->material.texture = badge;
+    };
 }
 
 }  // namespace qb::content::soccerscene

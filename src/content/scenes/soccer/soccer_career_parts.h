@@ -53,6 +53,8 @@ struct QuestionParts {
 QuestionParts careerQuestion(Scene& s, Object& ui, const std::string& name, const std::string& title,
                              const std::string& text, const std::string& yesName, const std::string& yesText,
                              Color yesColour, const std::string& noName = {}, const std::string& noText = {});
+// Lets a gold bar open the gold panel, as the menu's own does.
+void goldDoor(Object& bar, soccer::MainScript& m, void (soccer::MainScript::*open)());
 // Hides an object and makes it transparent, the state a closed panel rests in.
 Object& closedPanel(Object& o);
 

@@ -24,6 +24,11 @@ namespace qb::content::soccerscene {
 
 std::string tx(const std::string& key) { return localized(key); }
 
+void goldDoor(Object& bar, soccer::MainScript& m, void (soccer::MainScript::*open)()) {
+    bar.add<Button>().onClick(m, open);
+    if (auto* w = bar.get<Widget>()) w->collider = true;
+}
+
 Object& closedPanel(Object& o) {
     if (auto* w = o.get<Widget>()) w->alpha = 0;
     o.setActive(false);
@@ -144,7 +149,7 @@ void buildCareerScreens(Scene& s, Wiring& w) {
     buildMissionScreens(s, w, c);
     buildCupScreens(s, w, c);
     // The shared small panels open over the career's screens: they go last.
-    for (const char* name : {"insuffPanel", "youcantrestartPanel", "winACupHolder"})
+    for (const char* name : {"insuffPanel", "clickGoldPanel", "youcantrestartPanel", "winACupHolder"})
         if (Object* o = s.find(name)) {
             Object* parent = o->parent();
             o->setParent(nullptr);

@@ -2,6 +2,10 @@
 // its own, the three tap places over the cups, the page buttons, the zoomed
 // reward view with its explanation, claim and badges, and the banner of a cup
 // just won.
+#include <algorithm>
+#include <array>
+#include <memory>
+
 #include "content/art/icons.h"
 #include "content/art/palette.h"
 #include "content/art/trophies.h"
@@ -21,6 +25,7 @@
 #include "platform/ui/widgets.h"
 #include "soccer/career/career_screens.h"
 #include "soccer/career/cups.h"
+#include "soccer/match/main_script.h"
 #include "soccer/match/soccer_names.h"
 
 namespace qb::content::soccerscene {
@@ -46,9 +51,6 @@ Camera& stage(Scene& s, Cups& cups) {
     Object& root = s.create("CupsStage");
     root.setPosition(kStageSpot);
     Object& podium = s.create("Podium_Big", &root);
-    Material stone;
-    stone.color = Color(1, 1, 1);
-    podium.add<MeshRenderer>(art::podiumMesh(), stone).castShadows = false;
     cups.Podium_Big = podium;
     Object& cupsHolder = s.create("CupsHolder", &root);
     for (int n = 1; n <= Cups::kCups; ++n) {
@@ -57,10 +59,6 @@ Camera& stage(Scene& s, Cups& cups) {
         Object& cup = s.create(Cups::kCupNames[n - 1], &cupsHolder);
         cup.setLocalPosition({art::podiumStepX(slot), art::podiumStepTop(slot), 0});
         cup.setLocalEuler({0, (slot - 2) * -14.0f, 0});
-        Material metal;
-        metal.color = Color(1, 1, 1);
-        metal.emissive = Color(0.08f, 0.07f, 0.05f, 0);
-        cup.add<MeshRenderer>(art::trophyMesh(slot, big), metal).castShadows = false;
         float h = art::trophyHeight(slot, big);
         auto& box = cup.add<BoxCollider>();
         box.setSize({1.0f, h, 1.0f});
@@ -68,14 +66,36 @@ Camera& stage(Scene& s, Cups& cups) {
         cups.kupalarDizisi[n - 1] = cup;
         cups.cupsEndPositions[n - 1] = kZoomSpot;
         cups.cupsEndScale[n - 1] = Vec3(kZoomScale * (big ? 0.9f : 1.0f));
+    }
+    auto made = std::make_shared<std::array<ImagePtr, Cups::kCups + 1>>();
+    cups.textureOf = [made](int i) {
+        i = std::clamp(i, 0, Cups::kCups);
+        ImagePtr& look = (*made)[i];
+        if (look) return look;
+        int page = i / 3 + 1, slot = i % 3 + 1;
+        bool big = page == 10;
         art::Metal body = big ? metalOf(slot - 1) : metalOf((page - 1) % 3);
         art::Metal band = big ? art::Metal::Gold : metalOf((page - 1) / 3);
-        cups.textures.push_back(art::trophyTexture(body, band));
-    }
-    cups.textures.push_back(art::unwonTrophyTexture());
-    for (int n = 1; n <= Cups::kCups; ++n)
-        if (auto* look = cups.kupalarDizisi[n - 1]->get<MeshRenderer>())
-            look->material.texture = cups.textures[Cups::kCups];
+        look = i == Cups::kCups ? art::unwonTrophyTexture() : art::trophyTexture(body, band);
+        return look;
+    };
+    // The meshes are made the first time the screen opens; until then the stage stays out of the world.
+    Cups* c = &cups;
+    cups.dressStage = [c] {
+        Material stone;
+        stone.color = Color(1, 1, 1);
+        if (c->Podium_Big) c->Podium_Big->add<MeshRenderer>(art::podiumMesh(), stone).castShadows = false;
+        Material metal;
+        metal.color = Color(1, 1, 1);
+        metal.emissive = Color(0.08f, 0.07f, 0.05f, 0);
+        metal.texture = c->textureOf ? c->textureOf(Cups::kCups) : ImagePtr{};
+        for (int n = 1; n <= Cups::kCups; ++n)
+            if (Object* cup = c->kupalarDizisi[n - 1].get()) {
+                int slot = (n - 1) % 3 + 1;
+                bool big = (n + 2) / 3 == 10;
+                cup->add<MeshRenderer>(art::trophyMesh(slot, big), metal).castShadows = false;
+            }
+    };
     Object& camObj = s.create("CupsCamera", &root);
     camObj.setLocalPosition(kCameraAt);
     camObj.setLocalRotation(lookRotation(kLookAt - kCameraAt));
@@ -88,6 +108,7 @@ Camera& stage(Scene& s, Cups& cups) {
     cam.skyBottom = Color::hex(0xF2C46B);
     cam.setEnabled(false);
     cups.uicam = camObj;
+    root.setActive(false);
     return cam;
 }
 
@@ -110,7 +131,8 @@ void cupsScreen(Scene& s, Object& ui, Cups& cups, CareerScreens& shell) {
     Object& card = *p.body->parent();
     Object& goldbarCups =
         kit::group(s, card, "goldbarCups", {{-size.x / 2 + 150, size.y / 2 - 42}, {220, 56}});
-    kit::goldBar(s, goldbarCups, "cupsGoldBar", {{0, 0}, {220, 56}});
+    goldDoor(*kit::goldBar(s, goldbarCups, "cupsGoldBar", {{0, 0}, {220, 56}}).parent(), *shell.m,
+             &soccer::MainScript::cupsInGoldPanelOpen);
     cups.goldbarCups = closedPanel(goldbarCups);
     cups.goldbar_righttop = *s.find("goldBar");
 

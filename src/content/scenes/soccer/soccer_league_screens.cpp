@@ -1,20 +1,18 @@
 // The soccer scene's world-cup league: its menu button and today's-match
 // widget, the league panel with its table and buttons, the country chooser;
 // and the house advert's panel.
-#include <filesystem>
-#include <map>
-
+#include "content/art/flags.h"
 #include "content/art/icons.h"
 #include "content/art/palette.h"
 #include "content/scenes/soccer/soccer_parts.h"
 #include "content/widgets/widget_kit.h"
-#include "platform/core/log.h"
-#include "platform/render/png_file.h"
+#include "platform/core/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/widgets.h"
 #include "soccer/online/global_world_cup.h"
 #include "soccer/online/kelupa_ads.h"
 
@@ -24,31 +22,10 @@ using kit::Place;
 using soccer::globalWorldCup;
 using soccer::kelupa_ads;
 
-constexpr const char* kFlagFolder = "/usr/share/iso-flags-png-320x240/";
+constexpr int kFlagWidth = 96;  // pixels; the league shows its flags small
 
-// The flag pictures by IOC code, from the system's flag set where it is present.
-std::map<std::string, ImagePtr> loadFlags() {
-    static const std::map<std::string, const char*> kIso = {
-        {"ARG", "ar"}, {"AUS", "au"},        {"AUT", "at"}, {"BEL", "be"}, {"BRA", "br"}, {"CMR", "cm"},
-        {"CAN", "ca"}, {"CHI", "cl"},        {"CHN", "cn"}, {"COL", "co"}, {"CRC", "cr"}, {"CRO", "hr"},
-        {"CZE", "cz"}, {"DEN", "dk"},        {"ECU", "ec"}, {"EGY", "eg"}, {"ENG", "gb"}, {"FRA", "fr"},
-        {"GER", "de"}, {"GHA", "gh"},        {"GRE", "gr"}, {"IRI", "ir"}, {"ITA", "it"}, {"CIV", "ci"},
-        {"JPN", "jp"}, {"MEX", "mx"},        {"MAR", "ma"}, {"NED", "nl"}, {"NZL", "nz"}, {"NGR", "ng"},
-        {"NOR", "no"}, {"PAR", "py"},        {"PER", "pe"}, {"POL", "pl"}, {"POR", "pt"}, {"QAT", "qa"},
-        {"KSA", "sa"}, {"SCO", "_scotland"}, {"SEN", "sn"}, {"SRB", "rs"}, {"KOR", "kr"}, {"ESP", "es"},
-        {"SWE", "se"}, {"SUI", "ch"},        {"TUN", "tn"}, {"TUR", "tr"}, {"URU", "uy"}, {"USA", "us"},
-    };
-    std::map<std::string, ImagePtr> out;
-    std::error_code ec;
-    if (!std::filesystem::is_directory(kFlagFolder, ec)) return out;
-    for (const auto& [ioc, iso] : kIso) {
-        try {
-            out[ioc] = loadPng(std::string(kFlagFolder) + iso + ".png");
-        } catch (const std::exception& e) {
-            log::info("no flag for {}: {}", ioc, e.what());
-        }
-    }
-    return out;
+ImagePtr flagOf(const std::string& ioc) {
+    return art::hasCountryFlag(ioc) ? art::countryFlag(ioc, kFlagWidth) : nullptr;
 }
 
 void faded(Object& o) {
@@ -60,16 +37,15 @@ Object& text(Scene& s, Object& parent, const std::string& name, const std::strin
     return kit::label(s, parent, name, t, size, p, c);
 }
 
-// A flag sprite, showing the plain flag of the set until a country's is known.
+// A flag sprite, showing a plain cloth until a country's is known.
 Object& flag(Scene& s, Object& parent, const std::string& name, Place p) {
-    static const ImagePtr plain = [] {
-        try {
-            return loadPng(std::string(kFlagFolder) + "_generic.png");
-        } catch (const std::exception&) {
-            return ImagePtr();
-        }
-    }();
-    return kit::sprite(s, parent, name, plain, p, plain ? Color(1, 1, 1) : art::kInk.withAlpha(0.35f));
+    return kit::sprite(s, parent, name, art::countryFlag("", kFlagWidth), p);
+}
+
+// A rounded tray of a soft colour that holds one side of the league panel.
+void tray(Scene& s, Object& parent, const std::string& name, Vec2 size, Color colour) {
+    Object& back = kit::sprite(s, parent, name, {}, {{0, 0}, size}, colour.withAlpha(0.22f));
+    back.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().panel);
 }
 
 void menuWidgets(Scene& s, Object& ui, globalWorldCup& cup) {
@@ -101,7 +77,7 @@ void leaguePanel(Scene& s, Object& ui, globalWorldCup& cup) {
     Object& body = *p.body;
     // The player's side: status, country and the league buttons.
     Object& left = kit::group(s, body, "worldCupYou", {{-300, 0}, {480, 520}});
-    kit::sprite(s, left, "worldCupYouBack", {}, {{0, 0}, {480, 520}}, art::kInk.withAlpha(0.12f));
+    tray(s, left, "worldCupYouBack", {480, 520}, art::kOnline);
     cup.yourStatusBar = text(s, left, "yourStatusBar", "Choose Your Team !", {{0, 190}, {440, 90}}, 30);
     auto country = kit::button(s, left, "yourCountryButton", art::kOnline, "COUNTRY", {{0, 80}, {320, 86}},
                                art::Icon::Globe, 32);
@@ -119,11 +95,11 @@ void leaguePanel(Scene& s, Object& ui, globalWorldCup& cup) {
                                art::Icon::Replay, 32);
     refresh.button->onClick(cup, &globalWorldCup::refreshAllLists);
     cup.refreshButton = refresh.root;
-    text(s, left, "worldCupHint", "Win a one-player match on match day to score for your country.",
-         {{0, -225}, {440, 60}}, 20);
+    text(s, left, "worldCupHint", "Win a one-player match on match day\nto score for your country.",
+         {{0, -222}, {440, 64}}, 24);
     // The league: the top ten and the full table take turns.
     Object& right = kit::group(s, body, "worldCupTable", {{260, 0}, {560, 520}});
-    kit::sprite(s, right, "worldCupTableBack", {}, {{0, 0}, {560, 520}}, art::kInk.withAlpha(0.12f));
+    tray(s, right, "worldCupTableBack", {560, 520}, art::kGold);
     Object& features = kit::group(s, right, "featuresWidget", {{0, 0}, {560, 520}});
     cup.featuresWidget = features;
     text(s, features, "top10Title", "TOP TEN", {{0, 225}, {400, 44}}, 32, art::kStop);
@@ -189,7 +165,7 @@ void buildLeagueScreens(Scene& s, Wiring& w) {
     Object& ui = *w.ui;
     Object& root = s.create("WorldCup");
     auto& cup = root.add<globalWorldCup>();
-    cup.flagSprites = loadFlags();
+    cup.flagOf = flagOf;
     if (Object* endless = s.find("endlessToggleButton")) cup.menuEndessToggleButton = *endless;
     menuWidgets(s, ui, cup);
     leaguePanel(s, ui, cup);

@@ -138,18 +138,18 @@ void scoreBar(Scene& s, Object& ui, Wiring& w) {
 
 void banners(Scene& s, Object& ui, Wiring& w) {
     auto& sprites = w.main->bannerSprites;
-    sprites["blueGoal"] = art::banner(localized("soccer.blueGoal"), art::kSeatBlue);
-    sprites["redGoal"] = art::banner(localized("soccer.redGoal"), art::kSeatRed);
-    sprites["blueAut"] = art::banner(localized("soccer.blueOut"), art::kSeatBlue);
-    sprites["redAut"] = art::banner(localized("soccer.redOut"), art::kSeatRed);
+    sprites["blueGoal"] = [] { return art::banner(localized("soccer.blueGoal"), art::kSeatBlue); };
+    sprites["redGoal"] = [] { return art::banner(localized("soccer.redGoal"), art::kSeatRed); };
+    sprites["blueAut"] = [] { return art::banner(localized("soccer.blueOut"), art::kSeatBlue); };
+    sprites["redAut"] = [] { return art::banner(localized("soccer.redOut"), art::kSeatRed); };
     Object& goal = kit::group(s, ui, "GoalPanel", {{0, 120}, {1280, 300}});
     faded(goal);
-    Object& goalSprite = kit::sprite(s, goal, "goalSprite", sprites["blueGoal"], {{0, 0}, {700, 90}});
+    Object& goalSprite = kit::sprite(s, goal, "goalSprite", {}, {{0, 0}, {700, 90}});
     goalSprite.setLocalScale(Vec3(0));
     w.main->GoalPanelObj = hidden(goal);
     Object& aut = kit::group(s, ui, "AutPanel", {{0, 120}, {1280, 300}});
     faded(aut);
-    Object& autSprite = kit::sprite(s, aut, "autSprite", sprites["blueAut"], {{0, 0}, {640, 160}});
+    Object& autSprite = kit::sprite(s, aut, "autSprite", {}, {{0, 0}, {640, 160}});
     autSprite.setLocalScale(Vec3(0));
     w.main->AutPanelObj = hidden(aut);
     // The hint arrows point at the kick buttons: 0, 1 over red's, 2, 3 over blue's.
@@ -178,7 +178,7 @@ void pausePanel(Scene& s, Object& ui, Wiring& w) {
     Object& panel = kit::veil(s, ui, "InGamePanel", 0.55f);
     faded(panel);
     m.ingamePanel = hidden(panel);
-    kit::say(s, panel, "PausedTitle", "soccer.paused", 90, {{0, 230}, {600, 120}}, art::kGold);
+    kit::say(s, panel, "PausedTitle", "soccer.paused", 80, {{0, 205}, {600, 100}}, art::kGold);
     kit::textButton(s, panel, "resumeButton", art::kGo, "soccer.resume", {{0, 537}, {380, 96}},
                     art::Icon::Play)
         .button->onClick(m, &soccer::MainScript::contiuneFunction);

@@ -8,6 +8,7 @@
 #include "content/scenes/soccer/soccer_parts.h"
 #include "content/widgets/widget_kit.h"
 #include "platform/core/engine.h"
+#include "platform/render/canvas.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/settings/settings.h"
@@ -148,6 +149,7 @@ void kitScreen(Scene& s, Object& ui, Wiring& w) {
         Object& swatch =
             kit::sprite(s, card, "Swatch", art::kitSwatch(0, seat < 2 ? 0 : 1), {{0, 20}, {170, 190}});
         kits.dummies[seat] = swatch;
+        kit::sprite(s, swatch, "KitFrame", kitFrame(), {{0, 0}, {170, 190}});
         Object& lock =
             kit::sprite(s, swatch, "LockMark", art::icon(art::Icon::Lock, art::kGold), {{60, 70}, {64, 64}});
         kits.lockMarks[seat] = hidden(lock);
@@ -303,10 +305,18 @@ void bagScreen(Scene& s, Object& ui, Wiring& w) {
     faded(veil);
     w.menu->bagOpenPanel = veil;
     auto p = kit::textPanel(s, veil, "BagCard", "soccer.rewardBags", {{0, 0}, {820, 560}});
+    // The count is written in bright green: it stands on a dark pill.
+    kit::sprite(s, *p.body, "bagSentenceBack", {}, {{0, -122}, {320, 50}}, art::kInk.withAlpha(0.85f))
+        .get<Sprite>()
+        ->setArt(Engine::current().system<Widgets>().art().pill);
     ob.backpicturelabel =
-        kit::label(s, *p.body, "bagSentence", "You have 1 bag", 34, {{0, 200}, {600, 50}}, art::kInk);
+        kit::label(s, *p.body, "bagSentence", "You have 1 bag", 30, {{0, -122}, {290, 44}}, art::kPaper);
     ob.backpicturelabel1 =
         kit::label(s, *p.body, "bagSentenceSmall", "", 1, {{0, -400}, {10, 10}}, art::kInk);
+    // The bag rests on a soft gold pad.
+    kit::sprite(s, *p.body, "BagPad", {}, {{0, 30}, {300, 250}}, art::kGold.withAlpha(0.2f))
+        .get<Sprite>()
+        ->setArt(Engine::current().system<Widgets>().art().panel);
     Object& bag =
         kit::sprite(s, *p.body, "Bag", art::icon(art::Icon::Gift, art::kGold, 192), {{0, 40}, {220, 220}});
     bag.add<soccer::Wiggle>().setEnabled(false);
@@ -327,15 +337,16 @@ void bagScreen(Scene& s, Object& ui, Wiring& w) {
     ob.odul = hidden(prize);
     ob.outofbagpicture = prize;
     Object& caption =
-        kit::say(s, *p.body, "BagCaption", "soccer.newTitle", 30, {{0, 140}, {400, 50}}, art::kStop);
+        // The opening grows it three times over: its size is a third of what shows.
+        kit::say(s, *p.body, "BagCaption", "soccer.newTitle", 14, {{0, 140}, {180, 26}}, art::kStop);
     caption.setLocalScale(Vec3(0));
     ob.animLabel = caption;
     ob.bagOpenButton = kit::textButton(s, *p.body, "bagOpenButton", art::kGo, "soccer.open",
-                                       {{-150, -190}, {240, 84}}, art::Icon::Gift)
+                                       {{0, -190}, {240, 84}}, art::Icon::Gift)
                            .root;
     s.find("bagOpenButton")->get<Button>()->onClick(ob, &soccer::openBox::bagOpeningFonk);
-    auto buy = kit::textButton(s, *p.body, "buyButton", art::kGold, "soccer.freeBag",
-                               {{150, -190}, {260, 84}}, art::Icon::Add, 30);
+    auto buy = kit::textButton(s, *p.body, "buyButton", art::kGold, "soccer.freeBag", {{0, -190}, {260, 84}},
+                               art::Icon::Add, 30);
     buy.button->onClick(ob, &soccer::openBox::buyKutu);
     ob.buyButton = hidden(*buy.root);
     kit::button(s, *p.body, "bagCloseButton", art::kStop, "", {{370, 240}, {72, 72}}, art::Icon::Close)
@@ -384,6 +395,38 @@ void smallPanels(Scene& s, Object& ui, Wiring& w) {
 }
 
 }  // namespace
+
+ImagePtr kitFrame() {
+    struct Made {
+        ImagePtr image;
+    };
+    ImagePtr& slot = Engine::current().shared<Made>().image;
+    if (slot) return slot;
+    constexpr int kW = 340, kH = 380;  // twice the swatch's units
+    const std::vector<Vec2> shirt = {{125, 16},  {170, 46},  {215, 16},  {290, 38}, {336, 106},
+                                     {292, 134}, {268, 104}, {268, 184}, {72, 184}, {72, 104},
+                                     {48, 134},  {4, 106},   {50, 38}};
+    const std::vector<Vec2> shorts = {{70, 198},  {270, 198}, {286, 370}, {186, 370},
+                                      {170, 292}, {154, 370}, {54, 370}};
+    auto outline = [](Canvas& c, const std::vector<Vec2>& points, bool reversed) {
+        c.moveTo(reversed ? points.back() : points.front());
+        for (size_t i = 1; i < points.size(); ++i) c.lineTo(points[reversed ? points.size() - 1 - i : i]);
+        c.closePath();
+    };
+    Canvas c(kW, kH);
+    // Drawn against the rectangle's turn, the two shapes are holes in the paper.
+    c.rect(0, 0, kW, kH);
+    outline(c, shirt, true);
+    outline(c, shorts, true);
+    c.fill(art::kPaper);
+    for (const auto* part : {&shirt, &shorts}) {
+        c.newPath();
+        outline(c, *part, false);
+        c.stroke(art::kInk, 8);
+    }
+    slot = c.makeImage();
+    return slot;
+}
 
 void buildMenuScreens(Scene& s, Wiring& w) {
     Object& ui = *w.ui;

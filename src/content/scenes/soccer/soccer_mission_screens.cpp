@@ -69,6 +69,11 @@ void slot(Scene& s, Object& body, Missions& mis, int k) {
         kit::label(s, card, "missionDone" + side, tx("career.missionDone"), 30, {{0, -95}, {290, 44}});
     tick.setActive(false);
     sl.complated->setActive(false);
+    // The words stand over the lock's shade, which dims only the card and its buttons.
+    for (Object* words : {&shadow, sl.name.get(), sl.explanation.get(), sl.lockText.get()}) {
+        words->setParent(nullptr);
+        words->setParent(&card);
+    }
 }
 
 void missionsScreen(Scene& s, Object& ui, Missions& mis, CareerScreens& shell) {
@@ -78,7 +83,10 @@ void missionsScreen(Scene& s, Object& ui, Missions& mis, CareerScreens& shell) {
     shell.missionsPanel = *p.root;
     careerClose(s, p, "missionsCloseButton", size)
         .button->onClick(shell, &CareerScreens::closeMissionModeScreen);
-    kit::goldBar(s, *p.body->parent(), "missionsGoldBar", {{-size.x / 2 + 150, size.y / 2 - 42}, {220, 56}});
+    goldDoor(*kit::goldBar(s, *p.body->parent(), "missionsGoldBar",
+                           {{-size.x / 2 + 150, size.y / 2 - 42}, {220, 56}})
+                  .parent(),
+             *shell.m, &soccer::MainScript::missionInGoldPanelOpen);
     for (int k = 0; k < 3; ++k) slot(s, *p.body, mis, k);
     auto left =
         kit::button(s, *p.body, "missionPrevPage", art::kPanel, "", {{-538, 10}, {60, 110}}, art::Icon::Left);
@@ -129,7 +137,7 @@ void endPanel(Scene& s, Object& ui, Missions& mis, CareerScreens& shell, bool su
     // The description stands right of the buttons; its middle is at x 176.
     Object& desc = kit::sprite(s, veil, "misDescBG" + kind, {}, {{176, 662}, {420, 300}}, art::kPaper);
     desc.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().panel);
-    Object& descText = ink(s, desc, "missionDescText" + kind, "", 30, {{0, 0}, {380, 260}});
+    Object& descText = ink(s, desc, "missionDescText" + kind, "", 38, {{0, 0}, {390, 270}});
     if (success) {
         mis.EndMissionPanelSuccessful = veil;
         mis.missionSucHeader = header;
@@ -177,7 +185,7 @@ void pauseHint(Scene& s, Wiring& w) {
     Object& hint = kit::sprite(s, holder, "missionEx", {}, {{0, 250}, {330, 40}}, art::kInk.withAlpha(0.85f));
     hint.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().pill);
     w.main->missionEx = hint;
-    w.main->missionExLabel = kit::label(s, hint, "missionExLabel", "", 10, {{0, 0}, {310, 36}}, art::kGold);
+    w.main->missionExLabel = kit::label(s, hint, "missionExLabel", "", 12, {{0, 0}, {310, 36}}, art::kGold);
 }
 
 }  // namespace
@@ -190,6 +198,7 @@ void buildMissionScreens(Scene& s, Wiring& w, CareerWiring& c) {
     mis.blueColor = art::kOnline;
     mis.greenColor = art::kGo;
     mis.missionNameFormat = tx("career.missionName");
+    mis.panelWrap = 17;  // the end panels' task in short lines, large
     mis.skipQuestionFormat = tx("career.skipQuestion");
     Language language = s.engine().system<Localization>().language();
     for (int id = 1; id <= soccer::kMissionCount; ++id) {

@@ -165,19 +165,11 @@ void rooms(Scene& s, Object& ui, ApiClass_& api, MainScript& m) {
 }
 
 // A flat figure that wears a kit's picture: shirt above, shorts below.
-// A block figure on a plate, as the players look on the pitch: the shirt is the
-// sprite named `name`, which the search and the end screen dress in a kit.
 Object& kitFigure(Scene& s, Object& parent, const std::string& name, Vec2 at) {
     Object& plate = kit::sprite(s, parent, name + "Plate", {}, {at, {118, 128}}, art::kInk.withAlpha(0.35f));
-    constexpr Color kHair = Color::hex(0x4A3020);
-    kit::sprite(s, plate, "Head", {}, {{0, 38}, {40, 36}}, art::kSkin);
-    kit::sprite(s, plate, "Hair", {}, {{0, 53}, {42, 10}}, kHair);
-    for (float side : {-1.0f, 1.0f}) {
-        kit::sprite(s, plate, "Arm", {}, {{side * 44, 2}, {13, 38}}, art::kSkin);
-        kit::sprite(s, plate, "Leg", {}, {{side * 17, -46}, {22, 22}}, art::kSkin);
-    }
-    kit::sprite(s, plate, "Shorts", {}, {{0, -28}, {72, 16}}, art::kInk);
-    return kit::sprite(s, plate, name, {}, {{0, 1}, {72, 40}});
+    Object& figure = kit::sprite(s, plate, name, {}, {{0, 0}, {104, 114}});
+    kit::sprite(s, figure, name + "Frame", kitFrame(), {{0, 0}, {104, 114}});
+    return figure;
 }
 
 void search(Scene& s, Object& ui, ApiClass_& api, MainScript& m) {

@@ -6,6 +6,7 @@
 
 #include "content/scenes/soccer/soccer_tuning.h"
 #include "platform/core/math.h"
+#include "platform/render/image.h"
 
 namespace qb {
 class Scene;
@@ -50,6 +51,10 @@ void buildMenuScreens(Scene& s, Wiring& w);
 void buildCareerScreens(Scene& s, Wiring& w);
 void buildOnlineScreens(Scene& s, Wiring& w);
 void buildLeagueScreens(Scene& s, Wiring& w);
+
+// Laid over a kit's swatch, whose upper half is the shirt and lower half the
+// shorts: paper all round a shirt and shorts, so that the swatch reads as a kit.
+ImagePtr kitFrame();
 
 // The ball kinds of the chooser.
 struct BallLook {

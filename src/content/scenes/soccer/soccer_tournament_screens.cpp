@@ -22,7 +22,7 @@ using soccer::Tournaments;
 constexpr float kBracketScale = 2.6f;
 constexpr float kSlotY = -55;                      // the bracket's bottom line
 constexpr float kSlotX[4] = {-127, -70, 70, 128};  // the flag rows' slots
-constexpr Vec2 kFlagSize{36, 24};                  // local to the bracket
+constexpr Vec2 kFlagSize{42, 28};                  // local to the bracket
 const Color kLine = art::kInk.withAlpha(0.55f);
 
 void line(Scene& s, Object& parent, Vec2 from, Vec2 to) {
@@ -114,13 +114,16 @@ void countryScreen(Scene& s, Object& ui, Tournaments& t) {
     auto p = careerScreen(s, ui, "countrypickPanel", tx("career.chooseCountry"), size);
     t.countrypickPanel = *p.root;
     careerClose(s, p, "countryCloseButton", size).button->onClick(t, &Tournaments::chooseCountryClose);
+    t.flagOf = [](const std::string& code) {
+        return art::hasCountryFlag(code) ? art::countryFlag(code) : ImagePtr{};
+    };
     const auto& countries = countryRows();
     for (int i = 0; i < static_cast<int>(countries.size()); ++i) {
         const CountryRow& c = countries[i];
         t.countriesIOC.push_back(c.code);
-        t.flags[c.code] = art::countryFlag(c.code);
         float x = -472 + (i % 8) * 135.0f, y = i < 8 ? 110.0f : -90.0f;
-        Object& flag = kit::sprite(s, *p.body, c.code, t.flags[c.code], {{x, y}, {120, 80}});
+        // The flag pictures come when the screen first opens.
+        Object& flag = kit::sprite(s, *p.body, c.code, {}, {{x, y}, {120, 80}});
         flag.get<Widget>()->collider = true;
         Object* f = &flag;
         Tournaments* tp = &t;
@@ -144,7 +147,7 @@ void fixture(Scene& s, Object& ui, Tournaments& t) {
     kit::goldBar(s, *body.parent(), "fixtureGoldBar", {{-size.x / 2 + 150, size.y / 2 - 42}, {220, 56}});
 
     // The bracket, in the units of the flags' moves.
-    Object& bracket = kit::group(s, body, "Bracket", {{-150, -20}, {300, 200}});
+    Object& bracket = kit::group(s, body, "Bracket", {{-150, -45}, {300, 200}});
     bracket.setLocalScale(Vec3(kBracketScale));
     for (float x : kSlotX) line(s, bracket, {x, kSlotY + 10}, {x, kSlotY + 36});
     line(s, bracket, {kSlotX[0], kSlotY + 36}, {kSlotX[1], kSlotY + 36});
@@ -167,11 +170,10 @@ void fixture(Scene& s, Object& ui, Tournaments& t) {
     for (int i = 0; i < 4; ++i) {
         Object& slot =
             kit::group(s, bracket, "flagSlot" + std::to_string(i), {{kSlotX[i], kSlotY}, {40, 30}});
-        Object& row =
-            kit::sprite(s, slot, "flagRow" + std::to_string(i), art::countryFlag("TUR"), {{0, 1}, kFlagSize});
+        Object& row = kit::sprite(s, slot, "flagRow" + std::to_string(i), {}, {{0, 1}, kFlagSize});
         if (i == 0) {
             Object& you =
-                kit::label(s, row, "YouMark", tx("career.you"), 7, {{-28, 0}, {18, 10}}, art::kStop);
+                kit::label(s, row, "YouMark", tx("career.you"), 10, {{0, 21}, {40, 13}}, art::kStop);
             you.get<Label>()->outline = 0;
             you.get<Label>()->shadow = false;
         }
@@ -195,7 +197,7 @@ void fixture(Scene& s, Object& ui, Tournaments& t) {
 
     // The buttons, one place for the start and claim buttons: the after-match
     // claims lie over the fixture's own.
-    const Place main{{400, -110}, {340, 96}};
+    const Place main{{395, -110}, {300, 96}};
     auto start1 = kit::button(s, body, "fixtureStartMatch1", art::kGo, tx("career.playSemi"), main,
                               art::Icon::Play, 30);
     start1.button->onClick(t, &Tournaments::fiksturstartmatch1);
