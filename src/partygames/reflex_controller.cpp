@@ -16,6 +16,7 @@ void ReflexController::onFirstFrame() { recordStartPose(); }
 
 void ReflexController::onFrame() {
     if (!a) return;
+    a->setBool("Grounded", false);
     a->setInt("WeaponType_int", 1);
     a->setFloat("Body_Vertical_f", reflexAttackFactor);
 }

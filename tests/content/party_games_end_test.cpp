@@ -8,6 +8,8 @@
 
 #include "content/game.h"
 #include "partygames/game_controller.h"
+#include "partygames/seat_controller.h"
+#include "platform/scene/animator.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/label.h"
 #include "support/game_host.h"
@@ -107,6 +109,31 @@ TEST_P(EachGame, DISABLED_HundredSeeds) {
         "Draw %d\n",
         game.scene, game.map, ended, paidOnce, lengths.empty() ? 0.0 : lengths[lengths.size() / 2],
         wins["Blue"], wins["Red"], wins["Green"], wins["Yellow"], wins["Draw"]);
+}
+
+// The run's winner keeps jumping for joy behind the end panel: up 1.75 s, down 0.2 s, again.
+TEST(RunEnd, TheWinnerJumpsAgainAndAgain) {
+    testing::GameHost g(3);
+    Settings& s = g.host->settings();
+    content::prepareScene(g.engine(), "Run", false);
+    s.setInt("playerCount", 1);
+    g.engine().loadSceneNow("Run");
+    auto* gm = g.engine().scene().findComponent<party::GameController>();
+    ASSERT_TRUE(gm);
+    g.until([&] { return gm->GAMESTARTED_; }, 10);
+    gm->runGameEnd("Red");
+    Animator* red = gm->seat(2)->a.get();
+    ASSERT_TRUE(red);
+    std::vector<bool> seen;
+    for (int i = 0; i < 60; ++i) {  // 6 s of game time
+        g.seconds(0.1);
+        if (seen.empty() || seen.back() != red->getBool("Jump_b")) seen.push_back(red->getBool("Jump_b"));
+    }
+    ASSERT_GE(seen.size(), 3u) << "the jump does not repeat";
+    EXPECT_TRUE(seen[0]);
+    EXPECT_FALSE(seen[1]);
+    EXPECT_TRUE(seen[2]);
+    EXPECT_FALSE(gm->seat(1)->a->getBool("Jump_b")) << "only the winner jumps";
 }
 
 INSTANTIATE_TEST_SUITE_P(PartyGames, EachGame, ::testing::ValuesIn(kGames),
