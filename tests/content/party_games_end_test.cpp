@@ -111,21 +111,26 @@ TEST_P(EachGame, DISABLED_HundredSeeds) {
         wins["Blue"], wins["Red"], wins["Green"], wins["Yellow"], wins["Draw"]);
 }
 
+// A run with one person and three bots, just past GO.
+party::GameController& startedRun(testing::GameHost& g) {
+    content::prepareScene(g.engine(), "Run", false);
+    g.host->settings().setInt("playerCount", 1);
+    g.engine().loadSceneNow("Run");
+    auto* gm = g.engine().scene().findComponent<party::GameController>();
+    g.until([&] { return gm->GAMESTARTED_; }, 10);
+    return *gm;
+}
+
 // The run's winner keeps jumping for joy behind the end panel: up 1.75 s, down 0.2 s, again.
 TEST(RunEnd, TheWinnerJumpsAgainAndAgain) {
     testing::GameHost g(3);
-    Settings& s = g.host->settings();
-    content::prepareScene(g.engine(), "Run", false);
-    s.setInt("playerCount", 1);
-    g.engine().loadSceneNow("Run");
-    auto* gm = g.engine().scene().findComponent<party::GameController>();
-    ASSERT_TRUE(gm);
-    g.until([&] { return gm->GAMESTARTED_; }, 10);
-    gm->runGameEnd("Red");
-    Animator* red = gm->seat(2)->a.get();
+    party::GameController& gm = startedRun(g);
+    ASSERT_TRUE(gm.GAMESTARTED_);
+    gm.runGameEnd("Red");
+    Animator* red = gm.seat(2)->a.get();
     ASSERT_TRUE(red);
     std::vector<bool> seen;
-    for (int i = 0; i < 60; ++i) {  // 6 s of game time
+    for (int i = 0; i < 60; ++i) {  // 6 s of play, slow motion included
         g.seconds(0.1);
         if (seen.empty() || seen.back() != red->getBool("Jump_b")) seen.push_back(red->getBool("Jump_b"));
     }
@@ -133,7 +138,29 @@ TEST(RunEnd, TheWinnerJumpsAgainAndAgain) {
     EXPECT_TRUE(seen[0]);
     EXPECT_FALSE(seen[1]);
     EXPECT_TRUE(seen[2]);
-    EXPECT_FALSE(gm->seat(1)->a->getBool("Jump_b")) << "only the winner jumps";
+    EXPECT_FALSE(gm.seat(1)->a->getBool("Jump_b")) << "only the winner jumps";
+}
+
+// A draw halts every runner, slides in the draw label, names nobody and still pays.
+TEST(RunEnd, ADrawHaltsEveryoneAndStillPays) {
+    testing::GameHost g(4);
+    party::GameController& gm = startedRun(g);
+    ASSERT_TRUE(gm.GAMESTARTED_);
+    Settings& s = g.host->settings();
+    int goldBefore = s.getInt("currentGold_");
+    gm.runGameEnd("Draw");
+    g.seconds(8);
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_FALSE(gm.seat(k)->alive()) << "seat " << k << " still runs";
+        EXPECT_FALSE(gm.seat(k)->a->getBool("Jump_b")) << "seat " << k << " cheers at a draw";
+    }
+    Object* draw = g.engine().scene().find("DrawWins");
+    ASSERT_TRUE(draw);
+    EXPECT_NEAR(draw->localPosition().y, 224, 1);
+    for (const char* c : {"Blue", "Red", "Green", "Yellow"})
+        EXPECT_GT(g.engine().scene().find(std::string(c) + "Wins")->localPosition().y, 300) << c;
+    EXPECT_EQ(s.getInt("currentGold_") - goldBefore, party::GameController::kGameGold);
+    EXPECT_EQ(s.getInt("playedGameCount"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(PartyGames, EachGame, ::testing::ValuesIn(kGames),
