@@ -9,8 +9,10 @@
 #include "content/game.h"
 #include "partygames/game_controller.h"
 #include "partygames/seat_controller.h"
+#include "platform/adverts/adverts.h"
 #include "platform/scene/animator.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "support/game_host.h"
 
@@ -161,6 +163,55 @@ TEST(RunEnd, ADrawHaltsEveryoneAndStillPays) {
         EXPECT_GT(g.engine().scene().find(std::string(c) + "Wins")->localPosition().y, 300) << c;
     EXPECT_EQ(s.getInt("currentGold_") - goldBefore, party::GameController::kGameGold);
     EXPECT_EQ(s.getInt("playedGameCount"), 1);
+}
+
+// The 4th, 8th, ... finished party game asks for an interstitial; the others do not.
+TEST(EndOfGame, EveryFourthFinishedGameShowsAnInterstitial) {
+    const struct {
+        int before;
+        bool shown;
+    } cases[] = {{0, false}, {2, false}, {3, true}, {4, false}, {7, true}};
+    for (const auto& c : cases) {
+        testing::GameHost g(5);
+        g.host->settings().setInt("playedGameCount", c.before);
+        party::GameController& gm = startedRun(g);
+        ASSERT_TRUE(gm.GAMESTARTED_);
+        gm.runGameEnd("Blue");
+        auto* ads = g.engine().findSystem<Adverts>();
+        ASSERT_TRUE(ads);
+        bool seen = false;
+        for (int i = 0; i < 60 && !seen; ++i) {
+            g.seconds(0.1);
+            seen = ads->card().kind == AdCard::Kind::Interstitial;
+        }
+        EXPECT_EQ(seen, c.shown) << "after " << c.before << " finished games";
+        EXPECT_EQ(g.host->settings().getInt("playedGameCount"), c.before + 1);
+    }
+}
+
+// The end panel's video pays its bonus once per scene and then greys its button.
+TEST(EndOfGame, TheVideoBonusPaysOncePerScene) {
+    testing::GameHost g(6);
+    g.host->settings().setInt("playedGameCount", 1);
+    party::GameController& gm = startedRun(g);
+    ASSERT_TRUE(gm.GAMESTARTED_);
+    gm.runGameEnd("Blue");
+    g.seconds(8);
+    Settings& s = g.host->settings();
+    int before = s.getInt("currentGold_");
+    auto* ads = g.engine().findSystem<Adverts>();
+    Object* video = g.engine().scene().find("watchVideoButton");
+    ASSERT_TRUE(ads && video);
+    ads->autoFinish = true;
+    for (int i = 0; i < 2; ++i) {
+        {
+            EngineScope scope(g.engine());
+            video->get<Button>()->click();
+        }
+        g.seconds(4);
+    }
+    EXPECT_EQ(s.getInt("currentGold_") - before, party::GameController::kVideoBonusGold);
+    EXPECT_FALSE(video->get<Button>()->enabled()) << "the spent button still takes presses";
 }
 
 INSTANTIATE_TEST_SUITE_P(PartyGames, EachGame, ::testing::ValuesIn(kGames),
