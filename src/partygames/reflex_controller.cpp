@@ -81,7 +81,7 @@ void ReflexController::DestroyTank() {
     putOut();
 }
 
-void ReflexController::resetSumoPlayer() { putBack(); }
+void ReflexController::resetSumoPlayer() { putBack(true); }
 
 void ReflexController::startAI() { startRoutine("AI_", AI_()); }
 
