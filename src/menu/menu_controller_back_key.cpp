@@ -18,9 +18,9 @@ constexpr float kSwitchFade = 0.1f;
 
 void MenuController::onFrame() {
     formRefresh();
+    onlineButtonState();
     infoLabelRefresh();
     goldBarLabelsRegularUpdate();
-    onlineButtonState();
     if (debugKeyPressed(engine(), "Keypad 0")) {
         log::debug("Prefler temizlendi.");
         settings().deleteAll();

@@ -187,11 +187,11 @@ Routine MenuController::menuRunRunnerNum() {
     };
     moveX(kRunnerLeftX);
     co_await waitSeconds(kRunnerLegSeconds);
-    tween::rotate(*runner, {0, 90, 0}, kRunnerTurnSeconds);
+    tween::rotateLocal(*runner, {0, 90, 0}, kRunnerTurnSeconds);
     co_await waitSeconds(kRunnerTurnSeconds);
     moveX(kRunnerRightX);
     co_await waitSeconds(kRunnerLegSeconds);
-    tween::rotate(*runner, {0, -90, 0}, kRunnerTurnSeconds);
+    tween::rotateLocal(*runner, {0, -90, 0}, kRunnerTurnSeconds);
     co_await waitSeconds(kRunnerTurnSeconds);
     startRoutine("menuRunRunnerNum", menuRunRunnerNum());
 }

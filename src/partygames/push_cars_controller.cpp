@@ -78,7 +78,7 @@ void PushCarsController::DestroyTank() {
     putOut();
 }
 
-void PushCarsController::resetSumoPlayer() { putBack(); }
+void PushCarsController::resetSumoPlayer() { putBack(true); }
 
 void PushCarsController::startAI() { startRoutine("AI_", AI_()); }
 

@@ -100,10 +100,7 @@ void RacingController::DestroyTank() {
     putOut();
 }
 
-void RacingController::resetSumoPlayer() {
-    putBack();
-    setButton(tankControlButton.get(), true, 1);
-}
+void RacingController::resetSumoPlayer() { putBack(true); }
 
 Routine RacingController::TankMoveSound() {
     if (!sumoActive || rotateAvailable) co_return;

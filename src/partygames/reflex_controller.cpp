@@ -16,6 +16,7 @@ void ReflexController::onFirstFrame() { recordStartPose(); }
 
 void ReflexController::onFrame() {
     if (!a) return;
+    a->setBool("Grounded", false);
     a->setInt("WeaponType_int", 1);
     a->setFloat("Body_Vertical_f", reflexAttackFactor);
 }
@@ -80,7 +81,7 @@ void ReflexController::DestroyTank() {
     putOut();
 }
 
-void ReflexController::resetSumoPlayer() { putBack(); }
+void ReflexController::resetSumoPlayer() { putBack(true); }
 
 void ReflexController::startAI() { startRoutine("AI_", AI_()); }
 

@@ -217,7 +217,7 @@ void RunController::stopTank_Win() {
 
 void RunController::stopForWin(bool won) {
     stopTank_Win();
-    if (won && a) a->setBool("Jump_b", true);
+    if (won) winAnimationPlay();
 }
 
 void RunController::DestroyTank() {

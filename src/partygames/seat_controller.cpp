@@ -84,7 +84,7 @@ void SeatController::putOut() {
     }
 }
 
-void SeatController::putBack() {
+void SeatController::putBack(bool withButton) {
     if (Object* old = lastCreatedDummySumo.get()) old->scene().destroy(*old);
     buildFigure();
     if (deathParticleFX) deathParticleFX->setActive(false);
@@ -97,6 +97,7 @@ void SeatController::putBack() {
     if (GM) GM->resetFailIndicatorPlayer(thisPlayerColor);
     setAlive(true);
     rotateAvailable = true;
+    if (withButton) setButton(tankControlButton.get(), true, 1);
 }
 
 bool SeatController::ownedHere() const {

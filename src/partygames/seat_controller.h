@@ -82,8 +82,8 @@ protected:
     void stillBody() const;
     // The wrestler-like seats' way out: figure falls, body stops, button dims.
     void putOut();
-    // And back to the start pose with a fresh figure.
-    void putBack();
+    // And back to the start pose with a fresh figure; the seat button too when asked.
+    void putBack(bool withButton = false);
     Routine winAnimation();
     // Online: the seat k-1 of an object named "<game>_k_Multiplayer", or -1.
     int onlineSeat(const char* game) const;

@@ -38,16 +38,18 @@ float SteeringWheel::GetInput() const { return std::nearbyint(wheelAngle / maxAn
 void SteeringWheel::onFrame() {
     if (auto* w = object().get<Widget>()) wheelCenter = w->canvasCenter();
     if (isHold) {
-        if (!Interactable) return;
-        col.a = activeAlpha;
-        wheelNewAngle = touchAngle(touchPos);
-        if (glm::length(touchPos - wheelCenter) > centerDeadZoneRadius) {
-            float turn = wheelNewAngle - wheelTempAngle;
-            wheelAngle += touchPos.x > wheelCenter.x ? turn : -turn;
+        // A wheel that cannot be turned still shows its colour and angle.
+        if (Interactable) {
+            col.a = activeAlpha;
+            wheelNewAngle = touchAngle(touchPos);
+            if (glm::length(touchPos - wheelCenter) > centerDeadZoneRadius) {
+                float turn = wheelNewAngle - wheelTempAngle;
+                wheelAngle += touchPos.x > wheelCenter.x ? turn : -turn;
+            }
+            wheelAngle = std::clamp(wheelAngle, -maxAngle, maxAngle);
+            wheelTempAngle = wheelNewAngle;
+            object().setLocalScale(clickedScale);
         }
-        wheelAngle = std::clamp(wheelAngle, -maxAngle, maxAngle);
-        wheelTempAngle = wheelNewAngle;
-        object().setLocalScale(clickedScale);
     } else {
         object().setLocalScale(normalScale);
         if (freeWheel) {

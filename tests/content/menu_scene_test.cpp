@@ -8,6 +8,7 @@
 #include "menu/customization.h"
 #include "menu/menu_controller.h"
 #include "menu/tovalune.h"
+#include "platform/adverts/adverts.h"
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
@@ -182,6 +183,54 @@ TEST(MenuScene, PurchasesRefuseOneGoldShortAndTakeTheExactPrice) {
             int unlocked = std::string(c.lockKey) == "adsFree" ? 1 : 0;
             EXPECT_EQ(m.st().getInt(c.lockKey) == unlocked, bought) << c.lockKey;
         }
+    }
+}
+
+// Rate-us comes up at the menu start after 2, 5, 8 ... finished games, until
+// rated or refused for good; "later" only waits for the next turn.
+TEST(MenuScene, RateUsComesEveryThirdGameUntilRefused) {
+    const struct {
+        int games;
+        int refused;
+        bool up;
+    } cases[] = {{0, 0, false}, {2, 0, true}, {3, 0, false}, {4, 0, false}, {5, 0, true}, {5, 1, false}};
+    for (const auto& c : cases) {
+        Menu m;
+        m.returning();
+        m.st().setInt("playedGameCount", c.games);
+        m.st().setInt("rateUs_Call", c.refused);
+        m.open();
+        EXPECT_EQ(m.menu().rateUsOpenFlag, c.up) << c.games << " games, refused " << c.refused;
+    }
+    for (const char* answer : {"laterButton", "neverButton"}) {
+        Menu m;
+        m.returning();
+        m.st().setInt("playedGameCount", 2);
+        m.open();
+        m.tap(answer);
+        EXPECT_FALSE(m.menu().rateUsOpenFlag) << answer;
+        m.st().setInt("playedGameCount", 5);
+        m.open();
+        EXPECT_EQ(m.menu().rateUsOpenFlag, std::string(answer) == "laterButton") << answer;
+    }
+}
+
+// Every finished video in the menu closes the gold panel and pays 50; there is no limit.
+TEST(MenuScene, EachFinishedMenuVideoClosesTheGoldPanelAndPays) {
+    Menu m;
+    m.returning();
+    m.st().setInt("rateUs_Call", 1);
+    m.st().setInt("currentGold_", 10);
+    m.open();
+    m.e().system<Adverts>().autoFinish = true;
+    for (int i = 1; i <= 2; ++i) {
+        m.tap("addGoldButton");
+        m.g.seconds(0.4);
+        EXPECT_TRUE(m.menu().inClickGoldOpenFlag);
+        m.tap("watchVideoButton");
+        m.g.seconds(3);
+        EXPECT_FALSE(m.menu().inClickGoldOpenFlag) << "video " << i;
+        EXPECT_EQ(m.st().getInt("currentGold_"), 10 + i * menu::kRewardedVideoGold) << "video " << i;
     }
 }
 

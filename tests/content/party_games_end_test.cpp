@@ -8,7 +8,11 @@
 
 #include "content/game.h"
 #include "partygames/game_controller.h"
+#include "partygames/seat_controller.h"
+#include "platform/adverts/adverts.h"
+#include "platform/scene/animator.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "support/game_host.h"
 
@@ -107,6 +111,107 @@ TEST_P(EachGame, DISABLED_HundredSeeds) {
         "Draw %d\n",
         game.scene, game.map, ended, paidOnce, lengths.empty() ? 0.0 : lengths[lengths.size() / 2],
         wins["Blue"], wins["Red"], wins["Green"], wins["Yellow"], wins["Draw"]);
+}
+
+// A run with one person and three bots, just past GO.
+party::GameController& startedRun(testing::GameHost& g) {
+    content::prepareScene(g.engine(), "Run", false);
+    g.host->settings().setInt("playerCount", 1);
+    g.engine().loadSceneNow("Run");
+    auto* gm = g.engine().scene().findComponent<party::GameController>();
+    g.until([&] { return gm->GAMESTARTED_; }, 10);
+    return *gm;
+}
+
+// The run's winner keeps jumping for joy behind the end panel: up 1.75 s, down 0.2 s, again.
+TEST(RunEnd, TheWinnerJumpsAgainAndAgain) {
+    testing::GameHost g(3);
+    party::GameController& gm = startedRun(g);
+    ASSERT_TRUE(gm.GAMESTARTED_);
+    gm.runGameEnd("Red");
+    Animator* red = gm.seat(2)->a.get();
+    ASSERT_TRUE(red);
+    std::vector<bool> seen;
+    for (int i = 0; i < 60; ++i) {  // 6 s of play, slow motion included
+        g.seconds(0.1);
+        if (seen.empty() || seen.back() != red->getBool("Jump_b")) seen.push_back(red->getBool("Jump_b"));
+    }
+    ASSERT_GE(seen.size(), 3u) << "the jump does not repeat";
+    EXPECT_TRUE(seen[0]);
+    EXPECT_FALSE(seen[1]);
+    EXPECT_TRUE(seen[2]);
+    EXPECT_FALSE(gm.seat(1)->a->getBool("Jump_b")) << "only the winner jumps";
+}
+
+// A draw halts every runner, slides in the draw label, names nobody and still pays.
+TEST(RunEnd, ADrawHaltsEveryoneAndStillPays) {
+    testing::GameHost g(4);
+    party::GameController& gm = startedRun(g);
+    ASSERT_TRUE(gm.GAMESTARTED_);
+    Settings& s = g.host->settings();
+    int goldBefore = s.getInt("currentGold_");
+    gm.runGameEnd("Draw");
+    g.seconds(8);
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_FALSE(gm.seat(k)->alive()) << "seat " << k << " still runs";
+        EXPECT_FALSE(gm.seat(k)->a->getBool("Jump_b")) << "seat " << k << " cheers at a draw";
+    }
+    Object* draw = g.engine().scene().find("DrawWins");
+    ASSERT_TRUE(draw);
+    EXPECT_NEAR(draw->localPosition().y, 224, 1);
+    for (const char* c : {"Blue", "Red", "Green", "Yellow"})
+        EXPECT_GT(g.engine().scene().find(std::string(c) + "Wins")->localPosition().y, 300) << c;
+    EXPECT_EQ(s.getInt("currentGold_") - goldBefore, party::GameController::kGameGold);
+    EXPECT_EQ(s.getInt("playedGameCount"), 1);
+}
+
+// The 4th, 8th, ... finished party game asks for an interstitial; the others do not.
+TEST(EndOfGame, EveryFourthFinishedGameShowsAnInterstitial) {
+    const struct {
+        int before;
+        bool shown;
+    } cases[] = {{0, false}, {2, false}, {3, true}, {4, false}, {7, true}};
+    for (const auto& c : cases) {
+        testing::GameHost g(5);
+        g.host->settings().setInt("playedGameCount", c.before);
+        party::GameController& gm = startedRun(g);
+        ASSERT_TRUE(gm.GAMESTARTED_);
+        gm.runGameEnd("Blue");
+        auto* ads = g.engine().findSystem<Adverts>();
+        ASSERT_TRUE(ads);
+        bool seen = false;
+        for (int i = 0; i < 60 && !seen; ++i) {
+            g.seconds(0.1);
+            seen = ads->card().kind == AdCard::Kind::Interstitial;
+        }
+        EXPECT_EQ(seen, c.shown) << "after " << c.before << " finished games";
+        EXPECT_EQ(g.host->settings().getInt("playedGameCount"), c.before + 1);
+    }
+}
+
+// The end panel's video pays its bonus once per scene and then greys its button.
+TEST(EndOfGame, TheVideoBonusPaysOncePerScene) {
+    testing::GameHost g(6);
+    g.host->settings().setInt("playedGameCount", 1);
+    party::GameController& gm = startedRun(g);
+    ASSERT_TRUE(gm.GAMESTARTED_);
+    gm.runGameEnd("Blue");
+    g.seconds(8);
+    Settings& s = g.host->settings();
+    int before = s.getInt("currentGold_");
+    auto* ads = g.engine().findSystem<Adverts>();
+    Object* video = g.engine().scene().find("watchVideoButton");
+    ASSERT_TRUE(ads && video);
+    ads->autoFinish = true;
+    for (int i = 0; i < 2; ++i) {
+        {
+            EngineScope scope(g.engine());
+            video->get<Button>()->click();
+        }
+        g.seconds(4);
+    }
+    EXPECT_EQ(s.getInt("currentGold_") - before, party::GameController::kVideoBonusGold);
+    EXPECT_FALSE(video->get<Button>()->enabled()) << "the spent button still takes presses";
 }
 
 INSTANTIATE_TEST_SUITE_P(PartyGames, EachGame, ::testing::ValuesIn(kGames),
