@@ -107,6 +107,27 @@ TEST(Contacts, BeginStayEndBetweenTwoBodies) {
     EXPECT_GT(w.body("Right").velocity().x, 3.5f);
 }
 
+// Contacts that begin in one step are heard in the order their colliders were
+// made, wherever the allocator put them: freed blocks of a collider's size are
+// handed out again last-freed first, so the boxes below lie in memory in the
+// reverse of their making.
+TEST(Contacts, OneStepsContactsAreHeardInTheOrderTheCollidersWereMade) {
+    constexpr int kBoxes = 12;
+    PhysicsFixture w([](Scene& s, Physics&) {
+        addGround(s).add<PhysicsJournal>();
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (int i = 0; i < kBoxes * 2; ++i) blocks.push_back(std::make_unique<char[]>(sizeof(BoxCollider)));
+        blocks.clear();
+        for (int i = 0; i < kBoxes; ++i) addBox(s, "Box" + std::to_string(i), {i * 1.5f - 8, 0.5f, 0});
+    });
+    w.steps(2);
+    std::vector<std::string> heard;
+    for (const auto& e : w.get("Ground").get<PhysicsJournal>()->entries)
+        if (e.what == "begin") heard.push_back(e.other);
+    ASSERT_EQ(heard.size(), static_cast<size_t>(kBoxes));
+    for (int i = 0; i < kBoxes; ++i) EXPECT_EQ(heard[static_cast<size_t>(i)], "Box" + std::to_string(i));
+}
+
 TEST(Contacts, RestingBodyStaysInContact) {
     PhysicsFixture w([](Scene& s, Physics&) {
         addGround(s).add<PhysicsJournal>();
