@@ -240,6 +240,7 @@ const WorldProgram& Renderer::Gpu::worldProgram(int variant) {
     w.shadowMap = at("uShadowMap");
     w.bones = at("uBones");
     w.boneNormals = at("uBoneNormals");
+    w.twoSided = at("uTwoSided");
     glUseProgram(w.id);
     glUniform1i(w.texture, 0);
     glUniform1i(w.shadowMap, 1);

@@ -39,7 +39,7 @@ struct WorldProgram {
     int model = -1, normalMatrix = -1, viewProj = -1, shadowMatrix = -1, color = -1, emissive = -1;
     int lightDir = -1, lightColor = -1, ambientSky = -1, ambientGround = -1, cameraPos = -1;
     int shadowStrength = -1, shadowTexel = -1, texture = -1, shadowMap = -1;
-    int bones = -1, boneNormals = -1;
+    int bones = -1, boneNormals = -1, twoSided = -1;
 };
 
 struct FlatProgram {

@@ -14,10 +14,19 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
-out vec3 vNormal;
+uniform vec4 uColor;
+uniform vec3 uEmissive;
+uniform vec3 uLightDir;      // towards the light
+uniform vec3 uLightColor;    // linear, intensity applied
+uniform vec3 uAmbientSky;    // linear
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPos;
+uniform float uTwoSided;     // 1: a face seen from behind is lit as its front
+// Lighting is worked out per vertex: the toys' faces are flat or gently
+// curved, and a software rasteriser's time goes into each pixel's shader.
+out vec4 vLit;     // the colour in full sunlight, for the screen; straight alpha
+out vec3 vShaded;  // the colour in shadow
 out vec2 vUv;
-out vec4 vColor;
-out vec3 vWorld;
 out vec3 vShadow;  // the shadow map's texture coordinates and depth
 #ifdef SKINNED
 // Each vertex rides on one bone: a jointed figure in a single draw.
@@ -30,18 +39,34 @@ void main() {
 #ifdef SKINNED
     int bone = int(aSkin.x);
     vec4 world = uBones[bone] * vec4(aPosition, 1.0);
-    vNormal = uBoneNormals[bone] * aNormal;
+    vec3 n = normalize(uBoneNormals[bone] * aNormal);
     vTextured = aSkin.y;
 #else
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vNormal = uNormalMatrix * aNormal;
+    vec3 n = normalize(uNormalMatrix * aNormal);
 #endif
-    vWorld = world.xyz;
     vUv = aUv;
-    vColor = aColor;
+    vec4 base = uColor * aColor;
+    vec3 view = normalize(uCameraPos - world.xyz);
+#ifdef LIT
+    if (uTwoSided > 0.5 && dot(n, view) < 0.0) n = -n;
+    vec3 albedo = base.rgb * base.rgb;
+    float ndl = dot(n, uLightDir);
+    // Light wraps a little past the terminator: softer, friendlier forms.
+    float direct = clamp((ndl + 0.25) / 1.25, 0.0, 1.0);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    float edge = 1.0 - clamp(dot(n, view), 0.0, 1.0);
+    edge *= edge;
+    float rim = edge * edge * 0.18;  // the fourth power, without pow's exp and log
+    vShaded = sqrt(albedo * ambient + uEmissive);
+    vLit = vec4(sqrt(albedo * (ambient + uLightColor * (direct + rim)) + uEmissive), base.a);
+#else
+    vShaded = base.rgb + sqrt(uEmissive);
+    vLit = vec4(vShaded, base.a);
+#endif
 #ifdef SHADOWED
     // A nudge along the normal keeps lit faces from shadowing themselves.
-    vec4 shadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * 0.04, 1.0);
+    vec4 shadow = uShadowMatrix * vec4(world.xyz + n * 0.04, 1.0);
     vShadow = shadow.xyz / shadow.w * 0.5 + 0.5;  // the sun's view is orthographic: linear across a face
 #endif
     gl_Position = uViewProj * world;
@@ -51,23 +76,15 @@ void main() {
 const char* const kWorldFragmentShader = R"(
 precision highp float;
 precision mediump sampler2DShadow;
-in vec3 vNormal;
+in vec4 vLit;
+in vec3 vShaded;
 in vec2 vUv;
-in vec4 vColor;
-in vec3 vWorld;
 in vec3 vShadow;
 #ifdef SKINNED
 in float vTextured;
 #endif
-uniform vec4 uColor;
-uniform vec3 uEmissive;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
-uniform vec3 uLightDir;      // towards the light
-uniform vec3 uLightColor;    // linear, intensity applied
-uniform vec3 uAmbientSky;    // linear
-uniform vec3 uAmbientGround;
-uniform vec3 uCameraPos;
 uniform float uShadowStrength;
 uniform vec2 uShadowTexel;
 out vec4 fragColor;
@@ -89,33 +106,21 @@ float shadowFactor() {
 }
 
 void main() {
-    vec4 base = uColor * vColor;  // straight alpha
+    // Colours here are the screen's, so a texture multiplies them as it stands.
+#ifdef SHADOWED
+    vec3 color = mix(vShaded, vLit.rgb, mix(1.0, shadowFactor(), uShadowStrength));
+#else
+    vec3 color = vLit.rgb;
+#endif
+    float alpha = vLit.a;
 #ifdef TEXTURED
     vec4 t = texture(uTexture, vUv);  // premultiplied
 #ifdef SKINNED
     t = mix(vec4(1.0), t, vTextured);
 #endif
-    base.rgb *= t.rgb / max(t.a, 1e-4);
-    base.a *= t.a;
-#endif
-#ifdef LIT
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 albedo = base.rgb * base.rgb;
-    float ndl = dot(n, uLightDir);
-    // Light wraps a little past the terminator: softer, friendlier forms.
-    float direct = clamp((ndl + 0.25) / 1.25, 0.0, 1.0);
-    float shadow = mix(1.0, shadowFactor(), uShadowStrength);
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    vec3 view = normalize(uCameraPos - vWorld);
-    float edge = 1.0 - clamp(dot(n, view), 0.0, 1.0);
-    edge *= edge;
-    float rim = edge * edge * 0.18;  // the fourth power, without pow's exp and log
-    vec3 light = ambient + uLightColor * (direct * shadow + rim * shadow);
-    vec3 color = sqrt(albedo * light + uEmissive);
-    fragColor = vec4(color * base.a, base.a);
+    fragColor = vec4(color * t.rgb * alpha, alpha * t.a);
 #else
-    fragColor = vec4((base.rgb + sqrt(uEmissive)) * base.a, base.a);
+    fragColor = vec4(color * alpha, alpha);
 #endif
 }
 )";

@@ -361,6 +361,7 @@ void Renderer::drawItems(const std::vector<DrawItem>& items, const Camera& camer
         unsigned texture = mat.texture ? g.textures.get(mat.texture) : g.white;
         if (texture != boundTexture) glBindTexture(GL_TEXTURE_2D, boundTexture = texture);
         setCulling(mat.doubleSided, culling);
+        glUniform1f(p.twoSided, mat.doubleSided ? 1.0f : 0.0f);
 
         Color c = mat.color;
         if (!mat.transparent) c.a = 1;
