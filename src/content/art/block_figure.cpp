@@ -29,7 +29,7 @@ MeshPtr withUvRect(const MeshPtr& mesh, Vec4 rect) {
 }
 
 // One step round each rounded edge: a figure is small on screen, and a second
-// step costs some 250 triangles a part for a difference nobody sees.
+// step costs some 190 triangles a part for a difference nobody sees.
 constexpr int kEdgeSteps = 1;
 constexpr Vec4 kShirtUv{0, 0, 1, 0.5f};
 constexpr Vec4 kShortsUv{0, 0.5f, 1, 1};
