@@ -42,6 +42,12 @@ constexpr Text kTexts[] = {
     {"TOP TEN", "İLK ON"},
     {"LEADERBOARD", "SIRALAMA"},
     {"SEASON", "SEZON"},
+    {"SEASON {}", "SEZON {}"},
+    {"{} Online", "{} Çevrimiçi"},
+    {"POINT: {}", "PUAN: {}"},
+    {"RANK: {}", "SIRA: {}"},
+    {"WIN: {}", "GALİBİYET: {}"},
+    {"LOSS: {}", "MAĞLUBİYET: {}"},
     {"DAYS LEFT", "GÜN KALDI"},
     {"PLAY", "OYNA"},
     {"CHOOSE A ROOM", "BİR ODA SEÇ"},
@@ -104,8 +110,11 @@ constexpr Text kTexts[] = {
     {"COUNTRY", "ÜLKE"},
     {"CHOOSE YOUR COUNTRY", "ÜLKENİ SEÇ"},
     {"Choose Your Team !", "Takımını Seç !"},
-    {"Win a one-player match on match day to score for your country.",
-     "Maç gününde tek oyunculu bir maç kazan, ülkene puan getir."},
+    {"Win a one-player match on match day", "Maç gününde tek oyunculu maç kazan,"},
+    {"to score for your country.", "ülkene puan getir."},
+    {"AD", "REKLAM"},
+    {"You're next match is tomorrow Vs. {}", "Sıradaki maçın yarın, rakip: {}"},
+    {"You have not more match today. Your next match is : {}", "Bugün başka maçın yok. Sıradaki maç: {}"},
 };
 }  // namespace
 

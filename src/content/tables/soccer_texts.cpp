@@ -51,6 +51,9 @@ constexpr TextRow kTexts[] = {
     {"soccer.twoButtons", "TWO BUTTONS A TEAM", "TAKIMA İKİ TUŞ"},
     {"soccer.endless", "ENDLESS MATCH", "BİTMEYEN MAÇ"},
     {"soccer.replays", "REPLAYS", "TEKRARLAR"},
+    // Each language's name in its own words.
+    {"soccer.language.english", "English", "English"},
+    {"soccer.language.turkish", "Türkçe", "Türkçe"},
     // The bag screen and its prizes.
     {"soccer.rewardBags", "REWARD BAGS", "ÖDÜL ÇANTALARI"},
     {"soccer.newTitle", "A NEW TITLE!", "YENİ UNVAN!"},
@@ -86,6 +89,9 @@ constexpr TextRow kTexts[] = {
     {"soccer.noRestart", "NO RESTART", "YENİDEN BAŞLAMA YOK"},
     {"soccer.noRestartText", "This match cannot be restarted.", "Bu maç yeniden başlatılamaz."},
     {"soccer.level", "LEVEL", "SEVİYE"},
+    // The keys of texts that the game writes with a value are their English texts.
+    {"LEVEL {}", "LEVEL {}", "SEVİYE {}"},
+    {"You have {} bag", "You have {} bag", "{} çantan var"},
     {"soccer.levelHow", "Each win fills a quarter of the bar.",
      "Her galibiyet çubuğun dörtte birini doldurur."},
     {"soccer.levelHow.2", "A full bar gives a reward bag.", "Dolan çubuk bir ödül çantası verir."},

@@ -61,9 +61,10 @@ void openBox::kutuVer(int k) {
 void openBox::BagScreenUpdate() {
     int count = settings().getInt("kackutunvar");
     if (bagsayac) ui::setText(*bagsayac, std::to_string(count));
-    std::string sentence = "You have [00FF00]" + std::to_string(count) + "[-] bag";
+    // The key is the English text, so that it reads right without the texts' table too.
+    std::string value = "[00FF00]" + std::to_string(count) + "[-]";
     for (const Ref<Object>* l : {&backpicturelabel, &backpicturelabel1})
-        if (*l) ui::setText(**l, sentence);
+        if (*l) ui::setKey(**l, "You have {} bag", value);
     wiggle(bagbutton, count > 0);
     wiggle(Bag, false);
     show(bagOpenButton, count > 0);
