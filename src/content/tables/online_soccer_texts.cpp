@@ -75,6 +75,7 @@ constexpr Text kTexts[] = {
     {"WIN", "G"},
     {"LOSS", "M"},
     {"PAGE", "SAYFA"},
+    {"PAGE {}", "SAYFA {}"},
     {"VICTORY", "GALİBİYET"},
     {"DEFEAT", "YENİLGİ"},
     {"NEXT MATCH", "SIRADAKİ MAÇ"},

@@ -77,7 +77,10 @@ void KitScreen::refresh(int seat) {
     if (lockMarks[seat]) lockMarks[seat]->setActive(locked(seat, k));
     if (priceLabel) {
         int n = lockedBrowsedCount();
-        ui::setText(*priceLabel, n == 0 ? "" : localized("soccer.unlock", std::to_string(n * kPrice)));
+        if (n == 0)
+            ui::setText(*priceLabel, "");
+        else
+            ui::setKey(*priceLabel, "soccer.unlock", std::to_string(n * kPrice));
     }
 }
 

@@ -452,7 +452,7 @@ Routine ApiClass_::FullleaderBoard(json::Value a) {
         co_return;
     }
     log::debug("Full Leaderboard geldi");
-    show(LPage, "PAGE [FBC000FF]" + std::to_string(currentPage) + ".[-]");
+    show(LPage, "PAGE {}", "[FBC000FF]" + std::to_string(currentPage) + ".[-]");
     for (int i = 0; i < kPageRows; ++i) {
         show(Lobjs[i], "[ff0000]" + std::to_string(i) + ".[-]");
         show(LNobjs[i], "Loading...");

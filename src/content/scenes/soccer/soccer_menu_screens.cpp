@@ -272,7 +272,7 @@ void settingsPanel(Scene& s, Object& ui, Wiring& w) {
     MainScript& m = *w.main;
     Object& veil = kit::veil(s, ui, "SettingsPanel", 0.45f);
     m.settingsPanel = veil;
-    auto p = kit::textPanel(s, veil, "SettingsCard", "soccer.settings", {{0, 0}, {700, 660}});
+    auto p = kit::textPanel(s, veil, "SettingsCard", "soccer.settings", {{0, 0}, {700, 600}});
     struct Row {
         const char* button;
         const char* text;
@@ -286,8 +286,12 @@ void settingsPanel(Scene& s, Object& ui, Wiring& w) {
          &MainScript::twoButtonsToggleFunction},
         {"endlessToggleButton", "soccer.endless", "endlessToggleSprite", &MainScript::endlessToggleFunction},
         {"replaysToggleButton", "soccer.replays", "replaysToggleSprite", &MainScript::replaysToggleFunction}};
-    float y = 180;
+    // The language row stands between the switches and the replays row, which the
+    // game keeps hidden, so that no gap opens in the middle.
+    constexpr float languageY = -175;
+    float y = 160;
     for (const Row& r : rows) {
+        if (std::string_view(r.button) == "replaysToggleButton") y = languageY - 86;
         auto b = kit::textButton(s, *p.body, r.button, art::kPanel, r.text, {{-40, y}, {420, 68}},
                                  std::nullopt, 28);
         b.button->onClick(m, r.toggle);
@@ -300,11 +304,10 @@ void settingsPanel(Scene& s, Object& ui, Wiring& w) {
     // The language: every text of the scene follows the choice at once, and the next
     // run keeps it. A mark over its button shows the language of the moment.
     Engine* e = &s.engine();
-    constexpr float languageY = -232;
     Object& mark =
         kit::sprite(s, *p.body, "languageChoice", art::icon(art::Icon::Check, art::kGo), {{0, 0}, {52, 52}});
     Object* mk = &mark;
-    auto markAt = [mk](Language l) {
+    auto markAt = [mk, languageY](Language l) {
         mk->setLocalPosition({l == Language::Turkish ? 255.0f : -45.0f, languageY + 30, 0});
     };
     markAt(e->system<Localization>().language());
@@ -321,7 +324,7 @@ void settingsPanel(Scene& s, Object& ui, Wiring& w) {
     // Drawn over the buttons.
     mark.setParent(nullptr);
     mark.setParent(p.body);
-    kit::button(s, *p.body, "settingsCloseButton", art::kStop, "", {{300, 290}, {72, 72}}, art::Icon::Close)
+    kit::button(s, *p.body, "settingsCloseButton", art::kStop, "", {{300, 260}, {72, 72}}, art::Icon::Close)
         .button->onClick(m, &MainScript::settingsMenuOut);
 }
 
