@@ -15,6 +15,7 @@
 #include "soccer/career/career_screens.h"
 #include "soccer/career/cups.h"
 #include "soccer/career/level.h"
+#include "soccer/career/main_menu_script.h"
 #include "soccer/career/missions.h"
 #include "soccer/career/open_box.h"
 #include "soccer/career/tournaments.h"
@@ -93,14 +94,23 @@ T& component(Engine& e) {
 // also drawn by their components, as opening them does, so the texts the game
 // writes at run time are walked too.
 TEST(SoccerTexts, EveryWordOfEveryScreenIsInBothLanguages) {
-    testing::GameHost g;
-    content::prepareScene(g.engine(), "Soccer", false);
+    testing::GameHost g{1, "Soccer"};
     g.host->settings().setString("gameLanguage", "Turkish");
-    g.engine().loadSceneNow("Soccer");
-    g.seconds(0.1);
+    g.host->start();
+    g.seconds(0.5);
     Engine& e = g.engine();
     auto& loc = e.system<Localization>();
     ASSERT_EQ(loc.language(), Language::Turkish);
+    // A one-player match names its sides on the score bar.
+    {
+        EngineScope scope(e);
+        auto& menu = component<soccer::MainMenuScript>(e);
+        menu.onePlayerStart();
+        menu.readyToGoMatchSettingsScreen();
+        menu.StartAfterMatchSettings();
+    }
+    g.seconds(0.2);
+    EXPECT_EQ(e.scene().find("playerinfo_Blue")->get<Label>()->shownText(), "SEN");
     {
         EngineScope scope(e);
         auto& missions = component<soccer::Missions>(e);
@@ -160,7 +170,7 @@ TEST(SoccerTexts, EveryWordOfEveryScreenIsInBothLanguages) {
     EXPECT_NE(shown("missionExplanationLeft").find("Maçı kazan"), std::string::npos);
     EXPECT_EQ(shown("missionNameLeft"), "GÖREV 1");
     EXPECT_EQ(shown("levelText"), "SEVİYE 1");
-    EXPECT_EQ(shown("missionSkipPanelText"), "60 altına atlansın mı?");
+    EXPECT_EQ(shown("missionSkipPanelText"), "Görev 60 altına atlansın mı?");
     loc.setLanguage(Language::English);
     {
         EngineScope scope(e);
