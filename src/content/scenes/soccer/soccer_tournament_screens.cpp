@@ -166,7 +166,7 @@ void fixture(Scene& s, Object& ui, Tournaments& t) {
     finalWord.get<Label>()->outline = 0;
     finalWord.get<Label>()->shadow = false;
     Object& cup = kit::sprite(s, bracket, "fixCupSprite", art::icon(art::Icon::Trophy, Color(1, 1, 1), 192),
-                              {{0, kSlotY + 126}, {34, 34}});
+                              {{0, kSlotY + 146}, {34, 34}});
     t.fixCupSprite = cup;
     for (int i = 0; i < 4; ++i) {
         Object& slot =
