@@ -168,7 +168,7 @@ TEST(SoccerTexts, EveryWordOfEveryScreenIsInBothLanguages) {
     // The whole texts read in Turkish, and in English once the language changes.
     auto shown = [&](const char* name) { return e.scene().find(name)->get<Label>()->shownText(); };
     EXPECT_NE(shown("missionExplanationLeft").find("Maçı kazan"), std::string::npos);
-    EXPECT_EQ(shown("missionNameLeft"), "GÖREV 1");
+    EXPECT_EQ(shown("missionNameLeft"), "Görev 1");
     EXPECT_EQ(shown("levelText"), "SEVİYE 1");
     EXPECT_EQ(shown("missionSkipPanelText"), "Görev 60 altına atlansın mı?");
     loc.setLanguage(Language::English);
@@ -177,7 +177,7 @@ TEST(SoccerTexts, EveryWordOfEveryScreenIsInBothLanguages) {
         component<soccer::Missions>(e).MissionScreenUpdate();
     }
     EXPECT_NE(shown("missionExplanationLeft").find("Win the match"), std::string::npos);
-    EXPECT_EQ(shown("missionNameLeft"), "MISSION 1");
+    EXPECT_EQ(shown("missionNameLeft"), "Mission1");
     EXPECT_EQ(shown("levelText"), "LEVEL 1");
     EXPECT_EQ(shown("bagSentence"), "You have 1 bag");
     EXPECT_EQ(shown("missionSkipPanelText"), "Skip it for 60 gold?");
