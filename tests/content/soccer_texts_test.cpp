@@ -124,6 +124,7 @@ TEST(SoccerTexts, EveryWordOfEveryScreenIsInBothLanguages) {
         component<soccer::Tournaments>(e).FixturStarting();
         component<soccer::Level>(e).LevelScreenUpdate();
         component<soccer::openBox>(e).BagScreenUpdate();
+        component<soccer::openBox>(e).bagOpeningFonk();
     }
     g.seconds(0.5);
     {
@@ -170,6 +171,7 @@ TEST(SoccerTexts, EveryWordOfEveryScreenIsInBothLanguages) {
     EXPECT_NE(shown("missionExplanationLeft").find("Maçı kazan"), std::string::npos);
     EXPECT_EQ(shown("missionNameLeft"), "Görev 1");
     EXPECT_EQ(shown("levelText"), "SEVİYE 1");
+    EXPECT_TRUE(hasLetter(shown("outOfTheBag")));
     EXPECT_EQ(shown("missionSkipPanelText"), "Görev 60 altına atlansın mı?");
     loc.setLanguage(Language::English);
     {
@@ -179,7 +181,7 @@ TEST(SoccerTexts, EveryWordOfEveryScreenIsInBothLanguages) {
     EXPECT_NE(shown("missionExplanationLeft").find("Win the match"), std::string::npos);
     EXPECT_EQ(shown("missionNameLeft"), "Mission1");
     EXPECT_EQ(shown("levelText"), "LEVEL 1");
-    EXPECT_EQ(shown("bagSentence"), "You have 1 bag");
+    EXPECT_EQ(shown("bagSentence"), "You have 0 bag");
     EXPECT_EQ(shown("missionSkipPanelText"), "Skip it for 60 gold?");
 }
 

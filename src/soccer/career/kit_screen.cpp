@@ -8,7 +8,6 @@
 #include "platform/core/random.h"
 #include "platform/scene/scene.h"
 #include "platform/settings/settings.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
 #include "soccer/match/main_script.h"

@@ -6,7 +6,6 @@
 #include "platform/core/log.h"
 #include "platform/input/debug_keys.h"
 #include "platform/settings/settings.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
 
@@ -93,8 +92,12 @@ Routine openBox::bagNum(int prize) {
     log::debug("{}", text);
     if (Object* pic = outofbagpicture.get())
         if (Object* l = pic->descendant("outOfTheBag")) {
-            ui::setText(*l, localized(text));
-            if (Object* l1 = l->descendant("outOfTheBag1")) ui::setText(*l1, localized(text));
+            // A prize is a key of the texts' table and follows the language.
+            for (Object* o : {l, l->descendant("outOfTheBag1")})
+                if (o && text.empty())
+                    ui::setText(*o, "");
+                else if (o)
+                    ui::setKey(*o, text);
         }
     settings().setInt("kackutunvar", std::max(0, settings().getInt("kackutunvar") - 1));
     startRoutine("bagEffectAnimationNum", bagEffectAnimationNum());
