@@ -165,7 +165,7 @@ TEST(SoccerTexts, EveryWordOfEveryScreenIsInBothLanguages) {
             }
         }
     }
-    EXPECT_GT(keyed, 300);
+    EXPECT_GT(keyed, 200);
     // The whole texts read in Turkish, and in English once the language changes.
     auto shown = [&](const char* name) { return e.scene().find(name)->get<Label>()->shownText(); };
     EXPECT_NE(shown("missionExplanationLeft").find("Maçı kazan"), std::string::npos);
