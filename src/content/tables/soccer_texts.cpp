@@ -52,8 +52,6 @@ constexpr TextRow kTexts[] = {
     {"soccer.endless", "ENDLESS MATCH", "SONSUZ MAÇ"},
     {"soccer.replays", "REPLAYS", "TEKRARLAR"},
     // Each language's name in its own words.
-    {"soccer.language.english", "English", "English"},
-    {"soccer.language.turkish", "Türkçe", "Türkçe"},
     // The bag screen and its prizes.
     {"soccer.rewardBags", "REWARD BAGS", "ÖDÜL ÇANTALARI"},
     {"soccer.newTitle", "A NEW TITLE!", "YENİ UNVAN!"},

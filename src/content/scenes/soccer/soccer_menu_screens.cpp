@@ -1,8 +1,6 @@
 // The soccer menu: its buttons, the gold and level bars, the kit screen, the
 // ball chooser, the match settings, the settings, the bag screen and the small
 // panels that the back key closes.
-#include <tuple>
-
 #include "content/art/icons.h"
 #include "content/art/kits.h"
 #include "content/art/palette.h"
@@ -272,7 +270,7 @@ void settingsPanel(Scene& s, Object& ui, Wiring& w) {
     MainScript& m = *w.main;
     Object& veil = kit::veil(s, ui, "SettingsPanel", 0.45f);
     m.settingsPanel = veil;
-    auto p = kit::textPanel(s, veil, "SettingsCard", "soccer.settings", {{0, 0}, {700, 600}});
+    auto p = kit::textPanel(s, veil, "SettingsCard", "soccer.settings", {{0, 0}, {700, 560}});
     struct Row {
         const char* button;
         const char* text;
@@ -286,45 +284,18 @@ void settingsPanel(Scene& s, Object& ui, Wiring& w) {
          &MainScript::twoButtonsToggleFunction},
         {"endlessToggleButton", "soccer.endless", "endlessToggleSprite", &MainScript::endlessToggleFunction},
         {"replaysToggleButton", "soccer.replays", "replaysToggleSprite", &MainScript::replaysToggleFunction}};
-    // The language row stands between the switches and the replays row, which the
-    // game keeps hidden, so that no gap opens in the middle.
-    constexpr float languageY = -175;
     float y = 160;
     for (const Row& r : rows) {
-        if (std::string_view(r.button) == "replaysToggleButton") y = languageY - 86;
-        auto b = kit::textButton(s, *p.body, r.button, art::kPanel, r.text, {{-40, y}, {420, 68}},
+        auto b = kit::textButton(s, *p.body, r.button, art::kPanel, r.text, {{-40, y}, {420, 76}},
                                  std::nullopt, 28);
         b.button->onClick(m, r.toggle);
         // The mark sits on the row's button, so that a hidden row hides it too.
         kit::sprite(s, *b.root, std::string(r.mark) + "Box", {}, {{260, 0}, {64, 64}}, art::kInk);
         kit::sprite(s, *b.root, r.mark, art::icon(art::Icon::Check, art::kGo), {{260, 0}, {64, 64}});
         if (std::string_view(r.button) == "replaysToggleButton") m.replayOpenButtoninSetMenu = b.root;
-        y -= 78;
+        y -= 88;
     }
-    // The language: every text of the scene follows the choice at once, and the next
-    // run keeps it. A mark over its button shows the language of the moment.
-    Engine* e = &s.engine();
-    Object& mark =
-        kit::sprite(s, *p.body, "languageChoice", art::icon(art::Icon::Check, art::kGo), {{0, 0}, {52, 52}});
-    Object* mk = &mark;
-    auto markAt = [mk, languageY](Language l) {
-        mk->setLocalPosition({l == Language::Turkish ? 255.0f : -45.0f, languageY + 30, 0});
-    };
-    markAt(e->system<Localization>().language());
-    for (auto [name, key, language, x] :
-         {std::tuple{"englishChoice", "soccer.language.english", Language::English, -150.0f},
-          std::tuple{"turkishChoice", "soccer.language.turkish", Language::Turkish, 150.0f}})
-        kit::textButton(s, *p.body, name, art::kOnline, key, {{x, languageY}, {260, 64}}, art::Icon::Language,
-                        28)
-            .button->onClick([e, markAt, l = language] {
-                e->system<Localization>().setLanguage(l);
-                e->settings().setString("gameLanguage", std::string(Localization::nameOf(l)));
-                markAt(l);
-            });
-    // Drawn over the buttons.
-    mark.setParent(nullptr);
-    mark.setParent(p.body);
-    kit::button(s, *p.body, "settingsCloseButton", art::kStop, "", {{300, 260}, {72, 72}}, art::Icon::Close)
+    kit::button(s, *p.body, "settingsCloseButton", art::kStop, "", {{300, 240}, {72, 72}}, art::Icon::Close)
         .button->onClick(m, &MainScript::settingsMenuOut);
 }
 
