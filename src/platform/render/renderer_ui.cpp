@@ -61,7 +61,7 @@ void scanTexels(const Image& image, Vec4 uv, bool& opaque, bool& uniform, std::u
     for (int y = y0; y <= y1 && (opaque || uniform); ++y) {
         const std::uint8_t* row = image.pixels.data() + static_cast<size_t>(y) * image.width * 4;
         for (int x = x0; x <= x1; ++x) {
-            const std::uint8_t* t = row + x * 4;
+            const std::uint8_t* t = row + static_cast<size_t>(x) * 4;
             opaque = opaque && t[3] == 255;
             uniform = uniform && std::equal(t, t + 4, first);
         }

@@ -203,7 +203,7 @@ void Tournaments::chooseCountryClose() {
 
 void Tournaments::pickCountry(Object& button) {
     Settings& s = settings();
-    std::string code = button.name();
+    const std::string& code = button.name();
     s.setString("currentCountry", code);
     s.setInt("CountrySelected", 1);
     chooseCountryClose();

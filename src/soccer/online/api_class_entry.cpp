@@ -2,6 +2,7 @@
 // registration or the login screen, own statistics, the season, the leaver's
 // penalty and both leaderboards.
 #include <cmath>
+#include <utility>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -53,7 +54,7 @@ Routine ApiClass_::labelLoop(std::string, Ref<Object> label, std::array<const ch
 
 void ApiClass_::startLabelLoop(const char* name, Ref<Object> label, std::array<const char*, 4> texts) {
     stopRoutine(name);
-    startRoutine(name, labelLoop(name, label, texts));
+    startRoutine(name, labelLoop(name, std::move(label), texts));
 }
 
 // --- 1. the online entry ---
