@@ -112,6 +112,7 @@ void cameras(Scene& s, Wiring& w) {
         o.setEuler(rigs[i].euler);
         auto& c = o.add<Camera>();
         c.fieldOfView = rigs[i].fov;
+        c.layerMask = ~(1u << kShadowOnlyLayer);
         c.skyTop = Color::hex(0x4A9BE8);
         c.skyBottom = Color::hex(0xFFE3B8);
         auto& d = o.add<soccer::FPSDisplay>();

@@ -119,7 +119,10 @@ void buildBall(Scene& s, Wiring& w, const SoccerTuning& t) {
     round.setMaterial(PhysicMaterial{0.4f, 0.86f});
     Material look;
     look.texture = art::ballPattern(ballLooks()[0].a, ballLooks()[0].b);
-    ball.add<MeshRenderer>(Mesh::sphere(1, 24), look);
+    MeshPtr sphere = Mesh::sphere(1, 24);
+    // The ball's shadow is a few texels across: a coarser sphere casts the same.
+    sphere->shadowMesh = Mesh::sphere(1, 10);
+    ball.add<MeshRenderer>(sphere, look);
     auto& bs = ball.add<soccer::ballStart>();
     bs.pmat = round;
     bs.externalEffectsStriker = true;

@@ -26,6 +26,9 @@ class openBox;
 
 namespace qb::content::soccerscene {
 
+// Objects on this layer cast shadows but no camera shows them.
+inline constexpr int kShadowOnlyLayer = 30;
+
 struct Wiring {
     soccer::MainScript* main = nullptr;
     soccer::MainMenuScript* menu = nullptr;
