@@ -2,8 +2,10 @@
 // stands with a bobbing crowd, the houses of the street around it, and the
 // rain and snow.
 #include <cmath>
+#include <optional>
 
 #include "content/art/palette.h"
+#include "content/art/soccer_art.h"
 #include "content/scenes/soccer/soccer_parts.h"
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
@@ -95,12 +97,46 @@ struct Scenery {
     }
 };
 
-// A part of a goal: the goals grow and shrink with the power-ups, so they
-// are not still scenery.
-Object& solid(Scene& s, Object* parent, const std::string& name, MeshPtr mesh, Color c, Vec3 at) {
+// The goals grow and shrink with the power-ups but stand still otherwise:
+// while a goal stands still its shadow is kept with the street's, and while it
+// changes it is drawn afresh each frame.
+class StillGoal : public ComponentOf<StillGoal> {
+public:
+    // Shows a part of the goal.
+    void show(Object& o, MeshPtr mesh, const Material& m) {
+        auto& r = o.add<MeshRenderer>(std::move(mesh), m);
+        r.isStatic = true;
+        parts_.push_back(r);
+    }
+
+    void onFrame() override {
+        Mat4 pose = object().worldMatrix();
+        still_ = last_ && *last_ == pose ? still_ + 1 : 0;
+        last_ = pose;
+        // The first frame counts as still: the goals are built where they stand.
+        bool keep = still_ >= kStillFrames || frames_++ == 0;
+        for (auto& r : parts_) {
+            if (!r || r->isStatic == keep) continue;
+            // Leaving and joining the drawn meshes tells the renderer that its
+            // kept shadows are out of date.
+            r->setEnabled(false);
+            r->isStatic = keep;
+            r->setEnabled(true);
+        }
+    }
+
+private:
+    static constexpr int kStillFrames = 2;
+    std::vector<Ref<MeshRenderer>> parts_;
+    std::optional<Mat4> last_;
+    int still_ = 0, frames_ = 0;
+};
+
+Object& solid(Scene& s, Object* parent, const std::string& name, MeshPtr mesh, Color c, Vec3 at,
+              StillGoal& goal) {
     Object& o = s.create(name, parent);
     o.setLocalPosition(at);
-    o.add<MeshRenderer>(std::move(mesh), mat(c));
+    goal.show(o, std::move(mesh), mat(c));
     return o;
 }
 
@@ -125,16 +161,17 @@ void goal(Scene& s, Object& parent, bool blue, const SoccerTuning& t) {
     Color frame = Color::hex(0xF4F4F0), net = Color(1, 1, 1, 1 - 0.55f * 0.55f);
     float ground = unitY(0), bar = unitY(t.barHeight);
     float postW = 0.18f;
+    auto& still = g.add<StillGoal>();
     Material netMat = mat(net);
     netMat.transparent = true;
     netMat.doubleSided = true;
     // The posts stand beside the pitch's plane and stop nothing.
     for (float x : {-0.5f, 0.5f})
         solid(s, &g, "Post", Mesh::box({postW / kGoalScaleX, bar - ground, postW / kGoalScaleZ}), frame,
-              {x, (bar + ground) / 2, 0});
+              {x, (bar + ground) / 2, 0}, still);
     Object& crossbar = solid(s, &g, "Crossbar",
                              Mesh::box({1 + postW / kGoalScaleX, postW / kGoalScaleY, postW / kGoalScaleZ}),
-                             frame, {0, bar, 0});
+                             frame, {0, bar, 0}, still);
     crossbar.setTag(soccer::kTagCrossbar);
     box(crossbar, {1, postW / kGoalScaleY, postW / kGoalScaleZ})
         .setMaterial(PhysicMaterial{0.4f, 2 * 0.6f - 0.86f});
@@ -143,7 +180,7 @@ void goal(Scene& s, Object& parent, bool blue, const SoccerTuning& t) {
     // The back of the net, and a roof that slopes back and down so that no ball rests on it.
     Object& back = s.create("NetBack", &g);
     back.setLocalPosition({0, (bar + ground) / 2, depth});
-    back.add<MeshRenderer>(Mesh::quad({1, bar - ground}), netMat);
+    still.show(back, Mesh::quad({1, bar - ground}), netMat);
     box(back, {1, bar - ground, 0.05f}).setMaterial(PhysicMaterial{0.4f, 0});
     Object& roof = s.create("NetRoof", &g);
     float rise = 0.35f / kGoalScaleY;
@@ -154,7 +191,7 @@ void goal(Scene& s, Object& parent, bool blue, const SoccerTuning& t) {
     Object& roofLook = s.create("NetRoofPlane", &roof);
     roofLook.setLocalEuler({-tilt, 0, 0});
     roofLook.setLocalScale({1, 1 / kGoalScaleY, 1 / kGoalScaleZ});
-    roofLook.add<MeshRenderer>(Mesh::plane({1, len}), netMat);
+    still.show(roofLook, Mesh::plane({1, len}), netMat);
     box(roofLook, {1, 0.06f, len}).setMaterial(PhysicMaterial{0.1f, 0});
     MeshPtr sideSheet = Mesh::quad({-depth, bar - ground});
     Mesh::Part sidePart{sideSheet.get(), glm::rotate(Mat4(1), kPi / 2, Vec3(0, 1, 0))};
@@ -162,7 +199,7 @@ void goal(Scene& s, Object& parent, bool blue, const SoccerTuning& t) {
     for (float x : {-0.5f, 0.5f}) {
         Object& side = s.create("NetSide", &g);
         side.setLocalPosition({x, (bar + ground) / 2, depth / 2});
-        side.add<MeshRenderer>(sideNet, netMat);
+        still.show(side, sideNet, netMat);
     }
     Object& trigger = s.create("GoalTrigger", &g);
     trigger.setTag(blue ? "blueGoalTrigger" : "redGoalTrigger");
@@ -224,9 +261,9 @@ void stand(Scene& s, Object& parent, Wiring& w, Scenery& scenery) {
         Object& layerObj = s.create(name, &crowdFrame);
         layerObj.setLocalPosition(at);
         std::vector<Mesh::Part> parts;
-        // Fans are a few pixels wide: one step rounds their edges as well as two.
-        MeshPtr body = Mesh::roundedBox({0.42f, 0.6f, 0.36f}, 0.08f, 1);
-        MeshPtr head = Mesh::roundedBox({0.32f, 0.3f, 0.3f}, 0.06f, 1);
+        // Fans are a few pixels wide: a bevel lit round reads as a rounded edge.
+        MeshPtr body = art::bevelledBox({0.42f, 0.6f, 0.36f}, 0.08f);
+        MeshPtr head = art::bevelledBox({0.32f, 0.3f, 0.3f}, 0.06f);
         for (int i = 0; i < 22; ++i) {
             float z = -10.5f + i + (seed % 2) * 0.5f;
             Color shirt = kShirts[(i * 7 + seed * 3) % 6];

@@ -4,6 +4,7 @@
 #include "content/art/block_figure.h"
 #include "content/art/kits.h"
 #include "content/art/palette.h"
+#include "content/art/soccer_art.h"
 #include "content/scenes/soccer/soccer_parts.h"
 #include "menu/figure_skin.h"
 #include "platform/core/per_engine.h"
@@ -62,14 +63,14 @@ const Looks& looks() {
         Looks q;
         // The head and the body keep two steps on their rounded edges; on the
         // limbs an edge is a few pixels across even near the keeper's camera,
-        // and one step rounds it as well.
+        // and a bevel lit round reads the same.
         q.torso = withUv(Mesh::roundedBox({0.66f, 0.78f, 0.44f}, 0.09f), kShirtUv);
-        q.sleeve = withUv(Mesh::roundedBox({0.2f, 0.24f, 0.22f}, 0.05f, 1), kShirtUv);
-        q.arm = Mesh::roundedBox({0.15f, 0.42f, 0.15f}, 0.04f, 1);
-        q.hips = withUv(Mesh::roundedBox({0.6f, 0.3f, 0.4f}, 0.07f, 1), kShortsUv);
-        q.thigh = withUv(Mesh::roundedBox({0.26f, 0.3f, 0.3f}, 0.05f, 1), kShortsUv);
-        q.shin = Mesh::roundedBox({0.2f, 0.5f, 0.2f}, 0.05f, 1);
-        q.shoe = Mesh::roundedBox({0.24f, 0.14f, 0.4f}, 0.04f, 1);
+        q.sleeve = withUv(art::bevelledBox({0.2f, 0.24f, 0.22f}, 0.05f), kShirtUv);
+        q.arm = art::bevelledBox({0.15f, 0.42f, 0.15f}, 0.04f);
+        q.hips = withUv(art::bevelledBox({0.6f, 0.3f, 0.4f}, 0.07f), kShortsUv);
+        q.thigh = withUv(art::bevelledBox({0.26f, 0.3f, 0.3f}, 0.05f), kShortsUv);
+        q.shin = art::bevelledBox({0.2f, 0.5f, 0.2f}, 0.05f);
+        q.shoe = art::bevelledBox({0.24f, 0.14f, 0.4f}, 0.04f);
         q.head = Mesh::roundedBox({0.62f, 0.58f, 0.58f}, 0.1f);
         q.hair = Mesh::roundedBox({0.66f, 0.17f, 0.62f}, 0.06f);
         q.eye = Mesh::box({0.08f, 0.12f, 0.02f});
