@@ -294,8 +294,8 @@ Object& buildPlayer(Scene& s, Wiring& w, const SoccerTuning& t, int index) {
     // The shadow lies on the ground below and follows the root.
     Object& shadow = s.create("playerShadow_", &root);
     shadow.setLocalPosition({0, -kRootY + 0.01f, 0});
+    // Black lit is black: lit, the blob shares the nets' shader.
     Material dark = matte(Color(0, 0, 0, 0.28f));
-    dark.lit = false;
     dark.transparent = true;
     shadow.add<MeshRenderer>(L.shadow, dark).castShadows = false;
     s.create("shadowReference", &root);
