@@ -21,6 +21,11 @@ constexpr double kLabelStep = 0.65;
 void show(Ref<Object>& o, const std::string& text) {
     if (o) ui::setText(*o, text);
 }
+// A word and a value: the key is the English text, so that it reads right without
+// the texts' table too, and the word follows the language.
+void show(Ref<Object>& o, const std::string& key, const std::string& value) {
+    if (o) ui::setKey(*o, key, value);
+}
 void fadeObject(Component& c, const char* name, float alpha, float seconds) {
     if (Object* o = c.find(name)) ui::fade(*o, alpha, seconds);
 }
@@ -301,12 +306,12 @@ void ApiClass_::fillStatistics(const json::Value& a) {
     }
     Settings& s = settings();
     show(myNick, shownName(s.getString("myUserNickName")));
-    show(myWinCount, "WIN: [ffcc00]" + *win + "[-]");
-    show(myLossCount, "LOSS: [ffcc00]" + *loss + "[-]");
-    show(myinfoPoint, "POINT: [ffcc00]" + *score + "[-]");
+    show(myWinCount, "WIN: {}", "[ffcc00]" + *win + "[-]");
+    show(myLossCount, "LOSS: {}", "[ffcc00]" + *loss + "[-]");
+    show(myinfoPoint, "POINT: {}", "[ffcc00]" + *score + "[-]");
     s.setString("myCurrentMultiplayerScore", *score);
     myCurrentlyScore = *scoreN;
-    show(myinfoRanking, "RANK: [ffcc00]" + *position + "[-]");
+    show(myinfoRanking, "RANK: {}", "[ffcc00]" + *position + "[-]");
     myCurrentlyRank = *positionN;
 }
 
@@ -361,7 +366,7 @@ Routine ApiClass_::getSeasonInfo(json::Value a) {
     auto season = json::text(a, "season");
     auto days = json::integer(a, "days_left");
     if (json::integer(a, "status") == 1 && season && days) {
-        show(whichSeason, "SEASON [ffcc00]" + *season + "[-]");
+        show(whichSeason, "SEASON {}", "[ffcc00]" + *season + "[-]");
         show(howManyDaysLeft, "[ffcc00]" + std::to_string(*days + 1) + "[-]");
     }
     co_await endOfFrame();
@@ -447,7 +452,7 @@ Routine ApiClass_::FullleaderBoard(json::Value a) {
         co_return;
     }
     log::debug("Full Leaderboard geldi");
-    show(LPage, "PAGE [FBC000FF]" + std::to_string(currentPage) + ".[-]");
+    show(LPage, "PAGE {}", "[FBC000FF]" + std::to_string(currentPage) + ".[-]");
     for (int i = 0; i < kPageRows; ++i) {
         show(Lobjs[i], "[ff0000]" + std::to_string(i) + ".[-]");
         show(LNobjs[i], "Loading...");
