@@ -119,7 +119,8 @@ void buildBall(Scene& s, Wiring& w, const SoccerTuning& t) {
     round.setMaterial(PhysicMaterial{0.4f, 0.86f});
     Material look;
     look.texture = art::ballPattern(ballLooks()[0].a, ballLooks()[0].b);
-    MeshPtr sphere = Mesh::sphere(1, 24);
+    // Sixteen sides keep the ball's outline within a pixel of a circle even near the keeper's camera.
+    MeshPtr sphere = Mesh::sphere(1, 16);
     // The ball's shadow is a few texels across: a coarser sphere casts the same.
     sphere->shadowMesh = Mesh::sphere(1, 10);
     // Drawn as a figure of one bone, the ball shares the players' shader: one

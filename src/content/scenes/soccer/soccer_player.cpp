@@ -61,18 +61,17 @@ struct Looks {
 const Looks& looks() {
     return madeOnce<Looks>([] {
         Looks q;
-        // The head and the body keep two steps on their rounded edges; on the
-        // limbs an edge is a few pixels across even near the keeper's camera,
-        // and a bevel lit round reads the same.
-        q.torso = withUv(Mesh::roundedBox({0.66f, 0.78f, 0.44f}, 0.09f), kShirtUv);
+        // One step rounds each edge: even near the keeper's camera a rounded
+        // edge is a few pixels across, and the limbs' bevels lit round read the same.
+        q.torso = withUv(Mesh::roundedBox({0.66f, 0.78f, 0.44f}, 0.09f, 1), kShirtUv);
         q.sleeve = withUv(art::bevelledBox({0.2f, 0.24f, 0.22f}, 0.05f), kShirtUv);
         q.arm = art::bevelledBox({0.15f, 0.42f, 0.15f}, 0.04f);
         q.hips = withUv(art::bevelledBox({0.6f, 0.3f, 0.4f}, 0.07f), kShortsUv);
         q.thigh = withUv(art::bevelledBox({0.26f, 0.3f, 0.3f}, 0.05f), kShortsUv);
         q.shin = art::bevelledBox({0.2f, 0.5f, 0.2f}, 0.05f);
         q.shoe = art::bevelledBox({0.24f, 0.14f, 0.4f}, 0.04f);
-        q.head = Mesh::roundedBox({0.62f, 0.58f, 0.58f}, 0.1f);
-        q.hair = Mesh::roundedBox({0.66f, 0.17f, 0.62f}, 0.06f);
+        q.head = Mesh::roundedBox({0.62f, 0.58f, 0.58f}, 0.1f, 1);
+        q.hair = Mesh::roundedBox({0.66f, 0.17f, 0.62f}, 0.06f, 1);
         q.eye = Mesh::box({0.08f, 0.12f, 0.02f});
         q.mouth = Mesh::box({0.2f, 0.045f, 0.02f});
         q.shadow = Mesh::disc(0.55f, 24);
