@@ -1,5 +1,5 @@
 // The street's look: the faces it leaves out, the bevelled boxes of the crowd
-// and the goals' kept shadows.
+// and the goals' kept shadows; and its sounds, made after the first frame.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "content/art/soccer_art.h"
+#include "menu/effect_controller.h"
+#include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "soccer/match/effect_controller_ball.h"
 #include "soccer/match/soccer_names.h"
 #include "support/game_host.h"
 
@@ -54,6 +57,21 @@ TEST(SoccerStreet, BevelledBoxesAreClosedFacingOutAndFillTheirSize) {
             EXPECT_LE(v.uv.y, 1);
         }
     }
+}
+
+TEST(SoccerStreet, ItsSoundsAreThereFromTheSecondFrame) {
+    testing::GameHost g{5, "Soccer"};
+    g.host->start();
+    Engine& e = g.engine();
+    auto* fx = e.find("effectSource")->get<menu::effectController>();
+    auto* ball = e.find("BallSounds")->get<soccer::effectControllerBall>();
+    auto* music = e.find("musicSource")->get<SoundSource>();
+    g.host->frame(1.0 / 60, false);
+    EXPECT_TRUE(fx->Click.empty());
+    g.host->frame(1.0 / 60, false);
+    for (const Clip* c : {&fx->Click, &fx->hakemDudukMacSonu, &ball->ballSek1, &ball->macBitti, &music->clip})
+        EXPECT_FALSE(c->empty());
+    EXPECT_EQ(fx->punchs.size(), 3u);
 }
 
 struct Street : ::testing::Test {
