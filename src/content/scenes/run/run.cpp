@@ -9,6 +9,7 @@
 #include "content/scenes/party/party_frame.h"
 #include "content/scenes/party/party_hud.h"
 #include "content/scenes/party/scene_parts.h"
+#include "content/scenes/party/view_fit.h"
 #include "content/sounds/sounds.h"
 #include "partygames/game_controller.h"
 #include "partygames/run_controller.h"
@@ -43,6 +44,23 @@ constexpr float kLaneMiddle = -0.4f;
 constexpr float kRunSpeed = 16;
 constexpr float kCameraSeconds = 75;          // the travel of 1000 units: about 13 units a second
 constexpr Vec3 kRunnerBox{2.2f, 5.3f, 2.2f};  // with a block below, a runner on the ceiling still clears it
+constexpr float kNameSize = 36;
+// A runner shows the camera three quarters of his front, not his thin side.
+constexpr float kFigureTurn = 32;
+// The disc behind each runner: paper, ringed in the seat's colour, between him and the wall.
+constexpr float kBadgeRadius = 3.6f, kBadgeRing = 0.55f;
+constexpr float kBadgeDepth = 1.4f;  // along the seat's x, which points away from the camera
+
+// Keeps the figure turned towards the camera, on the floor and, upside down, on the
+// ceiling: the turn follows the flip of the figure it is in, through side-on halfway.
+class TurnToCamera : public ComponentOf<TurnToCamera> {
+public:
+    void onAfterFrame() override {
+        Object* flipped = object().parent();
+        float upright = flipped ? flipped->up().y : 1;
+        object().setLocalEuler({0, -kFigureTurn * upright, 0});
+    }
+};
 
 bool blockOnFloor(int i) { return (i * 7 + i / 3) % 2 == 0; }
 
@@ -164,6 +182,7 @@ RunTrack buildRunTrack(Scene& s) {
     c.orthographic = true;
     c.size = kCameraSize;
     c.farPlane = 300;
+    cam.add<KeepViewWidth>();
     t.camera = &cam;
     addSun(s, {0.3f, -1, 0.5f}, {0, kLaneMiddle, 0}, 80);
 
@@ -210,7 +229,19 @@ party::RunController& runRunner(Scene& s, const std::string& name, int k) {
     r.hitHurtSound = sounds::hurt();
     r.boostSound = sounds::boost();
     r.tankFiring = sounds::cannonShot();
-    r.DummySumoObject = figureTemplate(s, seat, k);
+    Object& figure = figureTemplate(s, seat, k);
+    if (Object* body = figure.child("SC_Character_WeightLifter")) body->add<TurnToCamera>();
+    r.DummySumoObject = figure;
+    Object& badge = solid(s, &seat, "Badge", Mesh::disc(kBadgeRadius, 40), art::kPaper,
+                          {kBadgeDepth, kRunnerBox.y / 2, 0}, false);
+    badge.setLocalEuler({0, 0, 90});  // the disc's face from up to the camera
+    Object& ring = solid(s, &badge, "BadgeRing", Mesh::ring(kBadgeRadius - kBadgeRing, kBadgeRadius, 40),
+                         art::kSeatColors[k - 1], {0, 0.02f, 0}, false);
+    for (Object* o : {&badge, &ring}) {
+        o->get<MeshRenderer>()->material.lit = false;
+        o->get<MeshRenderer>()->castShadows = false;
+        o->get<MeshRenderer>()->material.doubleSided = true;
+    }
     r.deathParticleFX = deathPuff(s, seat);
     addHudText(s, seat);
     return r;
@@ -224,7 +255,9 @@ void buildRun(Scene& s) {
     PartyHudSpec hud;
     hud.scores = false;
     hud.nameHeight = kRunnerBox.y * 1.35f;
-    hud.tipFromTop = true;  // seat 1, the one person when bots play, runs the lowest lane
+    // The lanes fill the view: the tip rests in the band under the lowest one.
+    hud.tip = PartyHudSpec::Tip::UnderTrack;
+    hud.nameSize = kNameSize;
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) runner(s, gm, k);
     for (int k = 1; k <= party::kSeats; ++k) {

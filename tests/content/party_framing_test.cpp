@@ -1,0 +1,171 @@
+// What the party games show, in windows from 4:3 to 21:9: the whole of an arena,
+// clear of the seat buttons and the top bar; a run view that reaches the track's
+// lines, with its tip below the lanes; and coins that land on the counter without
+// crossing the words of the end panel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/game.h"
+#include "content/scenes/party/shooter_maps.h"
+#include "partygames/game_controller.h"
+#include "partygames/run_controller.h"
+#include "platform/core/engine.h"
+#include "platform/physics/colliders.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
+#include "platform/settings/settings.h"
+#include "platform/ui/label.h"
+#include "platform/ui/widget.h"
+#include "support/game_host.h"
+
+namespace qb {
+namespace {
+
+struct WindowSize {
+    int width, height;
+};
+constexpr WindowSize kWindows[] = {{1280, 720}, {1024, 768}, {2520, 1080}};
+
+std::string named(WindowSize w) { return std::to_string(w.width) + "x" + std::to_string(w.height); }
+
+party::GameController& started(testing::GameHost& g, const std::string& scene, WindowSize w, int people,
+                               const std::string& mapKey = {}, const std::string& map = {}) {
+    g.engine().screen().pixelWidth = w.width;
+    g.engine().screen().pixelHeight = w.height;
+    content::prepareScene(g.engine(), scene, false);
+    g.host->settings().setInt("playerCount", people);
+    if (!mapKey.empty()) g.host->settings().setString(mapKey, map);
+    g.engine().loadSceneNow(scene);
+    auto* gm = g.engine().scene().findComponent<party::GameController>();
+    g.until([&] { return gm->GAMESTARTED_; }, 10);
+    g.seconds(1);
+    return *gm;
+}
+
+Box boundsOf(Engine& e, const std::string& name) {
+    Object* o = e.scene().find(name);
+    EXPECT_TRUE(o) << name;
+    return o ? o->get<Widget>()->canvasBounds() : Box{};
+}
+
+bool overlaps(const Box& a, const Box& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST(ShooterView, EveryMapShowsItsWholeArenaClearOfTheButtons) {
+    for (const char* map : {"1", "2", "3"})
+        for (WindowSize w : kWindows) {
+            SCOPED_TRACE(std::string("map ") + map + " at " + named(w));
+            testing::GameHost g(3);
+            party::GameController& gm = started(g, "Combat", w, 4, "combatGameMap", map);
+            Engine& e = g.engine();
+            auto* cam = gm.MainCam->get<Camera>();
+            ASSERT_TRUE(cam);
+            const Vec3 middle = gm.MainCam->position() - content::kShooterCamera;
+            std::vector<Box> buttons{boundsOf(e, "pauseButton"), boundsOf(e, "GoldBar")};
+            for (int k = 0; k < party::kSeats; ++k)
+                buttons.push_back(gm.SumoObjects[2 * k]->get<Widget>()->canvasBounds());
+            const Vec2 half = e.screen().halfExtent();
+            // Walk the walls' outer edges, at the foot and along the top, in tenths of a unit.
+            const std::vector<Vec3> outline = content::shooterMapOutline();
+            int outside = 0, covered = 0;
+            Vec2 lowest(0, 1e9f);
+            for (size_t i = 0; i < outline.size(); ++i) {
+                Vec3 a = outline[i], b = outline[(i + 1) % outline.size()];
+                if (a.y != b.y) continue;
+                for (int t = 0; t < 10; ++t) {
+                    Vec2 p(cam->worldToCanvas(middle + glm::mix(a, b, t / 10.0f)));
+                    outside += std::abs(p.x) > half.x || std::abs(p.y) > half.y;
+                    for (const Box& box : buttons) covered += box.contains(p);
+                    if (p.y < lowest.y) lowest = p;
+                }
+            }
+            EXPECT_EQ(outside, 0);
+            EXPECT_EQ(covered, 0);
+            // The framing uses the room: the near wall comes within reach of the lower buttons.
+            EXPECT_LT(lowest.y, -100) << "the arena is framed too small";
+        }
+}
+
+// The dead line rides 74.25 units behind the camera's middle and the win line 70
+// ahead: the view reaches both ends in every window, and the tip rests below the lanes.
+TEST(RunView, TheViewSpansTheTrackAndTheTipLeavesTheLanesClear) {
+    for (WindowSize w : kWindows) {
+        SCOPED_TRACE(named(w));
+        testing::GameHost g(3);
+        party::GameController& gm = started(g, "Run", w, 1);
+        Engine& e = g.engine();
+        auto* cam = gm.MainCam->get<Camera>();
+        ASSERT_TRUE(cam);
+        float halfWidth = cam->size * cam->aspect();
+        EXPECT_GE(halfWidth, 70.0f);
+        if (cam->aspect() < 16.0f / 9.0f + 0.01f) {
+            EXPECT_LT(halfWidth, 74.25f) << "the runners show small";
+        }
+        // The tip at its highest, where it rests between coming in and going again.
+        Box tip{Vec2(-1e9f), Vec2(-1e9f)};
+        for (int frame = 0; frame < 12 * 60; ++frame) {
+            g.seconds(1.0 / 60);
+            Box now = boundsOf(e, "infoGameTrick");
+            if (now.max.y > tip.max.y) tip = now;
+        }
+        float lanesBottom = 1e9f;
+        for (BoxCollider* box : e.scene().findComponents<BoxCollider>())
+            if (box->object().name() == party::RunController::kTrack)
+                lanesBottom = std::min(lanesBottom, box->object().position().y - box->size().y / 2);
+        float lanesBottomOnCanvas = cam->worldToCanvas({cam->object().position().x, lanesBottom, 0}).y;
+        EXPECT_LT(tip.max.y, lanesBottomOnCanvas);
+        EXPECT_GT(tip.min.y, -e.screen().halfExtent().y);
+    }
+}
+
+// The coins of the end of a game fly from the top right corner to the counter: none
+// passes over a word of the end panel, and each ends on the gold bar.
+TEST(CoinFlyIn, PartyCoinsLandOnTheCounterAndCrossNoWordOfTheEndPanel) {
+    for (WindowSize w : kWindows) {
+        SCOPED_TRACE(named(w));
+        testing::GameHost g(3);
+        party::GameController& gm = started(g, "Combat", w, 1, "combatGameMap", "1");
+        Engine& e = g.engine();
+        gm.combatGameEnd("Yellow");
+        g.until([&] { return e.scene().find("EndGamePanel")->active(); }, 5);
+        Object* root = e.scene().find("UI Root");
+        Object* panel = e.scene().find("EndGamePanel");
+        ASSERT_TRUE(root && panel);
+        const Vec2 half = e.screen().halfExtent();
+        const Box window{-half, half};
+        int crossings = 0, seen = 0, landed = 0;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            g.seconds(1.0 / 60);
+            std::vector<Box> words;
+            std::vector<Object*> stack{panel};
+            while (!stack.empty()) {
+                Object* o = stack.back();
+                stack.pop_back();
+                if (!o->active()) continue;
+                for (Object* c : o->children()) stack.push_back(c);
+                auto* label = o->get<Label>();
+                if (label && !label->text().empty() && label->shown() &&
+                    overlaps(label->canvasBounds(), window))
+                    words.push_back(label->canvasBounds());
+            }
+            Box bar = boundsOf(e, "GoldBar");
+            for (Object* c : root->children()) {
+                if (c->name().find("CoinTemplate") == std::string::npos || !c->active()) continue;
+                Vec2 at = c->get<Widget>()->canvasCenter();
+                ++seen;
+                for (const Box& word : words) crossings += word.contains(at);
+                landed += bar.contains(at);
+            }
+        }
+        EXPECT_GT(seen, 8 * 30) << "the coins did not fly";
+        EXPECT_EQ(crossings, 0);
+        EXPECT_GE(landed, 8) << "the coins do not reach the counter";
+    }
+}
+
+}  // namespace
+}  // namespace qb
