@@ -83,6 +83,22 @@ TEST(ShooterView, EveryMapShowsItsWholeArenaClearOfTheButtons) {
                     if (p.y < lowest.y) lowest = p;
                 }
             }
+            // Nor does a button stand over the floor within the walls.
+            const float x = content::kMapHalfX, z = content::kMapHalfZ;
+            std::vector<Vec2> floor;
+            for (Vec3 c : {Vec3(-x, 0, -z), Vec3(x, 0, -z), Vec3(x, 0, z), Vec3(-x, 0, z)})
+                floor.push_back(Vec2(cam->worldToCanvas(middle + c)));
+            auto onFloor = [&](Vec2 p) {
+                for (size_t i = 0; i < floor.size(); ++i) {
+                    Vec2 a = floor[i], b = floor[(i + 1) % floor.size()];
+                    if ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x) < 0) return false;
+                }
+                return true;
+            };
+            ASSERT_TRUE(onFloor(Vec2(cam->worldToCanvas(middle))));
+            for (const Box& box : buttons)
+                for (Vec2 p : {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)})
+                    covered += onFloor(p);
             EXPECT_EQ(outside, 0);
             EXPECT_EQ(covered, 0);
             // The framing uses the room: the near wall comes within reach of the lower buttons.

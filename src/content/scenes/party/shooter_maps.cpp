@@ -165,7 +165,7 @@ std::vector<Vec3> shooterMapOutline() {
     for (float y : {0.0f, kWallHeight})
         for (int i = 0; i < 4; ++i) {
             Vec2 a = corners[i], b = corners[(i + 1) % 4];
-            int steps = static_cast<int>(std::ceil(glm::length(b - a)));
+            int steps = static_cast<int>(std::ceil(glm::length(b - a) * 2));
             for (int k = 0; k < steps; ++k) {
                 Vec2 p = glm::mix(a, b, static_cast<float>(k) / steps);
                 out.push_back({p.x, y, p.y});

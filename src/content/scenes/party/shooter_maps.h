@@ -33,8 +33,8 @@ using ShooterThemes = std::array<ShooterTheme, kShooterMaps>;
 inline constexpr Vec3 kShooterCamera{0, 68.5f, -55.5f};
 inline constexpr Vec3 kShooterCameraTarget{0, 0, -2};
 
-// Points along the outer edges of a map's walls, at the foot and on top, a unit or
-// less apart, from the map's middle.
+// Points along the outer edges of a map's walls, at the foot and on top, half a unit
+// or less apart, from the map's middle.
 std::vector<Vec3> shooterMapOutline();
 
 // Where seat k (1..4) starts on every map, relative to the map's middle, and the way it faces.

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/engine.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 
 namespace qb::content {
+namespace {
+constexpr float kCloseEnough = 1.03f;
+}  // namespace
 
 void KeepViewWidth::onCreate() {
     if (auto* cam = object().get<Camera>()) framedSize = cam->size;
@@ -29,10 +33,13 @@ bool FitArenaInView::fits(float fieldOfView) {
         if (clip.w <= 0) return false;
         Vec2 c = Vec2(clip) / clip.w * half;
         if (std::abs(c.x) > half.x - edge || std::abs(c.y) > half.y - edge) return false;
-        // The bar and the seat buttons keep to the canvas, whatever the window's shape.
-        if (c.y > kCanvasHalf.y - topBar) return false;
-        const bool besideButtons = std::abs(c.x) > kCanvasHalf.x - cornerButtons;
-        if (besideButtons && std::abs(c.y) > kCanvasHalf.y - cornerButtons) return false;
+        // The bar keeps to the window's top; the seat buttons keep to the canvas's
+        // corners, whatever the window's shape.
+        if (c.y > half.y - topBar - clearance) return false;
+        const Vec2 fromEdge = kCanvasHalf - glm::abs(c);
+        const float near = buttonsInset - clearance, far = cornerButtons + clearance;
+        const bool onButton = fromEdge.x > near && fromEdge.x < far && fromEdge.y > near && fromEdge.y < far;
+        if (onButton) return false;
     }
     return true;
 }
@@ -60,14 +67,22 @@ void FitArenaInView::onFrame() {
         built_ = object().localRotation();
         builtFieldOfView_ = cam->fieldOfView;
     }
-    float bestTip = 0, best = narrowest(0);
+    // The narrowest view of all the tips; then the least tip within a few hundredths
+    // of it, so that the arena keeps to the middle where the room allows.
+    std::vector<std::pair<float, float>> views;  // tip, field of view
+    float narrowestOfAll = 0;
     for (float tip = -maxTip; tip <= maxTip; tip += 0.5f) {
         float fov = narrowest(tip);
-        if (fov > 0 && (best == 0 || fov < best - 1e-3f)) {
-            best = fov;
-            bestTip = tip;
-        }
+        if (fov <= 0) continue;
+        views.emplace_back(tip, fov);
+        if (narrowestOfAll == 0 || fov < narrowestOfAll) narrowestOfAll = fov;
     }
+    float bestTip = 0, best = 0;
+    for (auto [tip, fov] : views)
+        if (fov <= narrowestOfAll * kCloseEnough && (best == 0 || std::abs(tip) < std::abs(bestTip))) {
+            bestTip = tip;
+            best = fov;
+        }
     object().setLocalRotation(*built_ * eulerDegrees(bestTip, 0, 0));
     cam->fieldOfView = best > 0 ? best : builtFieldOfView_;
 }

@@ -27,10 +27,15 @@ public:
 class FitArenaInView : public ComponentOf<FitArenaInView> {
 public:
     std::vector<Vec3> extent;
-    float cornerButtons = 185;  // canvas units from each of the canvas's edges that a seat button takes
-    float topBar = 112;         // the pause button and the gold bar, down from the canvas's top
-    float edge = 6;             // kept free at the window's edges
-    float maxTip = 10;          // degrees
+    // Each corner's seat button spans from `buttonsInset` to `cornerButtons` canvas
+    // units in from both of the canvas's edges; past the canvas (in a window of
+    // another shape) there is room again.
+    float cornerButtons = 185;
+    float buttonsInset = 35;
+    float clearance = 4;  // kept between the arena and the buttons
+    float topBar = 108;   // the pause button and the gold bar, down from the window's top
+    float edge = 6;       // kept free at the window's edges
+    float maxTip = 10;    // degrees
 
     void onFrame() override;
 
