@@ -19,6 +19,7 @@
 #include "platform/settings/settings.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/widgets.h"
 #include "support/game_host.h"
 
 namespace qb {
@@ -138,49 +139,59 @@ TEST(RunView, TheViewSpansTheTrackAndTheTipLeavesTheLanesClear) {
     }
 }
 
-// The coins of the end of a game fly from the top right corner to the counter: none
-// passes over a word of the end panel, and each ends on the gold bar.
-TEST(CoinFlyIn, PartyCoinsLandOnTheCounterAndCrossNoWordOfTheEndPanel) {
-    for (WindowSize w : kWindows) {
-        SCOPED_TRACE(named(w));
-        testing::GameHost g(3);
-        party::GameController& gm = started(g, "Combat", w, 1, "combatGameMap", "1");
-        Engine& e = g.engine();
-        gm.combatGameEnd("Yellow");
-        g.until([&] { return e.scene().find("EndGamePanel")->active(); }, 5);
-        Object* root = e.scene().find("UI Root");
-        Object* panel = e.scene().find("EndGamePanel");
-        ASSERT_TRUE(root && panel);
-        const Vec2 half = e.screen().halfExtent();
-        const Box window{-half, half};
-        int crossings = 0, seen = 0, landed = 0;
-        for (int frame = 0; frame < 4 * 60; ++frame) {
-            g.seconds(1.0 / 60);
-            std::vector<Box> words;
-            std::vector<Object*> stack{panel};
-            while (!stack.empty()) {
-                Object* o = stack.back();
-                stack.pop_back();
-                if (!o->active()) continue;
-                for (Object* c : o->children()) stack.push_back(c);
-                auto* label = o->get<Label>();
-                if (label && !label->text().empty() && label->shown() &&
-                    overlaps(label->canvasBounds(), window))
-                    words.push_back(label->canvasBounds());
+// The coins of a reward fly from the top right corner to the counter: none passes
+// over a word on screen, and each ends on the gold bar. At the end of a party game
+// and for the menu's daily reward.
+TEST(CoinFlyIn, RewardCoinsLandOnTheCounterAndCrossNoWord) {
+    struct Case {
+        const char* what;
+        const char* coin;  // the template's name, which its copies keep
+        const char* bar;
+        void (*start)(testing::GameHost& g, WindowSize w);
+    };
+    const Case cases[] = {
+        {"end of a combat game", "CoinTemplate", "GoldBar",
+         [](testing::GameHost& g, WindowSize w) {
+             started(g, "Combat", w, 1, "combatGameMap", "1").combatGameEnd("Yellow");
+             g.until([&] { return g.engine().scene().find("EndGamePanel")->active(); }, 5);
+         }},
+        {"daily reward in the menu", "coinPrefab", "goldBar",
+         [](testing::GameHost& g, WindowSize w) {
+             g.engine().screen().pixelWidth = w.width;
+             g.engine().screen().pixelHeight = w.height;
+             g.host->settings().setInt("readyToPlayFull", 1);
+             g.engine().loadSceneNow(content::kMenuScene);
+             g.seconds(1);
+             auto& widgets = g.engine().system<Widgets>();
+             widgets.refresh();
+             ASSERT_EQ(widgets.pointAt("claimButton", Widgets::PointerAction::Tap), "");
+         }},
+    };
+    for (const Case& c : cases)
+        for (WindowSize w : kWindows) {
+            SCOPED_TRACE(std::string(c.what) + " at " + named(w));
+            testing::GameHost g(3);
+            c.start(g, w);
+            Engine& e = g.engine();
+            int crossings = 0, seen = 0, landed = 0;
+            for (int frame = 0; frame < 4 * 60; ++frame) {
+                g.seconds(1.0 / 60);
+                Box bar = boundsOf(e, c.bar);
+                std::vector<Box> words;
+                for (const auto& t : e.system<Widgets>().visibleTexts())
+                    if (!overlaps(t.box, bar)) words.push_back(t.box);
+                for (Widget* coin : e.scene().findComponents<Widget>()) {
+                    if (coin->object().name() != c.coin) continue;
+                    Vec2 at = coin->canvasCenter();
+                    ++seen;
+                    for (const Box& word : words) crossings += word.contains(at);
+                    landed += bar.contains(at);
+                }
             }
-            Box bar = boundsOf(e, "GoldBar");
-            for (Object* c : root->children()) {
-                if (c->name().find("CoinTemplate") == std::string::npos || !c->active()) continue;
-                Vec2 at = c->get<Widget>()->canvasCenter();
-                ++seen;
-                for (const Box& word : words) crossings += word.contains(at);
-                landed += bar.contains(at);
-            }
+            EXPECT_GT(seen, 8 * 30) << "the coins did not fly";
+            EXPECT_EQ(crossings, 0);
+            EXPECT_GE(landed, 8) << "the coins do not reach the counter";
         }
-        EXPECT_GT(seen, 8 * 30) << "the coins did not fly";
-        EXPECT_EQ(crossings, 0);
-        EXPECT_GE(landed, 8) << "the coins do not reach the counter";
-    }
 }
 
 }  // namespace
