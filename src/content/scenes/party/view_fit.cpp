@@ -22,30 +22,45 @@ void KeepViewWidth::onFrame() {
         cam->size = framedSize * std::max(1.0f, kFramedAspect / std::max(cam->aspect(), 0.1f));
 }
 
-bool FitArenaInView::fits(float fieldOfView) {
+// The points on the canvas at the built field of view: a narrower view moves each
+// out from the middle by the ratio of the half-angles' tangents, so the search needs
+// no more projections.
+bool FitArenaInView::project(float degrees) {
     auto* cam = object().get<Camera>();
-    cam->fieldOfView = fieldOfView;
+    object().setLocalRotation(*built_ * eulerDegrees(degrees, 0, 0));
+    cam->fieldOfView = builtFieldOfView_;
     const Mat4 toClip = cam->projectionMatrix() * cam->viewMatrix();
     const Vec2 half = engine().screen().halfExtent();
-    constexpr Vec2 kCanvasHalf(Screen::kCanvasWidth / 2, Screen::kCanvasHeight / 2);
+    const Vec3 at = object().position();
+    projected_.clear();
     for (Vec3 offset : extent) {
-        Vec4 clip = toClip * Vec4(object().position() + offset, 1);
+        Vec4 clip = toClip * Vec4(at + offset, 1);
         if (clip.w <= 0) return false;
-        Vec2 c = Vec2(clip) / clip.w * half;
+        projected_.push_back(Vec2(clip) / clip.w * half);
+    }
+    return true;
+}
+
+bool FitArenaInView::fits(float fieldOfView) const {
+    const float zoom =
+        std::tan(builtFieldOfView_ * 0.5f / kRadToDeg) / std::tan(fieldOfView * 0.5f / kRadToDeg);
+    const Vec2 half = engine().screen().halfExtent();
+    constexpr Vec2 kCanvasHalf(Screen::kCanvasWidth / 2, Screen::kCanvasHeight / 2);
+    const float near = buttonsInset - clearance, far = cornerButtons + clearance;
+    for (Vec2 built : projected_) {
+        Vec2 c = built * zoom;
         if (std::abs(c.x) > half.x - edge || std::abs(c.y) > half.y - edge) return false;
         // The bar keeps to the window's top; the seat buttons keep to the canvas's
         // corners, whatever the window's shape.
         if (c.y > half.y - topBar - clearance) return false;
         const Vec2 fromEdge = kCanvasHalf - glm::abs(c);
-        const float near = buttonsInset - clearance, far = cornerButtons + clearance;
-        const bool onButton = fromEdge.x > near && fromEdge.x < far && fromEdge.y > near && fromEdge.y < far;
-        if (onButton) return false;
+        if (fromEdge.x > near && fromEdge.x < far && fromEdge.y > near && fromEdge.y < far) return false;
     }
     return true;
 }
 
 float FitArenaInView::narrowest(float degrees) {
-    object().setLocalRotation(*built_ * eulerDegrees(degrees, 0, 0));
+    if (!project(degrees)) return 0;
     float wide = 120, narrow = 2;
     if (!fits(wide)) return 0;
     // Halve the range of degrees that may do.

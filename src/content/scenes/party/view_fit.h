@@ -40,12 +40,14 @@ public:
     void onFrame() override;
 
 private:
-    bool fits(float fieldOfView);
+    bool project(float degrees);
+    bool fits(float fieldOfView) const;
     // The narrowest view that fits with the camera tipped by `degrees`, or 0 if none does.
     float narrowest(float degrees);
     int fittedWidth_ = 0, fittedHeight_ = 0;
     std::optional<Quat> built_;  // the way the camera looked when the scene was made
     float builtFieldOfView_ = 0;
+    std::vector<Vec2> projected_;  // the extent on the canvas, at the built field of view
 };
 
 }  // namespace qb::content
