@@ -108,8 +108,9 @@ TEST(ShooterView, EveryMapShowsItsWholeArenaClearOfTheButtons) {
 }
 
 // The dead line rides 74.25 units behind the camera's middle and the win line 70
-// ahead: the view reaches both ends in every window, and the tip rests below the lanes.
-TEST(RunView, TheViewSpansTheTrackAndTheTipLeavesTheLanesClear) {
+// ahead: the view reaches both ends in every window. The tip rests below the lanes,
+// and each runner's name stays in his own lane, on the floor and on the ceiling.
+TEST(RunView, TheViewSpansTheTrackAndTipAndNamesLeaveTheLanesClear) {
     for (WindowSize w : kWindows) {
         SCOPED_TRACE(named(w));
         testing::GameHost g(3);
@@ -122,20 +123,40 @@ TEST(RunView, TheViewSpansTheTrackAndTheTipLeavesTheLanesClear) {
         if (cam->aspect() < 16.0f / 9.0f + 0.01f) {
             EXPECT_LT(halfWidth, 74.25f) << "the runners show small";
         }
-        // The tip at its highest, where it rests between coming in and going again.
-        Box tip{Vec2(-1e9f), Vec2(-1e9f)};
+        // The slabs from the bottom up: lane k runs between slabs 2k-2 and 2k-1.
+        std::vector<std::pair<float, float>> slabs;  // bottom and top
+        for (BoxCollider* box : e.scene().findComponents<BoxCollider>())
+            if (box->object().name() == party::RunController::kTrack) {
+                float y = box->object().position().y, h = box->size().y / 2;
+                slabs.emplace_back(y - h, y + h);
+            }
+        std::sort(slabs.begin(), slabs.end());
+        ASSERT_EQ(slabs.size(), 2u * party::kSeats);
+        auto onCanvas = [&](float y) { return cam->worldToCanvas({cam->object().position().x, y, 0}).y; };
+        std::vector<std::string> names;
+        {
+            EngineScope scope(e);
+            for (int k = 1; k <= party::kSeats; ++k) names.push_back("Floating " + gm.seatName(k));
+        }
+        Box tip{Vec2(-1e9f), Vec2(-1e9f)};  // at its highest, where it rests between coming and going
+        int namesSeen = 0, namesOutOfLane = 0;
         for (int frame = 0; frame < 12 * 60; ++frame) {
             g.seconds(1.0 / 60);
             Box now = boundsOf(e, "infoGameTrick");
             if (now.max.y > tip.max.y) tip = now;
+            for (int k = 1; k <= party::kSeats; ++k) {
+                Object* name = e.scene().find(names[k - 1]);
+                if (!name || !name->active()) continue;
+                float y = name->get<Widget>()->canvasCenter().y;
+                ++namesSeen;
+                namesOutOfLane +=
+                    y < onCanvas(slabs[2 * k - 2].second) || y > onCanvas(slabs[2 * k - 1].first);
+            }
         }
-        float lanesBottom = 1e9f;
-        for (BoxCollider* box : e.scene().findComponents<BoxCollider>())
-            if (box->object().name() == party::RunController::kTrack)
-                lanesBottom = std::min(lanesBottom, box->object().position().y - box->size().y / 2);
-        float lanesBottomOnCanvas = cam->worldToCanvas({cam->object().position().x, lanesBottom, 0}).y;
-        EXPECT_LT(tip.max.y, lanesBottomOnCanvas);
+        EXPECT_LT(tip.max.y, onCanvas(slabs.front().first));
         EXPECT_GT(tip.min.y, -e.screen().halfExtent().y);
+        EXPECT_GT(namesSeen, 4 * 60);
+        EXPECT_EQ(namesOutOfLane, 0);
     }
 }
 

@@ -2,6 +2,7 @@
 // same blocks on floor and ceiling, boost pads and a finish far down the track.
 #include "content/scenes/run/run.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/art/palette.h"
@@ -11,6 +12,7 @@
 #include "content/scenes/party/scene_parts.h"
 #include "content/scenes/party/view_fit.h"
 #include "content/sounds/sounds.h"
+#include "partygames/collider_display_text.h"
 #include "partygames/game_controller.h"
 #include "partygames/run_controller.h"
 #include "platform/audio/sound_source.h"
@@ -50,6 +52,26 @@ constexpr float kFigureTurn = 32;
 // The disc behind each runner: paper, ringed in the seat's colour, between him and the wall.
 constexpr float kBadgeRadius = 3.6f, kBadgeRing = 0.55f;
 constexpr float kBadgeDepth = 1.4f;  // along the seat's x, which points away from the camera
+
+constexpr float kNameAboveHead = 1.9f;
+constexpr float kNameHalfHeight = 2.2f;  // of the name's type, in track units
+
+// Keeps the name over the runner's head: above him on the floor and below him when he
+// hangs from the ceiling. While he crosses, it keeps to his own lane, clear of the
+// others and of the bar at the top.
+class NameOverHead : public ComponentOf<NameOverHead> {
+public:
+    float laneFloor = 0;
+    void onAfterFrame() override {
+        Object* seat = object().parent();
+        if (!seat) return;
+        Object* figure = seat->child("SumoGuy");
+        float upright = figure ? figure->up().y : 1;
+        float y = seat->position().y + kRunnerBox.y / 2 + (kRunnerBox.y / 2 + kNameAboveHead) * upright;
+        y = std::clamp(y, laneFloor + kNameHalfHeight, laneFloor + kCorridor - kNameHalfHeight);
+        object().setLocalPosition({0, y - seat->position().y, 0});
+    }
+};
 
 // Keeps the figure turned towards the camera, on the floor and, upside down, on the
 // ceiling: the turn follows the flip of the figure it is in, through side-on halfway.
@@ -243,7 +265,9 @@ party::RunController& runRunner(Scene& s, const std::string& name, int k) {
         o->get<MeshRenderer>()->material.doubleSided = true;
     }
     r.deathParticleFX = deathPuff(s, seat);
-    addHudText(s, seat);
+    Object& nameAnchor = s.create("NameAnchor", &seat);
+    nameAnchor.add<NameOverHead>().laneFloor = kLaneFloor[k - 1];
+    addHudText(s, seat).get<party::ColliderDisplayText>()->target = nameAnchor;
     return r;
 }
 
@@ -254,7 +278,7 @@ void buildRun(Scene& s) {
 
     PartyHudSpec hud;
     hud.scores = false;
-    hud.nameHeight = kRunnerBox.y * 1.35f;
+    hud.nameHeight = 0;  // each runner's anchor stands where his name goes
     // The lanes fill the view: the tip rests in the band under the lowest one.
     hud.tip = PartyHudSpec::Tip::UnderTrack;
     hud.nameSize = kNameSize;
