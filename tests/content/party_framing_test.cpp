@@ -67,8 +67,12 @@ TEST(ShooterView, EveryMapShowsItsWholeArenaClearOfTheButtons) {
             ASSERT_TRUE(cam);
             const Vec3 middle = gm.MainCam->position() - content::kShooterCamera;
             std::vector<Box> buttons{boundsOf(e, "pauseButton"), boundsOf(e, "GoldBar")};
-            for (int k = 0; k < party::kSeats; ++k)
+            for (int k = 0; k < party::kSeats; ++k) {
                 buttons.push_back(gm.SumoObjects[2 * k]->get<Widget>()->canvasBounds());
+                // The arrow that points at a seat's button until its player first presses.
+                if (Object* arrow = gm.tutorialArrowIcons[k].get(); arrow && arrow->active())
+                    buttons.push_back(arrow->get<Widget>()->canvasBounds());
+            }
             const Vec2 half = e.screen().halfExtent();
             // Walk the walls' outer edges, at the foot and along the top, in tenths of a unit.
             const std::vector<Vec3> outline = content::shooterMapOutline();

@@ -28,9 +28,11 @@ constexpr float kSeatButton = 150;
 constexpr Vec2 kCornerInset{110, 110};
 constexpr float kOffTop = 700;
 constexpr float kTipHolderY = 105;
-constexpr float kTipHolderTopY = 162;  // from the top, the tip rests below the pause button
-constexpr float kTipRestY = -332;      // where the frame slides the tip, within its holder
-constexpr float kTipAway = -700;       // and where it waits before and after
+// From the top, the tip rests below the pause button, which keeps to the window's top.
+constexpr float kTipHolderTopY = 162;
+constexpr float kCanvasTop = 360;
+constexpr float kTipRestY = -332;  // where the frame slides the tip, within its holder
+constexpr float kTipAway = -700;   // and where it waits before and after
 constexpr float kTipWidth = 640;
 constexpr float kTipHeight = 150;
 // The strip under a track: as wide as the room between the lower seat buttons, and
@@ -60,8 +62,23 @@ Object& countdownWord(Scene& s, Object& parent, const char* name, const char* te
     return o;
 }
 
+// Sizes a group to the whole window, so that what it holds in its corners sits in the
+// window's corners, as the marks and labels beside them do.
+class FillsWindow : public ComponentOf<FillsWindow> {
+public:
+    void onCreate() override { fit(); }
+    void onFrame() override { fit(); }
+
+private:
+    void fit() {
+        if (auto* w = object().get<Widget>()) w->size = 2.0f * engine().screen().halfExtent();
+    }
+};
+
 void seatButtons(Scene& s, Object& ui, party::GameController& gm, const PartyHudSpec& spec) {
     Object& panel = kit::group(s, ui, "playerControlButtons", {{0, 0}, {1280, 720}});
+    panel.get<Widget>()->coversWindow = true;
+    panel.add<FillsWindow>();
     faded(panel);
     gm.playerControlButtonsPanel = panel;
     for (int k = 1; k <= party::kSeats; ++k) {
@@ -142,9 +159,10 @@ void tips(Scene& s, Object& ui, const std::string& gameType, PartyHudSpec::Tip w
     // undoes its holder's scale.
     const float squeeze = fromTop ? -1 : strip ? kTipStripSlide : 1;
     Object& holder =
-        strip ? kit::group(s, ui, "TipHolder",
-                           {{0, kTipStripAboveBottom - kTipRestY * squeeze}, size, Anchor::Bottom})
-              : kit::group(s, ui, "TipHolder", {{0, fromTop ? -kTipHolderTopY : kTipHolderY}, size});
+        strip     ? kit::group(s, ui, "TipHolder",
+                               {{0, kTipStripAboveBottom - kTipRestY * squeeze}, size, Anchor::Bottom})
+        : fromTop ? kit::group(s, ui, "TipHolder", {{0, -kTipHolderTopY - kCanvasTop}, size, Anchor::Top})
+                  : kit::group(s, ui, "TipHolder", {{0, kTipHolderY}, size});
     Object& tip = kit::group(s, holder, "infoGameTrick", {{0, kTipAway}, size});
     holder.setLocalScale({1, squeeze, 1});
     tip.setLocalScale({1, 1 / squeeze, 1});

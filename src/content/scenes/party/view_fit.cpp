@@ -45,16 +45,13 @@ bool FitArenaInView::fits(float fieldOfView) const {
     const float zoom =
         std::tan(builtFieldOfView_ * 0.5f / kRadToDeg) / std::tan(fieldOfView * 0.5f / kRadToDeg);
     const Vec2 half = engine().screen().halfExtent();
-    constexpr Vec2 kCanvasHalf(Screen::kCanvasWidth / 2, Screen::kCanvasHeight / 2);
-    const float near = buttonsInset - clearance, far = cornerButtons + clearance;
     for (Vec2 built : projected_) {
         Vec2 c = built * zoom;
         if (std::abs(c.x) > half.x - edge || std::abs(c.y) > half.y - edge) return false;
-        // The bar keeps to the window's top; the seat buttons keep to the canvas's
-        // corners, whatever the window's shape.
         if (c.y > half.y - topBar - clearance) return false;
-        const Vec2 fromEdge = kCanvasHalf - glm::abs(c);
-        if (fromEdge.x > near && fromEdge.x < far && fromEdge.y > near && fromEdge.y < far) return false;
+        const Vec2 fromEdge = half - glm::abs(c);
+        for (const Box& b : corners)
+            if (Box{b.min - clearance, b.max + clearance}.contains(fromEdge)) return false;
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/ui/widget.h"
 
 namespace qb::content {
 
@@ -27,11 +28,10 @@ public:
 class FitArenaInView : public ComponentOf<FitArenaInView> {
 public:
     std::vector<Vec3> extent;
-    // Each corner's seat button spans from `buttonsInset` to `cornerButtons` canvas
-    // units in from both of the canvas's edges; past the canvas (in a window of
-    // another shape) there is room again.
-    float cornerButtons = 185;
-    float buttonsInset = 35;
+    // What each corner of the window holds, as boxes of canvas units in from the
+    // corner's two edges: the seat button, and the arrow that points at it until its
+    // player first presses.
+    std::vector<Box> corners{{{35, 35}, {185, 185}}, {{65, 190}, {155, 280}}};
     float clearance = 4;  // kept between the arena and the buttons
     float topBar = 108;   // the pause button and the gold bar, down from the window's top
     float edge = 6;       // kept free at the window's edges
