@@ -1,9 +1,20 @@
 #include "platform/physics2d/collider2d.h"
 
+#include <atomic>
+
 #include "platform/physics2d/physics2d.h"
 #include "platform/physics2d/world2d.h"
 
 namespace qb {
+
+namespace {
+std::uint64_t nextColliderOrder() {
+    static std::atomic<std::uint64_t> next{0};
+    return ++next;
+}
+}  // namespace
+
+Collider2D::Collider2D() : order_(nextColliderOrder()) {}
 
 Collider2D::Collider2D(const Collider2D& o)
     : Component(o),
@@ -11,7 +22,8 @@ Collider2D::Collider2D(const Collider2D& o)
       friction_(o.friction_),
       bounciness_(o.bounciness_),
       density_(o.density_),
-      group_(o.group_) {}
+      group_(o.group_),
+      order_(nextColliderOrder()) {}
 
 Collider2D::~Collider2D() {
     if (state_) physics2dOf(*this).world().removeCollider(*this);

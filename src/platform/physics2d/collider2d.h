@@ -19,7 +19,7 @@ struct Shape2D {
 
 class Collider2D : public Component {
 public:
-    Collider2D() = default;
+    Collider2D();
     Collider2D(const Collider2D& o);
     ~Collider2D() override;
 
@@ -36,6 +36,9 @@ public:
 
     Body2D* attachedBody() const;
     bool live() const { return state_ != nullptr; }
+    // Rises with every collider made, copies included: contacts and overlaps are
+    // reported in this order, so a seeded game plays the same wherever its memory lies.
+    std::uint64_t creationOrder() const { return order_; }
 
     virtual Shape2D shape() const = 0;
 
@@ -53,6 +56,7 @@ private:
     float density_ = 1;
     int group_ = 0;
     Collider2DState* state_ = nullptr;  // owned by the world while the collider is in it
+    std::uint64_t order_;
 };
 
 class BoxCollider2D : public Collider2D {

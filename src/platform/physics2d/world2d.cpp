@@ -195,7 +195,7 @@ void World2D::detach(Collider2D& c) {
     st.own = nullptr;
     if (st.body && st.body->state_) applyMass(*st.body);
     st.body = nullptr;
-    std::erase_if(overlaps, [&](const auto& p) { return p.first == &c || p.second == &c; });
+    std::erase_if(overlaps, [&](const PairKey& p) { return p.a == &c || p.b == &c; });
 }
 
 void World2D::refreshFixture(Collider2D& c) {

@@ -81,15 +81,27 @@ struct World2D : b2ContactListener {
     bool bodiesSorted = false;
     bool muted = false;  // a collider going away sends no leave
 
+    // The earlier-made collider first; pairs sort by the colliders' making.
+    struct PairKey {
+        Collider2D* a;
+        Collider2D* b;
+        bool operator<(const PairKey& o) const {
+            if (a != o.a) return a->creationOrder() < o.a->creationOrder();
+            return b != o.b && b->creationOrder() < o.b->creationOrder();
+        }
+    };
     struct Event {
-        Ref<Collider2D> a, b;
+        PairKey key;
+        Ref<Collider2D> a, b;  // the key's colliders, empty once gone
         bool begin = true;
         bool trigger = false;
         Vec2 point{0};
         Vec2 normal{0};  // towards `a`
     };
+    // The event of a solver contact, its pair in the order of making.
+    static Event eventOf(b2Contact* contact, bool begin);
     std::vector<Event> events;
-    std::set<std::pair<Collider2D*, Collider2D*>> overlaps;  // trigger pairs, for the stay call-in
+    std::set<PairKey> overlaps;  // trigger pairs, for the stay call-in
 };
 
 }  // namespace qb

@@ -1,5 +1,7 @@
 // Contacts and trigger overlaps, noted by the solver during the step and told
 // to the components after it: begin and end; enter, stay and leave.
+#include <algorithm>
+
 #include "platform/core/object.h"
 #include "platform/physics2d/contact2d.h"
 #include "platform/physics2d/world2d.h"
@@ -51,33 +53,39 @@ void tell(Call call, Collider2D& self, Collider2D& other, Vec2 point, Vec2 norma
 
 }  // namespace
 
-void World2D::BeginContact(b2Contact* contact) {
-    if (muted) return;
+World2D::Event World2D::eventOf(b2Contact* contact, bool begin) {
     Collider2D* a = colliderOf(contact->GetFixtureA());
     Collider2D* b = colliderOf(contact->GetFixtureB());
-    Event e{*a, *b};
+    const bool swapped = b->creationOrder() < a->creationOrder();
+    if (swapped) std::swap(a, b);
+    Event e{{a, b}, *a, *b};
+    e.begin = begin;
     e.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    if (!begin) return e;
     if (e.trigger) {
-        overlaps.insert({a, b});
         Vec3 p = a->object().position();
         e.point = {p.x, p.y};
     } else {
         b2WorldManifold m;
         contact->GetWorldManifold(&m);
         e.point = toVec2(m.points[0]);
-        e.normal = -toVec2(m.normal);  // the solver's normal runs from a to b
+        // The solver's normal runs from its fixture A to its fixture B.
+        e.normal = swapped ? toVec2(m.normal) : -toVec2(m.normal);
     }
+    return e;
+}
+
+void World2D::BeginContact(b2Contact* contact) {
+    if (muted) return;
+    Event e = eventOf(contact, true);
+    if (e.trigger) overlaps.insert(e.key);
     events.push_back(std::move(e));
 }
 
 void World2D::EndContact(b2Contact* contact) {
     if (muted) return;
-    Collider2D* a = colliderOf(contact->GetFixtureA());
-    Collider2D* b = colliderOf(contact->GetFixtureB());
-    Event e{*a, *b};
-    e.begin = false;
-    e.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-    if (e.trigger) overlaps.erase({a, b});
+    Event e = eventOf(contact, false);
+    if (e.trigger) overlaps.erase(e.key);
     events.push_back(std::move(e));
 }
 
@@ -91,6 +99,8 @@ void World2D::PreSolve(b2Contact* contact, const b2Manifold*) {
 void World2D::dispatchEvents() {
     std::vector<Event> now;
     now.swap(events);
+    // The solver notes them in an order of its own; a pair's begin and end keep theirs.
+    std::stable_sort(now.begin(), now.end(), [](const Event& x, const Event& y) { return x.key < y.key; });
     for (Event& e : now) {
         Collider2D* a = e.a.get();
         Collider2D* b = e.b.get();
@@ -105,7 +115,7 @@ void World2D::dispatchEvents() {
     }
     // The overlaps of this step, as they stand after the enters and leaves.
     std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> staying;
-    for (auto [a, b] : overlaps) staying.emplace_back(*a, *b);
+    for (const PairKey& p : overlaps) staying.emplace_back(*p.a, *p.b);
     for (auto& [a, b] : staying) {
         if (a.get() && b.get()) tell(Call::Stay, *a.get(), *b.get(), Vec2(0), Vec2(0));
         if (a.get() && b.get()) tell(Call::Stay, *b.get(), *a.get(), Vec2(0), Vec2(0));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,13 @@ struct Journal2D : ComponentOf<Journal2D>, Contact2DListener {
     }
     void onContactEnd2D(const Contact2D& c) override { heard.push_back("end " + c.object.name()); }
     void onTriggerEnter2D(Collider2D& c) override { heard.push_back("enter " + c.object().name()); }
-    void onTriggerStay2D(Collider2D&) override { ++stays; }
+    void onTriggerStay2D(Collider2D& c) override {
+        ++stays;
+        stayedWith.push_back(c.object().name());
+    }
     void onTriggerLeave2D(Collider2D& c) override { heard.push_back("leave " + c.object().name()); }
     int stays = 0;
+    std::vector<std::string> stayedWith;
     int count(const std::string& what) const {
         return static_cast<int>(std::count(heard.begin(), heard.end(), what));
     }
@@ -182,6 +187,38 @@ TEST(Physics2DTriggers, EnterStayLeaveAndNoLeaveWhenSwitchedOff) {
     w.steps(5);
     EXPECT_EQ(gate.count("leave Sitter"), 0);
     EXPECT_EQ(gate.stays, before);
+}
+
+// Overlaps that begin in one step are heard in the order their colliders were
+// made, wherever the allocator put them: freed blocks of a collider's size are
+// handed out again last-freed first, so the sitters below lie in memory in the
+// reverse of their making. The stays of each later step keep that order.
+TEST(Physics2DTriggers, OneStepsOverlapsAreHeardInTheOrderTheCollidersWereMade) {
+    constexpr int kSitters = 8;
+    World2DFixture w([](Scene& s) {
+        Object& gate = addBox2D(s, "Gate", {0, 0}, {20, 4}, false);
+        gate.get<BoxCollider2D>()->setTrigger(true);
+        gate.add<Journal2D>();
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (int i = 0; i < kSitters * 2; ++i)
+            blocks.push_back(std::make_unique<char[]>(sizeof(BoxCollider2D)));
+        blocks.clear();
+        for (int i = 0; i < kSitters; ++i) {
+            Object& o = addBox2D(s, "Sitter" + std::to_string(i), {i * 2.0f - 8, 0}, {0.5f, 0.5f}, true);
+            o.get<Body2D>()->setGravityScale(0);
+        }
+    });
+    w.steps(3);
+    auto& gate = *w.get("Gate").get<Journal2D>();
+    std::vector<std::string> made;
+    for (int i = 0; i < kSitters; ++i) made.push_back("Sitter" + std::to_string(i));
+    std::vector<std::string> entered;
+    for (const std::string& h : gate.heard)
+        if (h.starts_with("enter ")) entered.push_back(h.substr(6));
+    EXPECT_EQ(entered, made);
+    ASSERT_GE(gate.stayedWith.size(), made.size());
+    std::vector<std::string> lastStep(gate.stayedWith.end() - kSitters, gate.stayedWith.end());
+    EXPECT_EQ(lastStep, made);
 }
 
 TEST(Physics2DBodies, MovingAnObjectByHandTeleportsItsBodyAndChildPartsFollowTheirOwn) {

@@ -30,10 +30,13 @@ namespace {
 constexpr ShooterBody kFighterBody{{1.0f, 2.0f, 1.0f}, 8, {0.18f, 1.05f, -0.55f}, 0.2f, 3.6f};
 constexpr float kFigureScale = 2.9f;
 constexpr float kShadowRadius = 1.0f;
+// A ring in the seat's colour round the shadow, so that each fighter is found at a glance.
+constexpr float kRingInner = 1.05f, kRingOuter = 1.4f;
 // The name floats over the head, in the seat's own units so that it rises with the
 // size setting, and the rest above it in world units.
 constexpr float kNameAnchorHeight = 3.1f;
 constexpr float kNameAboveAnchor = 0.9f;
+constexpr float kNameSize = 38;
 
 void gun(Scene& s, Object& barrel) {
     solid(s, &barrel, "Gun", Mesh::roundedBox({0.24f, 0.28f, 0.95f}, 0.05f), Color::hex(0x2B2B33),
@@ -72,6 +75,10 @@ void fighter(Scene& s, party::GameController& gm, int k) {
                            {0, 0.02f, 0}, false);
     shadow.get<MeshRenderer>()->material.transparent = true;
     shadow.get<MeshRenderer>()->castShadows = false;
+    Object& ring = solid(s, &shadow, "SeatRing", Mesh::ring(kRingInner, kRingOuter, 40),
+                         art::kSeatColors[k - 1], {0, 0.01f, 0}, false);
+    ring.get<MeshRenderer>()->material.lit = false;
+    ring.get<MeshRenderer>()->castShadows = false;
     ctrl.playerShadow = shadow;
     ctrl.playerArrow = ctrl.arrowIndicatorObj;
     Material red = mat(art::kStop);
@@ -109,6 +116,7 @@ void buildCombat(Scene& s) {
     }};
     game.hud.scores = false;
     game.hud.nameHeight = kNameAboveAnchor;
+    game.hud.nameSize = kNameSize;
     buildShooterGame(s, game);
 }
 

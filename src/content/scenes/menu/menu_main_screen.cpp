@@ -20,7 +20,9 @@ using kit::Place;
 using menu::MenuController;
 
 constexpr float kNameScale = 2.25f;  // the carousel pops the name label to this scale
-constexpr Vec2 kGoldBarAt{455, 305};
+// From the top right corner, where the reward coins start and loop before they
+// come in along the top to the counter, clear of the panels' words.
+constexpr Vec2 kGoldBarAt{-185, -55};
 
 // Shows the maps and tune buttons only for the games that have them.
 class GameButtons : public ComponentOf<GameButtons> {
@@ -137,12 +139,13 @@ void addMainScreen(MenuParts& m, bool soccerScene) {
     noAds.button->onClick(menu, &MenuController::removeAdsPanelIn);
     menu.removeAdsUIButton = noAds.root;
 
-    Object& bar = kit::goldBar(s, m.canvas, "goldBar", {kGoldBarAt, {230, 62}});
+    Object& bar = kit::goldBar(s, m.canvas, "goldBar", {kGoldBarAt, {230, 62}, Anchor::TopRight});
     auto plus = kit::button(s, m.canvas, "addGoldButton", art::kGo, "",
-                            {{kGoldBarAt.x + 150, kGoldBarAt.y}, {64, 64}}, art::Icon::Add);
+                            {{kGoldBarAt.x + 150, kGoldBarAt.y}, {64, 64}, Anchor::TopRight}, art::Icon::Add);
     plus.button->onClick(menu, &MenuController::inGoldPanelOpen);
     menu.goldTextObjects.push_back(bar);  // the kit shop's bar goes first later
-    Object& coin = kit::sprite(s, m.canvas, "coinPrefab", art::coinFrame(1), {{0, 0}, {44, 44}});
+    Object& coin =
+        kit::sprite(s, m.canvas, "coinPrefab", art::coinFrame(1), {{0, 0}, {44, 44}, Anchor::TopRight});
     coin.get<Widget>()->alpha = 0;
     coin.setActive(false);
     menu.coinPrefab1 = coin;

@@ -28,8 +28,18 @@ constexpr float kSeatButton = 150;
 constexpr Vec2 kCornerInset{110, 110};
 constexpr float kOffTop = 700;
 constexpr float kTipHolderY = 105;
-constexpr float kTipHolderTopY = 162;  // from the top, the tip rests below the pause button
+// From the top, the tip rests below the pause button, which keeps to the window's top.
+constexpr float kTipHolderTopY = 162;
+constexpr float kCanvasTop = 360;
+constexpr float kTipRestY = -332;  // where the frame slides the tip, within its holder
+constexpr float kTipAway = -700;   // and where it waits before and after
 constexpr float kTipWidth = 640;
+constexpr float kTipHeight = 150;
+// The strip under a track: as wide as the room between the lower seat buttons, and
+// low enough to rest in the band below the lowest lane, just over the window's bottom.
+constexpr Vec2 kTipStrip{820, 62};
+constexpr float kTipStripAboveBottom = 36;
+constexpr float kTipStripSlide = 0.25f;
 constexpr Vec2 kBannerSize{880, 220};
 
 const std::array<SeatCorner, 4> kCorners = {{{"M", 3}, {"Z", 2}, {"Q", 0}, {"P", 1}}};
@@ -52,8 +62,23 @@ Object& countdownWord(Scene& s, Object& parent, const char* name, const char* te
     return o;
 }
 
+// Sizes a group to the whole window, so that what it holds in its corners sits in the
+// window's corners, as the marks and labels beside them do.
+class FillsWindow : public ComponentOf<FillsWindow> {
+public:
+    void onCreate() override { fit(); }
+    void onFrame() override { fit(); }
+
+private:
+    void fit() {
+        if (auto* w = object().get<Widget>()) w->size = 2.0f * engine().screen().halfExtent();
+    }
+};
+
 void seatButtons(Scene& s, Object& ui, party::GameController& gm, const PartyHudSpec& spec) {
     Object& panel = kit::group(s, ui, "playerControlButtons", {{0, 0}, {1280, 720}});
+    panel.get<Widget>()->coversWindow = true;
+    panel.add<FillsWindow>();
     faded(panel);
     gm.playerControlButtonsPanel = panel;
     for (int k = 1; k <= party::kSeats; ++k) {
@@ -123,24 +148,41 @@ void banner(Scene& s, Object& ui, party::GameController& gm) {
     gm.scoredInfoLabel = name;
 }
 
-void tips(Scene& s, Object& ui, const std::string& gameType, bool fromTop) {
-    // The tip slides to its height within a holder that puts it between the lower seat
-    // buttons; a holder mirrored top for bottom brings it down from the top instead,
-    // and the tip mirrors itself back.
+void tips(Scene& s, Object& ui, const std::string& gameType, PartyHudSpec::Tip where) {
+    using Tip = PartyHudSpec::Tip;
+    const bool fromTop = where == Tip::FromTop, strip = where == Tip::UnderTrack;
+    const Vec2 size = strip ? kTipStrip : Vec2(kTipWidth, kTipHeight);
+    // The tip slides to its height and away (the frame's, the same for every layout)
+    // within a holder that puts it where it rests. A holder mirrored top for bottom
+    // brings it down from the top instead; a holder squeezed upright shortens the
+    // strip's slides, so that their swing past the ends stays below the lanes. The tip
+    // undoes its holder's scale.
+    const float squeeze = fromTop ? -1 : strip ? kTipStripSlide : 1;
     Object& holder =
-        kit::group(s, ui, "TipHolder", {{0, fromTop ? -kTipHolderTopY : kTipHolderY}, {kTipWidth, 150}});
-    Object& tip = kit::group(s, holder, "infoGameTrick", {{0, -700}, {kTipWidth, 150}});
-    if (fromTop) {
-        holder.setLocalScale({1, -1, 1});
-        tip.setLocalScale({1, -1, 1});
-    }
-    Object& back = kit::sprite(s, tip, "Sprite", {}, {{0, 0}, {kTipWidth, 150}}, art::kInk);
+        strip     ? kit::group(s, ui, "TipHolder",
+                               {{0, kTipStripAboveBottom - kTipRestY * squeeze}, size, Anchor::Bottom})
+        : fromTop ? kit::group(s, ui, "TipHolder", {{0, -kTipHolderTopY - kCanvasTop}, size, Anchor::Top})
+                  : kit::group(s, ui, "TipHolder", {{0, kTipHolderY}, size});
+    Object& tip = kit::group(s, holder, "infoGameTrick", {{0, kTipAway}, size});
+    holder.setLocalScale({1, squeeze, 1});
+    tip.setLocalScale({1, 1 / squeeze, 1});
+    Object& back = kit::sprite(s, tip, "Sprite", {}, {{0, 0}, size}, art::kInk);
     back.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().panel);
     back.get<Sprite>()->color = art::kInk.withAlpha(1);
-    kit::sprite(s, tip, "Icon", art::icon(art::Icon::Info, art::kGold), {{-kTipWidth / 2 + 60, 0}, {76, 76}});
     const std::string key = "tip." + gameType;
-    kit::say(s, tip, "TipTitle", key + ".title", 38, {{45, 38}, {kTipWidth - 150, 46}}, art::kGold);
-    Object& text = kit::say(s, tip, "TipText", key, 27, {{45, -20}, {kTipWidth - 150, 76}});
+    const float left = -size.x / 2;
+    if (strip) {
+        // Icon, title and text side by side in one low row.
+        kit::sprite(s, tip, "Icon", art::icon(art::Icon::Info, art::kGold), {{left + 42, 0}, {52, 52}});
+        kit::say(s, tip, "TipTitle", key + ".title", 34, {{left + 135, 0}, {120, 46}}, art::kGold);
+        Object& text =
+            kit::say(s, tip, "TipText", key, 24, {{left + 215 + (size.x - 230) / 2, 0}, {size.x - 230, 66}});
+        text.get<Label>()->outline = 2;
+        return;
+    }
+    kit::sprite(s, tip, "Icon", art::icon(art::Icon::Info, art::kGold), {{left + 60, 0}, {76, 76}});
+    kit::say(s, tip, "TipTitle", key + ".title", 38, {{45, 38}, {size.x - 150, 46}}, art::kGold);
+    Object& text = kit::say(s, tip, "TipText", key, 27, {{45, -20}, {size.x - 150, 76}});
     text.get<Label>()->outline = 2;
 }
 
@@ -212,21 +254,27 @@ void endPanel(Scene& s, Object& ui, party::GameController& gm, menu::AdManager_R
     ads._3xButton = video.root;
 }
 
+// The coins fly from where their template stands to the gold bar, both placed from
+// the top right corner: they start there, their paths loop about that corner,
+// clear of the end panel and the winner's banner, and they come in along the top
+// to the counter. The bar is made after the panels, so that it shows over them,
+// and sits high enough to leave the banner's word whole.
 void goldAndCoins(Scene& s, Object& ui, party::GameController& gm) {
-    Object& coin = kit::goldBar(s, ui, "GoldBar", {{210, -58}, {220, 70}, Anchor::Top});
+    Object& coin = kit::goldBar(s, ui, "GoldBar", {{-430, -48}, {220, 62}, Anchor::TopRight});
     gm.goldTextObjects.push_back(coin);
-    Object& tmpl = kit::sprite(s, ui, "CoinTemplate", art::coinFrame(1), {{0, 0}, {54, 54}});
+    Object& tmpl =
+        kit::sprite(s, ui, "CoinTemplate", art::coinFrame(1), {{0, 0}, {54, 54}, Anchor::TopRight});
     faded(tmpl, 0.2f);
     gm.coinPrefab1 = hidden(tmpl);
 }
 
 }  // namespace
 
-void floatingNames(Scene& s, Object& ui, float height) {
+void floatingNames(Scene& s, Object& ui, float height, float size) {
     Object& layer = kit::group(s, ui, party::ColliderDisplayText::kLayerName, {{0, 0}, {1280, 720}});
     auto& texts = layer.add<FloatingTexts>();
     texts.motion.worldOffset = {0, height, 0};
-    texts.motion.fontSize = 30;
+    texts.motion.fontSize = size;
     Engine* engine = &Engine::current();
     texts.projector = [engine](Vec3 world) -> std::optional<Vec2> {
         if (!engine->hasScene()) return std::nullopt;
@@ -262,15 +310,15 @@ void bindSeatButton(Object& button, party::GameController& gm, int seat) {
 Object& buildPartyHud(Scene& s, party::GameController& gm, const PartyHudSpec& spec) {
     Object& ui = kit::canvas(s, "UI Root");
     auto* ads = gm.object().get<menu::AdManager_RewardedVideo>();
-    floatingNames(s, ui, spec.nameHeight);
+    floatingNames(s, ui, spec.nameHeight, spec.nameSize);
     seatButtons(s, ui, gm, spec);
     if (spec.controls) spec.controls(ui);
-    tips(s, ui, gm.gameType, spec.tipFromTop);
+    tips(s, ui, gm.gameType, spec.tip);
     banner(s, ui, gm);
-    goldAndCoins(s, ui, gm);
     pausePanel(s, ui, gm);
     countdown(s, ui, gm);
     if (ads) endPanel(s, ui, gm, *ads);
+    goldAndCoins(s, ui, gm);
     return ui;
 }
 

@@ -22,7 +22,10 @@ namespace qb::content {
 struct PartyHudSpec {
     bool scores = true;        // score boxes beside the seat buttons
     float nameHeight = 3.75f;  // of the names over the seats, above their origins
-    bool tipFromTop = false;   // the tips panel comes down from the top, clear of the near seats
+    float nameSize = 30;       // their type, in canvas units
+    // Where the tips panel rests: between the lower seat buttons, come down from the top
+    // (clear of the near seats), or as a low strip under a track that fills the view.
+    enum class Tip { BetweenLowerButtons, FromTop, UnderTrack } tip = Tip::BetweenLowerButtons;
     // The game's own controls, laid under the countdown and the pause and end panels.
     std::function<void(Object& ui)> controls;
 };
@@ -42,7 +45,8 @@ Vec2 cornerInward(int corner);
 Object& buildPartyHud(Scene& s, party::GameController& gm, const PartyHudSpec& spec);
 
 // The layer of the texts that float over players.
-void floatingNames(Scene& s, Object& ui, float height = PartyHudSpec{}.nameHeight);
+void floatingNames(Scene& s, Object& ui, float height = PartyHudSpec{}.nameHeight,
+                   float size = PartyHudSpec{}.nameSize);
 
 // Binds seat k's button to its seat controller (press moves, release stops).
 void bindSeatButton(Object& button, party::GameController& gm, int seat);

@@ -2,6 +2,7 @@
 
 #include "content/scenes/party/party_frame.h"
 #include "content/scenes/party/scene_parts.h"
+#include "content/scenes/party/view_fit.h"
 #include "partygames/game_controller.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics.h"
@@ -17,8 +18,12 @@ void buildShooterGame(Scene& s, const ShooterGame& game) {
 
     Object& cam = s.create("Main Camera");
     cam.setPosition(kShooterCamera);
-    cam.setRotation(lookRotation(Vec3(0, -1.2f, 0) - cam.position()));
-    cam.add<Camera>().fieldOfView = 40;
+    cam.setRotation(lookRotation(kShooterCameraTarget - cam.position()));
+    auto& camera = cam.add<Camera>();
+    camera.nearPlane = 10;  // the camera stands far back: keep the depth fine
+    camera.farPlane = 400;
+    auto& fit = cam.add<FitArenaInView>();
+    for (Vec3 p : shooterMapOutline()) fit.extent.push_back(p - kShooterCamera);
     gm.MainCam = cam;
     addSun(s, game.sunTowards, {0, 0, 0}, 22);
 

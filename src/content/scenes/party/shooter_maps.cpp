@@ -158,6 +158,22 @@ void surroundings(Scene& s, Object& map, const ShooterTheme& t) {
 
 }  // namespace
 
+std::vector<Vec3> shooterMapOutline() {
+    const float x = kMapHalfX + kWallThickness, z = kMapHalfZ + kWallThickness;
+    const Vec2 corners[] = {{-x, -z}, {x, -z}, {x, z}, {-x, z}};
+    std::vector<Vec3> out;
+    for (float y : {0.0f, kWallHeight})
+        for (int i = 0; i < 4; ++i) {
+            Vec2 a = corners[i], b = corners[(i + 1) % 4];
+            int steps = static_cast<int>(std::ceil(glm::length(b - a) * 2));
+            for (int k = 0; k < steps; ++k) {
+                Vec2 p = glm::mix(a, b, static_cast<float>(k) / steps);
+                out.push_back({p.x, y, p.y});
+            }
+        }
+    return out;
+}
+
 Vec3 shooterStart(int seat) {
     // Blue near right, Red near left, Green far left, Yellow far right: each by its button.
     static constexpr Vec2 kDir[] = {{1, -1}, {-1, -1}, {-1, 1}, {1, 1}};

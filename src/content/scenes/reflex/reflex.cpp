@@ -171,7 +171,7 @@ void buildReflex(Scene& s) {
     gm.fishTopY = kFishTop;
 
     PartyHudSpec hud;
-    hud.tipFromTop = true;  // seat 1, the one person when bots play, sits at the near side
+    hud.tip = PartyHudSpec::Tip::FromTop;  // seat 1, the one person when bots play, sits at the near side
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) figure(s, gm, k);
     for (int k = 1; k <= party::kSeats; ++k) bindSeatButton(*gm.SumoObjects[2 * (k - 1)], gm, k);

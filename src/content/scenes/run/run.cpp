@@ -2,6 +2,7 @@
 // same blocks on floor and ceiling, boost pads and a finish far down the track.
 #include "content/scenes/run/run.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/art/palette.h"
@@ -9,7 +10,9 @@
 #include "content/scenes/party/party_frame.h"
 #include "content/scenes/party/party_hud.h"
 #include "content/scenes/party/scene_parts.h"
+#include "content/scenes/party/view_fit.h"
 #include "content/sounds/sounds.h"
+#include "partygames/collider_display_text.h"
 #include "partygames/game_controller.h"
 #include "partygames/run_controller.h"
 #include "platform/audio/sound_source.h"
@@ -43,6 +46,43 @@ constexpr float kLaneMiddle = -0.4f;
 constexpr float kRunSpeed = 16;
 constexpr float kCameraSeconds = 75;          // the travel of 1000 units: about 13 units a second
 constexpr Vec3 kRunnerBox{2.2f, 5.3f, 2.2f};  // with a block below, a runner on the ceiling still clears it
+constexpr float kNameSize = 36;
+// A runner shows the camera three quarters of his front, not his thin side.
+constexpr float kFigureTurn = 32;
+// The disc behind each runner: paper, ringed in the seat's colour, between him and the wall.
+constexpr float kBadgeRadius = 3.6f, kBadgeRing = 0.55f;
+constexpr float kBadgeDepth = 1.4f;  // along the seat's x, which points away from the camera
+
+constexpr float kNameAboveHead = 1.9f;
+constexpr float kNameHalfHeight = 2.2f;  // of the name's type, in track units
+
+// Keeps the name over the runner's head: above him on the floor and below him when he
+// hangs from the ceiling. While he crosses, it keeps to his own lane, clear of the
+// others and of the bar at the top.
+class NameOverHead : public ComponentOf<NameOverHead> {
+public:
+    float laneFloor = 0;
+    void onAfterFrame() override {
+        Object* seat = object().parent();
+        if (!seat) return;
+        Object* figure = seat->child("SumoGuy");
+        float upright = figure ? figure->up().y : 1;
+        float y = seat->position().y + kRunnerBox.y / 2 + (kRunnerBox.y / 2 + kNameAboveHead) * upright;
+        y = std::clamp(y, laneFloor + kNameHalfHeight, laneFloor + kCorridor - kNameHalfHeight);
+        object().setLocalPosition({0, y - seat->position().y, 0});
+    }
+};
+
+// Keeps the figure turned towards the camera, on the floor and, upside down, on the
+// ceiling: the turn follows the flip of the figure it is in, through side-on halfway.
+class TurnToCamera : public ComponentOf<TurnToCamera> {
+public:
+    void onAfterFrame() override {
+        Object* flipped = object().parent();
+        float upright = flipped ? flipped->up().y : 1;
+        object().setLocalEuler({0, -kFigureTurn * upright, 0});
+    }
+};
 
 bool blockOnFloor(int i) { return (i * 7 + i / 3) % 2 == 0; }
 
@@ -164,6 +204,7 @@ RunTrack buildRunTrack(Scene& s) {
     c.orthographic = true;
     c.size = kCameraSize;
     c.farPlane = 300;
+    cam.add<KeepViewWidth>();
     t.camera = &cam;
     addSun(s, {0.3f, -1, 0.5f}, {0, kLaneMiddle, 0}, 80);
 
@@ -210,9 +251,23 @@ party::RunController& runRunner(Scene& s, const std::string& name, int k) {
     r.hitHurtSound = sounds::hurt();
     r.boostSound = sounds::boost();
     r.tankFiring = sounds::cannonShot();
-    r.DummySumoObject = figureTemplate(s, seat, k);
+    Object& figure = figureTemplate(s, seat, k);
+    if (Object* body = figure.child("SC_Character_WeightLifter")) body->add<TurnToCamera>();
+    r.DummySumoObject = figure;
+    Object& badge = solid(s, &seat, "Badge", Mesh::disc(kBadgeRadius, 40), art::kPaper,
+                          {kBadgeDepth, kRunnerBox.y / 2, 0}, false);
+    badge.setLocalEuler({0, 0, 90});  // the disc's face from up to the camera
+    Object& ring = solid(s, &badge, "BadgeRing", Mesh::ring(kBadgeRadius - kBadgeRing, kBadgeRadius, 40),
+                         art::kSeatColors[k - 1], {0, 0.02f, 0}, false);
+    for (Object* o : {&badge, &ring}) {
+        o->get<MeshRenderer>()->material.lit = false;
+        o->get<MeshRenderer>()->castShadows = false;
+        o->get<MeshRenderer>()->material.doubleSided = true;
+    }
     r.deathParticleFX = deathPuff(s, seat);
-    addHudText(s, seat);
+    Object& nameAnchor = s.create("NameAnchor", &seat);
+    nameAnchor.add<NameOverHead>().laneFloor = kLaneFloor[k - 1];
+    addHudText(s, seat).get<party::ColliderDisplayText>()->target = nameAnchor;
     return r;
 }
 
@@ -223,8 +278,10 @@ void buildRun(Scene& s) {
 
     PartyHudSpec hud;
     hud.scores = false;
-    hud.nameHeight = kRunnerBox.y * 1.35f;
-    hud.tipFromTop = true;  // seat 1, the one person when bots play, runs the lowest lane
+    hud.nameHeight = 0;  // each runner's anchor stands where his name goes
+    // The lanes fill the view: the tip rests in the band under the lowest one.
+    hud.tip = PartyHudSpec::Tip::UnderTrack;
+    hud.nameSize = kNameSize;
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) runner(s, gm, k);
     for (int k = 1; k <= party::kSeats; ++k) {

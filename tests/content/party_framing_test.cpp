@@ -1,0 +1,223 @@
+// What the party games show, in windows from 4:3 to 21:9: the whole of an arena,
+// clear of the seat buttons and the top bar; a run view that reaches the track's
+// lines, with its tip below the lanes; and coins that land on the counter without
+// crossing the words of the end panel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/game.h"
+#include "content/scenes/party/shooter_maps.h"
+#include "partygames/game_controller.h"
+#include "partygames/run_controller.h"
+#include "platform/core/engine.h"
+#include "platform/physics/colliders.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
+#include "platform/settings/settings.h"
+#include "platform/ui/label.h"
+#include "platform/ui/widget.h"
+#include "platform/ui/widgets.h"
+#include "support/game_host.h"
+
+namespace qb {
+namespace {
+
+struct WindowSize {
+    int width, height;
+};
+constexpr WindowSize kWindows[] = {{1280, 720}, {1024, 768}, {2520, 1080}};
+
+std::string named(WindowSize w) { return std::to_string(w.width) + "x" + std::to_string(w.height); }
+
+party::GameController& started(testing::GameHost& g, const std::string& scene, WindowSize w, int people,
+                               const std::string& mapKey = {}, const std::string& map = {}) {
+    g.engine().screen().pixelWidth = w.width;
+    g.engine().screen().pixelHeight = w.height;
+    content::prepareScene(g.engine(), scene, false);
+    g.host->settings().setInt("playerCount", people);
+    if (!mapKey.empty()) g.host->settings().setString(mapKey, map);
+    g.engine().loadSceneNow(scene);
+    auto* gm = g.engine().scene().findComponent<party::GameController>();
+    g.until([&] { return gm->GAMESTARTED_; }, 10);
+    g.seconds(1);
+    return *gm;
+}
+
+Box boundsOf(Engine& e, const std::string& name) {
+    Object* o = e.scene().find(name);
+    EXPECT_TRUE(o) << name;
+    return o ? o->get<Widget>()->canvasBounds() : Box{};
+}
+
+bool overlaps(const Box& a, const Box& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST(ShooterView, EveryMapShowsItsWholeArenaClearOfTheButtons) {
+    for (const char* map : {"1", "2", "3"})
+        for (WindowSize w : kWindows) {
+            SCOPED_TRACE(std::string("map ") + map + " at " + named(w));
+            testing::GameHost g(3);
+            party::GameController& gm = started(g, "Combat", w, 4, "combatGameMap", map);
+            Engine& e = g.engine();
+            auto* cam = gm.MainCam->get<Camera>();
+            ASSERT_TRUE(cam);
+            const Vec3 middle = gm.MainCam->position() - content::kShooterCamera;
+            std::vector<Box> buttons{boundsOf(e, "pauseButton"), boundsOf(e, "GoldBar")};
+            for (int k = 0; k < party::kSeats; ++k) {
+                buttons.push_back(gm.SumoObjects[2 * k]->get<Widget>()->canvasBounds());
+                // The arrow that points at a seat's button until its player first presses.
+                if (Object* arrow = gm.tutorialArrowIcons[k].get(); arrow && arrow->active())
+                    buttons.push_back(arrow->get<Widget>()->canvasBounds());
+            }
+            const Vec2 half = e.screen().halfExtent();
+            // Walk the walls' outer edges, at the foot and along the top, in tenths of a unit.
+            const std::vector<Vec3> outline = content::shooterMapOutline();
+            int outside = 0, covered = 0;
+            Vec2 lowest(0, 1e9f);
+            for (size_t i = 0; i < outline.size(); ++i) {
+                Vec3 a = outline[i], b = outline[(i + 1) % outline.size()];
+                if (a.y != b.y) continue;
+                for (int t = 0; t < 10; ++t) {
+                    Vec2 p(cam->worldToCanvas(middle + glm::mix(a, b, t / 10.0f)));
+                    outside += std::abs(p.x) > half.x || std::abs(p.y) > half.y;
+                    for (const Box& box : buttons) covered += box.contains(p);
+                    if (p.y < lowest.y) lowest = p;
+                }
+            }
+            // Nor does a button stand over the floor within the walls.
+            const float x = content::kMapHalfX, z = content::kMapHalfZ;
+            std::vector<Vec2> floor;
+            for (Vec3 c : {Vec3(-x, 0, -z), Vec3(x, 0, -z), Vec3(x, 0, z), Vec3(-x, 0, z)})
+                floor.push_back(Vec2(cam->worldToCanvas(middle + c)));
+            auto onFloor = [&](Vec2 p) {
+                for (size_t i = 0; i < floor.size(); ++i) {
+                    Vec2 a = floor[i], b = floor[(i + 1) % floor.size()];
+                    if ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x) < 0) return false;
+                }
+                return true;
+            };
+            ASSERT_TRUE(onFloor(Vec2(cam->worldToCanvas(middle))));
+            for (const Box& box : buttons)
+                for (Vec2 p : {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)})
+                    covered += onFloor(p);
+            EXPECT_EQ(outside, 0);
+            EXPECT_EQ(covered, 0);
+            // The framing uses the room: the near wall comes within reach of the lower buttons.
+            EXPECT_LT(lowest.y, -100) << "the arena is framed too small";
+        }
+}
+
+// The dead line rides 74.25 units behind the camera's middle and the win line 70
+// ahead: the view reaches both ends in every window. The tip rests below the lanes,
+// and each runner's name stays in his own lane, on the floor and on the ceiling.
+TEST(RunView, TheViewSpansTheTrackAndTipAndNamesLeaveTheLanesClear) {
+    for (WindowSize w : kWindows) {
+        SCOPED_TRACE(named(w));
+        testing::GameHost g(3);
+        party::GameController& gm = started(g, "Run", w, 1);
+        Engine& e = g.engine();
+        auto* cam = gm.MainCam->get<Camera>();
+        ASSERT_TRUE(cam);
+        float halfWidth = cam->size * cam->aspect();
+        EXPECT_GE(halfWidth, 70.0f);
+        if (cam->aspect() < 16.0f / 9.0f + 0.01f) {
+            EXPECT_LT(halfWidth, 74.25f) << "the runners show small";
+        }
+        // The slabs from the bottom up: lane k runs between slabs 2k-2 and 2k-1.
+        std::vector<std::pair<float, float>> slabs;  // bottom and top
+        for (BoxCollider* box : e.scene().findComponents<BoxCollider>())
+            if (box->object().name() == party::RunController::kTrack) {
+                float y = box->object().position().y, h = box->size().y / 2;
+                slabs.emplace_back(y - h, y + h);
+            }
+        std::sort(slabs.begin(), slabs.end());
+        ASSERT_EQ(slabs.size(), 2u * party::kSeats);
+        auto onCanvas = [&](float y) { return cam->worldToCanvas({cam->object().position().x, y, 0}).y; };
+        std::vector<std::string> names;
+        {
+            EngineScope scope(e);
+            for (int k = 1; k <= party::kSeats; ++k) names.push_back("Floating " + gm.seatName(k));
+        }
+        Box tip{Vec2(-1e9f), Vec2(-1e9f)};  // at its highest, where it rests between coming and going
+        int namesSeen = 0, namesOutOfLane = 0;
+        for (int frame = 0; frame < 12 * 60; ++frame) {
+            g.seconds(1.0 / 60);
+            Box now = boundsOf(e, "infoGameTrick");
+            if (now.max.y > tip.max.y) tip = now;
+            for (int k = 1; k <= party::kSeats; ++k) {
+                Object* name = e.scene().find(names[k - 1]);
+                if (!name || !name->active()) continue;
+                float y = name->get<Widget>()->canvasCenter().y;
+                ++namesSeen;
+                namesOutOfLane +=
+                    y < onCanvas(slabs[2 * k - 2].second) || y > onCanvas(slabs[2 * k - 1].first);
+            }
+        }
+        EXPECT_LT(tip.max.y, onCanvas(slabs.front().first));
+        EXPECT_GT(tip.min.y, -e.screen().halfExtent().y);
+        EXPECT_GT(namesSeen, 4 * 60);
+        EXPECT_EQ(namesOutOfLane, 0);
+    }
+}
+
+// The coins of a reward fly from the top right corner to the counter: none passes
+// over a word on screen, and each ends on the gold bar. At the end of a party game
+// and for the menu's daily reward.
+TEST(CoinFlyIn, RewardCoinsLandOnTheCounterAndCrossNoWord) {
+    struct Case {
+        const char* what;
+        const char* coin;  // the template's name, which its copies keep
+        const char* bar;
+        void (*start)(testing::GameHost& g, WindowSize w);
+    };
+    const Case cases[] = {
+        {"end of a combat game", "CoinTemplate", "GoldBar",
+         [](testing::GameHost& g, WindowSize w) {
+             started(g, "Combat", w, 1, "combatGameMap", "1").combatGameEnd("Yellow");
+             g.until([&] { return g.engine().scene().find("EndGamePanel")->active(); }, 5);
+         }},
+        {"daily reward in the menu", "coinPrefab", "goldBar",
+         [](testing::GameHost& g, WindowSize w) {
+             g.engine().screen().pixelWidth = w.width;
+             g.engine().screen().pixelHeight = w.height;
+             g.host->settings().setInt("readyToPlayFull", 1);
+             g.engine().loadSceneNow(content::kMenuScene);
+             g.seconds(1);
+             auto& widgets = g.engine().system<Widgets>();
+             widgets.refresh();
+             ASSERT_EQ(widgets.pointAt("claimButton", Widgets::PointerAction::Tap), "");
+         }},
+    };
+    for (const Case& c : cases)
+        for (WindowSize w : kWindows) {
+            SCOPED_TRACE(std::string(c.what) + " at " + named(w));
+            testing::GameHost g(3);
+            c.start(g, w);
+            Engine& e = g.engine();
+            int crossings = 0, seen = 0, landed = 0;
+            for (int frame = 0; frame < 4 * 60; ++frame) {
+                g.seconds(1.0 / 60);
+                Box bar = boundsOf(e, c.bar);
+                std::vector<Box> words;
+                for (const auto& t : e.system<Widgets>().visibleTexts())
+                    if (!overlaps(t.box, bar)) words.push_back(t.box);
+                for (Widget* coin : e.scene().findComponents<Widget>()) {
+                    if (coin->object().name() != c.coin) continue;
+                    Vec2 at = coin->canvasCenter();
+                    ++seen;
+                    for (const Box& word : words) crossings += word.contains(at);
+                    landed += bar.contains(at);
+                }
+            }
+            EXPECT_GT(seen, 8 * 30) << "the coins did not fly";
+            EXPECT_EQ(crossings, 0);
+            EXPECT_GE(landed, 8) << "the coins do not reach the counter";
+        }
+}
+
+}  // namespace
+}  // namespace qb
