@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstddef>
 #include <stdexcept>
 #include <thread>
 
@@ -28,6 +29,9 @@
 
 namespace qb::app {
 namespace {
+
+// Somewhat less than the game's heap holds by the end of its first frame.
+constexpr std::size_t kDrawingHeapBytes = 64 * 1024 * 1024;
 
 // The device calls of a desktop: pages open through SDL, never a shell.
 class DesktopDevice : public Device {
@@ -64,6 +68,7 @@ bool knownScene(const std::string& name) {
 
 Host::Host(HostOptions options, HostMode mode) : options_(std::move(options)), mode_(mode) {
     log::setVerbose(options_.verbose);
+    if (mode_ != HostMode::Headless) prepareDrawingHeap(kDrawingHeapBytes);
 
     scenes_ = std::make_unique<SceneRegistry>();
     content::registerScenes(*scenes_);
