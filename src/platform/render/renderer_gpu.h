@@ -165,6 +165,7 @@ struct Renderer::Gpu {
 
     // renderer_gl.cpp
     void init();
+    void warmPasses();  // has the driver build the passes every frame draws
     void release();
     const WorldProgram& worldProgram(int variant);
     const DepthProgram& depthProgram(bool skinned);  // the skinned one is built when first needed
