@@ -183,10 +183,10 @@ void Renderer::Gpu::init() {
 }
 
 // The first draw with a program in a new state has the driver build code for
-// the pair: milliseconds each in a software rasteriser. The passes that every
-// scene has are drawn once here, under an empty scissor and in the state that
-// each pass sets (stampUiCovers, renderUi, drawSky), so that they are ready
-// before the first frame.
+// the pair: milliseconds each in a software rasteriser. What nearly every scene
+// draws is drawn once here, under an empty scissor and in the state its pass
+// sets, so that it is ready before the first frame. A state that differs from
+// its pass only costs the start its few milliseconds.
 void Renderer::Gpu::warmPasses() {
     GLint box[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_SCISSOR_BOX, box);
@@ -228,6 +228,49 @@ void Renderer::Gpu::warmPasses() {
     glUseProgram(sky.id);
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+
+    // The lit and shadowed world of every scene and the block figures in their
+    // kits (drawItems), then the casters of both (renderShadows): from mesh
+    // buffers, with a depth map of their own.
+    ShadowMap map;
+    ensureShadowMap(map, 1);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, map.depth);
+    glActiveTexture(GL_TEXTURE0);
+    GLuint vao = 0, vbo = 0;
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    const Vertex corners[3] = {};
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    setVertexLayout();
+    glDepthMask(GL_TRUE);
+    for (int variant : {kLit | kShadowed, kLit | kSkinned | kShadowed | kTextured}) {
+        glUseProgram(worldProgram(variant).id);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, map.fbo);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
+    for (bool skinned : {false, true}) {
+        glUseProgram(depthProgram(skinned).id);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(0, 0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &map.fbo);
+    glDeleteTextures(1, &map.depth);
+    glDeleteBuffers(1, &vbo);
+    glDeleteVertexArrays(1, &vao);
 
     glBindVertexArray(0);
     glUseProgram(0);
