@@ -31,8 +31,9 @@
 namespace qb::app {
 namespace {
 
-// Somewhat less than the game's heap holds by the end of its first frame.
-constexpr std::size_t kDrawingHeapBytes = 64 * 1024 * 1024;
+// The window's buffers and the start of the first scene. More is little faster
+// and keeps more memory resident: a huge page stays whole for the one byte in use.
+constexpr std::size_t kDrawingHeapBytes = 32 * 1024 * 1024;
 
 // The device calls of a desktop: pages open through SDL, never a shell.
 class DesktopDevice : public Device {
