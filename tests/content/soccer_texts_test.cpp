@@ -1,12 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "content/game.h"
 #include "platform/scene/scene.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
+#include "platform/ui/widget.h"
+#include "soccer/career/career_screens.h"
+#include "soccer/career/cups.h"
+#include "soccer/career/level.h"
+#include "soccer/career/main_menu_script.h"
+#include "soccer/career/missions.h"
+#include "soccer/career/open_box.h"
+#include "soccer/career/tournaments.h"
 #include "support/game_host.h"
 
 namespace qb {
@@ -58,6 +70,119 @@ TEST(SoccerTexts, ScreensFollowTheStoredLanguageAndItsChanges) {
     loc.setLanguage(Language::English);
     for (const Case& c : cases)
         EXPECT_EQ(labelOf(g.engine(), c.parent, c.name)->shownText(), c.english) << c.parent << "/" << c.name;
+}
+
+bool hasLetter(const std::string& text) {
+    for (unsigned char c : text)
+        if (std::isalpha(c) || c >= 0x80) return true;
+    return false;
+}
+
+template <class T>
+T& component(Engine& e) {
+    for (Object* root : e.scene().roots()) {
+        std::vector<T*> found;
+        root->getAllInChildren(found, true);
+        if (!found.empty()) return *found.front();
+    }
+    throw std::runtime_error("no such component");
+}
+
+// Every label of every soccer and career screen, open or closed, shows a text of
+// the table (by key, or as a text that is one of its keys) or no letters at all: a
+// plain English text would stay English in a Turkish game. The career screens are
+// also drawn by their components, as opening them does, so the texts the game
+// writes at run time are walked too.
+TEST(SoccerTexts, EveryWordOfEveryScreenIsInBothLanguages) {
+    testing::GameHost g{1, "Soccer"};
+    g.host->settings().setString("gameLanguage", "Turkish");
+    g.host->start();
+    g.seconds(0.5);
+    Engine& e = g.engine();
+    auto& loc = e.system<Localization>();
+    ASSERT_EQ(loc.language(), Language::Turkish);
+    // A one-player match names its sides on the score bar.
+    {
+        EngineScope scope(e);
+        auto& menu = component<soccer::MainMenuScript>(e);
+        menu.onePlayerStart();
+        menu.readyToGoMatchSettingsScreen();
+        menu.StartAfterMatchSettings();
+    }
+    g.seconds(0.2);
+    EXPECT_EQ(e.scene().find("playerinfo_Blue")->get<Label>()->shownText(), "SEN");
+    {
+        EngineScope scope(e);
+        auto& missions = component<soccer::Missions>(e);
+        missions.MissionScreenUpdate();
+        missions.missionSkip();
+        component<soccer::CareerScreens>(e).endmissionSucPanelDownMove();
+        component<soccer::CareerScreens>(e).endmissionUnsucPanelDownMove();
+        component<soccer::CareerScreens>(e).missionHint();
+        component<soccer::CareerScreens>(e).playerCupsMode();
+        e.settings().setInt("whichTournament", 2);
+        component<soccer::Tournaments>(e).FixturStarting();
+        component<soccer::Level>(e).LevelScreenUpdate();
+        component<soccer::openBox>(e).BagScreenUpdate();
+        component<soccer::openBox>(e).bagOpeningFonk();
+    }
+    g.seconds(0.5);
+    {
+        EngineScope scope(e);
+        component<soccer::Cups>(e).tapAt(e.scene().find("cupSlot1")->get<Widget>()->canvasCenter());
+    }
+    g.seconds(0.1);
+    EXPECT_FALSE(e.scene().find("cupsExplanationText")->get<Label>()->text().empty());
+    // Names and numbers stay as they come; these few the game writes whole, wrapped
+    // into lines, in the language of the moment (checked below).
+    static const std::set<std::string, std::less<>> kWrittenWhole = {
+        "missionExplanationLeft", "missionExplanationMiddle", "missionExplanationRight", "missionDescTextSuc",
+        "missionDescTextUnsuc",   "missionExLabel",           "cupsExplanationText"};
+    // A label that translates shows the text it was given only in English, where
+    // the online texts' keys are their English texts.
+    auto asSet = [&](Label& l) -> std::optional<std::string> {
+        loc.setLanguage(Language::English);
+        std::string t = l.text();
+        loc.setLanguage(Language::Turkish);
+        if (!hasLetter(t)) return std::nullopt;
+        return t;
+    };
+    static const std::set<std::string, std::less<>> kNames = {"top10List", "Table", "CountryName",
+                                                              "currentCountryName", "opponentCountryName"};
+    int keyed = 0;
+    for (Object* root : e.scene().roots()) {
+        std::vector<Label*> labels;
+        root->getAllInChildren(labels, true);
+        for (Label* l : labels) {
+            const std::string& name = l->object().name();
+            if (!l->key().empty()) {
+                ++keyed;
+                EXPECT_TRUE(loc.has(l->key())) << name << ": " << l->key();
+            } else if (auto t = l->translate ? asSet(*l) : std::nullopt; t && loc.has(*t)) {
+                ++keyed;
+            } else if (!kWrittenWhole.contains(name) && !kNames.contains(name)) {
+                EXPECT_FALSE(hasLetter(l->text())) << name << ": " << l->text();
+            }
+        }
+    }
+    EXPECT_GT(keyed, 200);
+    // The whole texts read in Turkish, and in English once the language changes.
+    auto shown = [&](const char* name) { return e.scene().find(name)->get<Label>()->shownText(); };
+    EXPECT_NE(shown("missionExplanationLeft").find("Maçı kazan"), std::string::npos);
+    EXPECT_EQ(shown("missionNameLeft"), "Görev 1");
+    EXPECT_EQ(shown("levelText"), "SEVİYE 1");
+    EXPECT_TRUE(hasLetter(shown("outOfTheBag")));
+    EXPECT_EQ(shown("missionSkipPanelText"), "Görev 60 altına atlansın mı?");
+    loc.setLanguage(Language::English);
+    {
+        EngineScope scope(e);
+        component<soccer::Missions>(e).MissionScreenUpdate();
+    }
+    EXPECT_NE(shown("missionExplanationLeft").find("Win the match"), std::string::npos);
+    EXPECT_EQ(shown("missionNameLeft"), "Mission1");
+    EXPECT_EQ(shown("levelText"), "LEVEL 1");
+    EXPECT_EQ(shown("bagSentence"), "You have 0 bag");
+    EXPECT_EQ(shown("missionSkipPanelText"), "Skip it for 60 gold?");
 }
 
 }  // namespace

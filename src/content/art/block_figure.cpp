@@ -28,6 +28,9 @@ MeshPtr withUvRect(const MeshPtr& mesh, Vec4 rect) {
     return copy;
 }
 
+// One step round each rounded edge: a figure is small on screen, and a second
+// step costs some 190 triangles a part for a difference nobody sees.
+constexpr int kEdgeSteps = 1;
 constexpr Vec4 kShirtUv{0, 0, 1, 0.5f};
 constexpr Vec4 kShortsUv{0, 0.5f, 1, 1};
 
@@ -39,14 +42,14 @@ struct Parts {
 const Parts& parts() {
     return madeOnce<Parts>([] {
         Parts q;
-        q.torso = withUvRect(Mesh::roundedBox({0.38f, 0.34f, 0.24f}, 0.04f), kShirtUv);
-        q.sleeve = withUvRect(Mesh::roundedBox({0.12f, 0.13f, 0.13f}, 0.03f), kShirtUv);
-        q.arm = Mesh::roundedBox({0.09f, 0.2f, 0.09f}, 0.025f);
-        q.shorts = withUvRect(Mesh::roundedBox({0.16f, 0.13f, 0.2f}, 0.03f), kShortsUv);
-        q.leg = Mesh::roundedBox({0.12f, 0.17f, 0.12f}, 0.025f);
-        q.shoe = Mesh::roundedBox({0.14f, 0.06f, 0.2f}, 0.02f);
-        q.head = Mesh::roundedBox({0.3f, 0.28f, 0.28f}, 0.05f);
-        q.hair = Mesh::roundedBox({0.32f, 0.09f, 0.3f}, 0.03f);
+        q.torso = withUvRect(Mesh::roundedBox({0.38f, 0.34f, 0.24f}, 0.04f, kEdgeSteps), kShirtUv);
+        q.sleeve = withUvRect(Mesh::roundedBox({0.12f, 0.13f, 0.13f}, 0.03f, kEdgeSteps), kShirtUv);
+        q.arm = Mesh::roundedBox({0.09f, 0.2f, 0.09f}, 0.025f, kEdgeSteps);
+        q.shorts = withUvRect(Mesh::roundedBox({0.16f, 0.13f, 0.2f}, 0.03f, kEdgeSteps), kShortsUv);
+        q.leg = Mesh::roundedBox({0.12f, 0.17f, 0.12f}, 0.025f, kEdgeSteps);
+        q.shoe = Mesh::roundedBox({0.14f, 0.06f, 0.2f}, 0.02f, kEdgeSteps);
+        q.head = Mesh::roundedBox({0.3f, 0.28f, 0.28f}, 0.05f, kEdgeSteps);
+        q.hair = Mesh::roundedBox({0.32f, 0.09f, 0.3f}, 0.03f, kEdgeSteps);
         q.eye = Mesh::box({0.045f, 0.06f, 0.01f});
         q.mouth = Mesh::box({0.1f, 0.022f, 0.01f});
         return q;

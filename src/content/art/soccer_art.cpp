@@ -1,5 +1,6 @@
 #include "content/art/soccer_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -120,6 +121,72 @@ ImagePtr ballPattern(Color a, Color b) {
         }
     slot = cv.makeImage();
     return slot;
+}
+
+MeshPtr bevelledBox(Vec3 size, float bevel) {
+    auto m = std::make_shared<Mesh>();
+    Vec3 h = size * 0.5f;
+    Vec3 inner = h - Vec3(std::clamp(bevel, 0.0f, std::min({h.x, h.y, h.z})));
+    // Each face's flat part: four corners that carry the face's normal.
+    for (int axis = 0; axis < 3; ++axis)
+        for (float side : {-1.0f, 1.0f})
+            for (float su : {-1.0f, 1.0f})
+                for (float sv : {-1.0f, 1.0f}) {
+                    int ua = (axis + 1) % 3, va = (axis + 2) % 3;
+                    Vertex v;
+                    v.position[axis] = side * h[axis];
+                    v.position[ua] = su * inner[ua];
+                    v.position[va] = sv * inner[va];
+                    v.normal = Vec3(0);
+                    v.normal[axis] = side;
+                    v.uv = {(v.position[ua] / h[ua] + 1) / 2, (1 - v.position[va] / h[va]) / 2};
+                    m->vertices.push_back(v);
+                }
+    // The corner of face `axis` (on the side of `sign[axis]`) nearest the signs' corner of the box.
+    auto corner = [&](int axis, Vec3 sign) {
+        int ua = (axis + 1) % 3, va = (axis + 2) % 3;
+        return static_cast<std::uint32_t>(((axis * 2 + (sign[axis] > 0)) * 2 + (sign[ua] > 0)) * 2 +
+                                          (sign[va] > 0));
+    };
+    auto triangle = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        const Vec3 &pa = m->vertices[a].position, &pb = m->vertices[b].position,
+                   &pc = m->vertices[c].position;
+        // The box is convex about its centre: outwards is away from it.
+        if (glm::dot(glm::cross(pb - pa, pc - pa), pa + pb + pc) < 0) std::swap(b, c);
+        m->indices.insert(m->indices.end(), {a, b, c});
+    };
+    auto quad = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+        triangle(a, b, c);
+        triangle(a, c, d);
+    };
+    for (int sx : {-1, 1})
+        for (int sy : {-1, 1})
+            for (int sz : {-1, 1}) {
+                Vec3 sign(sx, sy, sz);
+                // The corner's cut joins the three faces that meet there.
+                triangle(corner(0, sign), corner(1, sign), corner(2, sign));
+                for (int axis = 0; axis < 3; ++axis) {
+                    // Faces once each, from the corner of all-positive signs on the far axes.
+                    int ua = (axis + 1) % 3, va = (axis + 2) % 3;
+                    if (sign[ua] > 0 && sign[va] > 0) {
+                        Vec3 b = sign, c = sign, d = sign;
+                        b[ua] = -1;
+                        c[ua] = c[va] = -1;
+                        d[va] = -1;
+                        quad(corner(axis, sign), corner(axis, b), corner(axis, c), corner(axis, d));
+                    }
+                    // The cut along the edge between this face and the next axis's,
+                    // once per edge, from its positive end on the remaining axis.
+                    int other = ua, along = va;
+                    if (sign[along] > 0) {
+                        Vec3 far = sign;
+                        far[along] = -1;
+                        quad(corner(axis, sign), corner(axis, far), corner(other, far), corner(other, sign));
+                    }
+                }
+            }
+    m->shadowMesh = Mesh::box(size);
+    return m;
 }
 
 }  // namespace qb::art

@@ -5,6 +5,7 @@
 
 #include "platform/core/math.h"
 #include "platform/render/image.h"
+#include "platform/render/mesh.h"
 
 namespace qb::art {
 
@@ -15,6 +16,12 @@ ImagePtr powerUpBadge(Color colour, unsigned glyph, const std::string& sign, con
 ImagePtr banner(const std::string& word, Color ribbon);
 // The pattern of a ball: panels of `b` on `a`.
 ImagePtr ballPattern(Color a, Color b);
+
+// A box whose edges and corners are cut off by `bevel`, smooth-lit across the
+// cuts so that it reads as rounded: a rounded box's look for the small shapes
+// of the crowd and the players' limbs, at 44 triangles. It casts the shadow of
+// the plain box.
+MeshPtr bevelledBox(Vec3 size, float bevel);
 
 // Code points of the icon font used by the badges.
 inline constexpr unsigned kGlyphBall = 0xea2f, kGlyphUp = 0xe5d8, kGlyphDown = 0xe5db, kGlyphFreeze = 0xeb3b,

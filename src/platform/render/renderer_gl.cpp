@@ -337,7 +337,6 @@ const WorldProgram& Renderer::Gpu::worldProgram(int variant) {
     w.ambientGround = at("uAmbientGround");
     w.cameraPos = at("uCameraPos");
     w.shadowStrength = at("uShadowStrength");
-    w.shadowTexel = at("uShadowTexel");
     w.texture = at("uTexture");
     w.shadowMap = at("uShadowMap");
     w.bones = at("uBones");

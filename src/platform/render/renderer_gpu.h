@@ -38,7 +38,7 @@ struct WorldProgram {
     unsigned id = 0;
     int model = -1, normalMatrix = -1, viewProj = -1, shadowMatrix = -1, color = -1, emissive = -1;
     int lightDir = -1, lightColor = -1, ambientSky = -1, ambientGround = -1, cameraPos = -1;
-    int shadowStrength = -1, shadowTexel = -1, texture = -1, shadowMap = -1;
+    int shadowStrength = -1, texture = -1, shadowMap = -1;
     int bones = -1, boneNormals = -1, twoSided = -1;
 };
 
@@ -147,20 +147,24 @@ struct Renderer::Gpu {
     std::vector<UiBatch> uiBatches;
     // Where opaque widgets will cover the window, so that the world leaves it unshaded.
     std::vector<FlatVertex> uiCovers;
-    struct OpaqueArea {
+    // What the texels a widget quad can sample hold, remembered by image version and rect.
+    struct TexelArea {
         const Image* image;
         unsigned version;
         Vec4 uv;
-        bool operator<(const OpaqueArea& o) const {
+        bool operator<(const TexelArea& o) const {
             return std::tie(image, version, uv.x, uv.y, uv.z, uv.w) <
                    std::tie(o.image, o.version, o.uv.x, o.uv.y, o.uv.z, o.uv.w);
         }
     };
-    struct Opacity {
+    struct TexelFacts {
         std::weak_ptr<Image> image;
-        bool opaque = false;
+        bool opaque = false;   // every texel
+        bool uniform = false;  // every texel the same: the quad can be drawn as a plain colour
+        std::uint8_t texel[4] = {0, 0, 0, 0};
     };
-    std::map<OpaqueArea, Opacity> opaqueAreas;  // whether an image's rect has only opaque texels
+    std::map<TexelArea, TexelFacts> texelAreas;
+    const TexelFacts& texelFacts(const ImagePtr& image, Vec4 uv);  // renderer_ui.cpp
     long frames = 0;
 
     // renderer_gl.cpp

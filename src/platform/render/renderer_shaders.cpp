@@ -86,20 +86,14 @@ in float vTextured;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
-uniform vec2 uShadowTexel;
 out vec4 fragColor;
 
 float shadowFactor() {
 #ifdef SHADOWED
     vec3 p = vShadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // Four filtered taps: sixteen depth compares, a soft edge of about two texels.
-    vec2 o = uShadowTexel * 0.75;
-    float s = texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z));
-    s += texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z));
-    s += texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z));
-    s += texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z));
-    return s * 0.25;
+    // One filtered tap: four depth compares, blended across a texel.
+    return texture(uShadowMap, p);
 #else
     return 1.0;
 #endif

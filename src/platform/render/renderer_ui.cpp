@@ -26,7 +26,8 @@ void scissorOf(const Screen& screen, const Vec4& clip, int out[4]) {
 }
 
 constexpr double kLeastCoverPixels = 20000;  // smaller widgets hide too little to be worth a look
-constexpr size_t kMostOpaqueAreas = 4096;    // remembered texel rects before starting afresh
+constexpr size_t kMostTexelAreas = 4096;     // remembered texel rects before starting afresh
+constexpr double kLeastPlainPixels = 2000;   // smaller quads are not worth a look for a plain colour
 
 // Widget quads stand in front of the whole world, each later one a step
 // nearer, so that an opaque quad's mark hides the world and the quads before it.
@@ -43,9 +44,10 @@ Mat4 uiProjection(const Screen& screen, int pw, int ph) {
     return m;
 }
 
-// Whether every texel a quad can sample is opaque: its rect of the image and
-// the one texel round it that bilinear filtering reaches.
-bool opaqueTexels(const Image& image, Vec4 uv) {
+// Whether every texel a quad can sample, its rect of the image and the one
+// texel round it that bilinear filtering reaches, is opaque, and whether all
+// are the same.
+void scanTexels(const Image& image, Vec4 uv, bool& opaque, bool& uniform, std::uint8_t first[4]) {
     auto span = [](float a, float b, int size, int& lo, int& hi) {
         lo = std::max(0, static_cast<int>(std::floor(std::min(a, b) * size)) - 1);
         hi = std::min(size - 1, static_cast<int>(std::ceil(std::max(a, b) * size)));
@@ -53,15 +55,47 @@ bool opaqueTexels(const Image& image, Vec4 uv) {
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     span(uv.x, uv.z, image.width, x0, x1);
     span(uv.y, uv.w, image.height, y0, y1);
-    for (int y = y0; y <= y1; ++y) {
-        const std::uint8_t* row = const_cast<Image&>(image).row(y);
-        for (int x = x0; x <= x1; ++x)
-            if (row[x * 4 + 3] != 255) return false;
+    opaque = uniform = true;
+    const std::uint8_t* corner = image.pixels.data() + (static_cast<size_t>(y0) * image.width + x0) * 4;
+    std::copy(corner, corner + 4, first);
+    for (int y = y0; y <= y1 && (opaque || uniform); ++y) {
+        const std::uint8_t* row = image.pixels.data() + static_cast<size_t>(y) * image.width * 4;
+        for (int x = x0; x <= x1; ++x) {
+            const std::uint8_t* t = row + static_cast<size_t>(x) * 4;
+            opaque = opaque && t[3] == 255;
+            uniform = uniform && std::equal(t, t + 4, first);
+        }
     }
-    return true;
+}
+
+// Whether a quad shows its image no smaller than the image is, so that only
+// the image's own level is sampled.
+bool magnified(const UiQuad& q, double pixelsPerUnit) {
+    double wide = glm::length(Vec2(q.transform[0])) * pixelsPerUnit;
+    double tall = glm::length(Vec2(q.transform[1])) * pixelsPerUnit;
+    return std::abs(q.uv.z - q.uv.x) * q.image->width <= wide &&
+           std::abs(q.uv.w - q.uv.y) * q.image->height <= tall;
+}
+
+double pixelArea(const UiQuad& q, double pixelsPerUnit) {
+    return glm::length(Vec2(q.transform[0])) * glm::length(Vec2(q.transform[1])) * pixelsPerUnit *
+           pixelsPerUnit;
 }
 
 }  // namespace
+
+const Renderer::Gpu::TexelFacts& Renderer::Gpu::texelFacts(const ImagePtr& image, Vec4 uv) {
+    TexelArea key{image.get(), image->version, uv};
+    if (texelAreas.size() > kMostTexelAreas) texelAreas.clear();
+    auto [it, fresh] = texelAreas.try_emplace(key);
+    // A new image may take the address of one that is gone.
+    if (fresh || it->second.image.lock() != image) {
+        TexelFacts& f = it->second;
+        f.image = image;
+        scanTexels(*image, uv, f.opaque, f.uniform, f.texel);
+    }
+    return it->second;
+}
 
 void premultipliedBytes(Color c, std::uint8_t out[4]) {
     float a = clamp01(c.a);
@@ -83,23 +117,10 @@ void Renderer::collectUiCovers() {
     for (size_t n = 0; n < ui_.quads.size(); ++n) {
         const UiQuad& q = ui_.quads[n];
         if (q.color.a < 1 || q.target) continue;
-        Vec2 across(q.transform[0]), down(q.transform[1]);
-        bool upright = across.y == 0 && down.x == 0;
+        bool upright = q.transform[0].y == 0 && q.transform[1].x == 0;
         if (q.clip && !upright) continue;
-        double wide = glm::length(across) * pixelsPerUnit, tall = glm::length(down) * pixelsPerUnit;
-        if (wide * tall < kLeastCoverPixels) continue;
-        if (q.image) {
-            const Image& img = *q.image;
-            double texelsWide = std::abs(q.uv.z - q.uv.x) * img.width,
-                   texelsTall = std::abs(q.uv.w - q.uv.y) * img.height;
-            if (texelsWide > wide || texelsTall > tall) continue;
-            Gpu::OpaqueArea key{&img, img.version, q.uv};
-            if (g.opaqueAreas.size() > kMostOpaqueAreas) g.opaqueAreas.clear();
-            auto [it, fresh] = g.opaqueAreas.try_emplace(key);
-            // A new image may take the address of one that is gone.
-            if (fresh || it->second.image.lock() != q.image) it->second = {q.image, opaqueTexels(img, q.uv)};
-            if (!it->second.opaque) continue;
-        }
+        if (pixelArea(q, pixelsPerUnit) < kLeastCoverPixels) continue;
+        if (q.image && (!magnified(q, pixelsPerUnit) || !g.texelFacts(q.image, q.uv).opaque)) continue;
         static constexpr Vec2 kCorners[4] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
         Vec2 corners[4];
         for (int i = 0; i < 4; ++i) corners[i] = Vec2(q.transform * Vec3(kCorners[i], 1));
@@ -149,6 +170,7 @@ void Renderer::renderUi() {
     Gpu& g = *gpu_;
     if (ui_.quads.empty()) return;
     const Screen& screen = engine().screen();
+    double pixelsPerUnit = screen.scale();
     std::vector<UiBatch>& batches = g.uiBatches;
     batches.clear();
     g.flatVertices.clear();
@@ -158,7 +180,7 @@ void Renderer::renderUi() {
         const UiQuad& q = ui_.quads[n];
         if (q.color.a <= 0) continue;
         float z = 2 * uiDepthOf(n, ui_.quads.size());
-        unsigned texture = g.white;
+        unsigned texture = 0;  // a plain colour: drawn without a texture fetch
         Vec4 uv = q.uv;
         if (q.target) {
             g.ensureTarget(*q.target);
@@ -168,6 +190,19 @@ void Renderer::renderUi() {
             uv.w = 1 - uv.w;
         } else if (q.image) {
             texture = g.textures.get(q.image);
+        }
+        std::uint8_t color[4];
+        premultipliedBytes(q.color, color);
+        if (texture && !q.target && pixelArea(q, pixelsPerUnit) >= kLeastPlainPixels &&
+            magnified(q, pixelsPerUnit)) {
+            // A stretch of one colour, such as the middle of a panel, costs a
+            // software rasteriser a third as much without the texture fetch.
+            const Gpu::TexelFacts& f = g.texelFacts(q.image, q.uv);
+            if (f.uniform) {
+                texture = 0;
+                for (int i = 0; i < 4; ++i)
+                    color[i] = static_cast<std::uint8_t>((f.texel[i] * color[i] + 127) / 255);
+            }
         }
         UiBatch b;
         b.texture = texture;
@@ -180,8 +215,6 @@ void Renderer::renderUi() {
             b.first = g.flatVertices.size();
             batches.push_back(b);
         }
-        std::uint8_t color[4];
-        premultipliedBytes(q.color, color);
         const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
         for (int i : {0, 1, 2, 0, 2, 3}) {
             FlatVertex v;
@@ -205,19 +238,26 @@ void Renderer::renderUi() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Mat4 projection = uiProjection(screen, pw, ph);
-    glUseProgram(g.flat.id);
-    glUniformMatrix4fv(g.flat.viewProj, 1, GL_FALSE, glm::value_ptr(projection));
+    for (const FlatProgram* p : {&g.flatColour, &g.flat}) {
+        glUseProgram(p->id);
+        glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(projection));
+    }
     glUniform1i(g.flat.texture, 0);
     glActiveTexture(GL_TEXTURE0);
     g.streamFlat(g.flatVertices.data(), g.flatVertices.size());
+    bool textured = true;  // the program last put in use above
     for (const UiBatch& b : batches) {
+        if ((b.texture != 0) != textured) {
+            textured = b.texture != 0;
+            glUseProgram(textured ? g.flat.id : g.flatColour.id);
+        }
         if (b.clipped) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(b.scissor[0], b.scissor[1], b.scissor[2], b.scissor[3]);
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, b.texture);
+        if (textured) glBindTexture(GL_TEXTURE_2D, b.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
         ++stats_.drawCalls;
     }

@@ -353,7 +353,6 @@ void Renderer::drawItems(const std::vector<DrawItem>& items, const Camera& camer
                 glUniform3fv(p.ambientGround, 1, glm::value_ptr(ground));
                 glUniform1f(p.shadowStrength, strength);
                 glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(g.lightMatrix));
-                glUniform2f(p.shadowTexel, 1.0f / kShadowMapSize, 1.0f / kShadowMapSize);
             }
         }
         unsigned texture = mat.texture ? g.textures.get(mat.texture) : g.white;

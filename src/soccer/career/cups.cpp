@@ -10,6 +10,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/settings/settings.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/widget.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
@@ -243,12 +244,12 @@ void Cups::select(int n) {
     show(claimReward2, claim == 2);
     int i = n - 1;
     if (cupsExplanationHeaderText && i < static_cast<int>(cupsExplanationHeader.size()))
-        ui::setText(*cupsExplanationHeaderText, cupsExplanationHeader[i]);
+        ui::setKey(*cupsExplanationHeaderText, cupsExplanationHeader[i]);
     if (cupsExplanationText && i < static_cast<int>(cupsExplanation.size()))
-        ui::setText(
-            *cupsExplanationText,
-            wrapWords((s.getInt(completedKey(n)) == 1 ? wonPrefix : std::string()) + cupsExplanation[i],
-                      explanationWrap));
+        ui::setText(*cupsExplanationText,
+                    wrapWords((s.getInt(completedKey(n)) == 1 ? localized(wonPrefix) : std::string()) +
+                                  localized(cupsExplanation[i]),
+                              explanationWrap));
     if (cupsInformationGuncel) {
         cupsInformationGuncel->setActive(true);
         ui::fade(*cupsInformationGuncel, 1, 0.3f);

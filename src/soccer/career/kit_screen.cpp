@@ -8,7 +8,6 @@
 #include "platform/core/random.h"
 #include "platform/scene/scene.h"
 #include "platform/settings/settings.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
 #include "soccer/match/main_script.h"
@@ -77,7 +76,10 @@ void KitScreen::refresh(int seat) {
     if (lockMarks[seat]) lockMarks[seat]->setActive(locked(seat, k));
     if (priceLabel) {
         int n = lockedBrowsedCount();
-        ui::setText(*priceLabel, n == 0 ? "" : localized("soccer.unlock", std::to_string(n * kPrice)));
+        if (n == 0)
+            ui::setText(*priceLabel, "");
+        else
+            ui::setKey(*priceLabel, "soccer.unlock", std::to_string(n * kPrice));
     }
 }
 

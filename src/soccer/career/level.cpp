@@ -51,9 +51,10 @@ void Level::onFrame() {
 }
 
 void Level::LevelScreenUpdate() {
-    std::string text = "LEVEL [00FF00]" + std::to_string(settings().getInt("sonLevelDegeri")) + "[-]";
+    // The key is the English text, so that it reads right without the texts' table too.
+    std::string value = "[00FF00]" + std::to_string(settings().getInt("sonLevelDegeri")) + "[-]";
     for (const Ref<Object>* o : {&levelText, &levelText2})
-        if (*o) ui::setText(**o, text);
+        if (*o) ui::setKey(**o, "LEVEL {}", value);
 }
 
 void Level::LevelScreenUpdateCheck() {

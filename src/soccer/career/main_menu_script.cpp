@@ -177,13 +177,18 @@ void MainMenuScript::StartAfterMatchSettings() {
     if (s.getInt("isMultiplayer_") == 0) {
         Object* blue = find("playerinfo_Blue");
         Object* red = find("playerinfo_Red");
+        // The game's own words are keys of the texts' table, in English, and follow
+        // the language; the player's nickname is a name and stays as it is.
         if (m->_cpuvscpumode) {
-            if (red) ui::setText(*red, "CPU");
-            if (blue) ui::setText(*blue, "CPU");
+            if (red) ui::setKey(*red, "CPU");
+            if (blue) ui::setKey(*blue, "CPU");
         } else if (m->_1player) {
             std::string nick = s.getString("myUserNickName");
-            if (red) ui::setText(*red, "CPU");
-            if (blue) ui::setText(*blue, nick.empty() ? "YOU" : nick);
+            if (red) ui::setKey(*red, "CPU");
+            if (blue && nick.empty())
+                ui::setKey(*blue, "YOU");
+            else if (blue)
+                ui::setText(*blue, nick);
             arrowActivatorTrig(1);
         } else if (m->_2players) {
             if (red) ui::setText(*red, "");

@@ -12,6 +12,7 @@
 #include "platform/scene/scene.h"
 #include "platform/settings/settings.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/widget.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
@@ -108,7 +109,7 @@ void Missions::onFrame() {
 
 std::string Missions::description(int id) const {
     if (id < 1 || id > static_cast<int>(missionDescriptions.size())) return {};
-    return missionDescriptions[id - 1];
+    return localized(missionDescriptions[id - 1]);
 }
 
 int Missions::page() const {
@@ -174,9 +175,8 @@ void Missions::drawSlot(Slot& slot, int id, int current) {
         show(slot.tick, false);
         show(slot.complated, false);
     }
-    std::string name = fmt::format(fmt::runtime(missionNameFormat), id);
-    text(slot.name, name);
-    text(slot.name2, name);
+    for (Ref<Object>* name : {&slot.name, &slot.name2})
+        if (*name) ui::setKey(**name, missionNameFormat, std::to_string(id));
     text(slot.explanation, wrapWords(description(id), explanationWrap));
     bool known =
         id >= 1 && id <= static_cast<int>(missionGold.size()) && id <= static_cast<int>(missionXp.size());
@@ -253,8 +253,7 @@ void Missions::missionSkip() {
         ui::fade(*missionSkipPanel, 1, 0.5f);
     }
     int price = current <= static_cast<int>(missionSkipGold.size()) ? missionSkipGold[current - 1] : 0;
-    text(missionSkipText, fmt::format(fmt::runtime(skipQuestionFormat),
-                                      fmt::format(fmt::runtime(missionNameFormat), current), price));
+    if (missionSkipText) ui::setKey(*missionSkipText, skipQuestionFormat, std::to_string(price));
     for (auto& slot : slots) {
         show(slot.kilit, false);
         show(slot.lockText, false);

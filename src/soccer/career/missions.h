@@ -31,6 +31,7 @@ public:
     std::vector<float> missionXp;
     std::vector<int> missionSkipGold;
     std::vector<MissionRule> missionRules;
+    // Texts, or keys of the texts' table, shown in the language of the moment.
     std::string missionNameFormat = "Mission{}";              // {} is the mission's number
     int explanationWrap = 24, panelWrap = 24, hintWrap = 56;  // letters a line
 
@@ -44,7 +45,7 @@ public:
     std::array<Slot, kMissionsPerPage> slots;
     Ref<Object> leftArrow, rightArrow, missionsConter;
     Ref<Object> missionSkipPanel, missionSkipText;
-    std::string skipQuestionFormat = "Skip {} for {} gold?";
+    std::string skipQuestionFormat = "Skip it for {} gold?";  // {} is the price
     Ref<Object> EndMissionPanelSuccessful, EndMissionPanelUnsuccessful;
     Ref<Object> missionSucHeader, endMissionSucMenuButton, endMissionSucMissionButton, goldXpTabSuc,
         misDescBGSuc, missionDescTextSuc, missionGoldTextSuc, missionXpTextSuc;

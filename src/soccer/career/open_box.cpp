@@ -6,7 +6,6 @@
 #include "platform/core/log.h"
 #include "platform/input/debug_keys.h"
 #include "platform/settings/settings.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
 
@@ -61,9 +60,10 @@ void openBox::kutuVer(int k) {
 void openBox::BagScreenUpdate() {
     int count = settings().getInt("kackutunvar");
     if (bagsayac) ui::setText(*bagsayac, std::to_string(count));
-    std::string sentence = "You have [00FF00]" + std::to_string(count) + "[-] bag";
+    // The key is the English text, so that it reads right without the texts' table too.
+    std::string value = "[00FF00]" + std::to_string(count) + "[-]";
     for (const Ref<Object>* l : {&backpicturelabel, &backpicturelabel1})
-        if (*l) ui::setText(**l, sentence);
+        if (*l) ui::setKey(**l, "You have {} bag", value);
     wiggle(bagbutton, count > 0);
     wiggle(Bag, false);
     show(bagOpenButton, count > 0);
@@ -92,8 +92,12 @@ Routine openBox::bagNum(int prize) {
     log::debug("{}", text);
     if (Object* pic = outofbagpicture.get())
         if (Object* l = pic->descendant("outOfTheBag")) {
-            ui::setText(*l, localized(text));
-            if (Object* l1 = l->descendant("outOfTheBag1")) ui::setText(*l1, localized(text));
+            // A prize is a key of the texts' table and follows the language.
+            for (Object* o : {l, l->descendant("outOfTheBag1")})
+                if (o && text.empty())
+                    ui::setText(*o, "");
+                else if (o)
+                    ui::setKey(*o, text);
         }
     settings().setInt("kackutunvar", std::max(0, settings().getInt("kackutunvar") - 1));
     startRoutine("bagEffectAnimationNum", bagEffectAnimationNum());

@@ -203,7 +203,7 @@ void Tournaments::chooseCountryClose() {
 
 void Tournaments::pickCountry(Object& button) {
     Settings& s = settings();
-    std::string code = button.name();
+    const std::string& code = button.name();
     s.setString("currentCountry", code);
     s.setInt("CountrySelected", 1);
     chooseCountryClose();
@@ -308,7 +308,7 @@ void Tournaments::FixturStarting() {
         setPrize(runnerupLabel, t->runnerUp, nullptr);
         if (fixCupSprite) ui::setTint(*fixCupSprite, t->cupColour);
         if (fixtureTitle && which - 1 < static_cast<int>(tournamentNames.size()))
-            ui::setText(*fixtureTitle, tournamentNames[which - 1]);
+            ui::setKey(*fixtureTitle, tournamentNames[which - 1]);
     }
     for (auto& row : cflag_rows)
         if (row) ui::slide(*row, {0, kStartY, 0}, 0.01f);

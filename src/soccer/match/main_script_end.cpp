@@ -138,15 +138,25 @@ void MainScript::labelSides(bool mission) {
     Object* blue = find("playerinfo_Blue");
     Object* red = find("playerinfo_Red");
     std::string nick = settings().getString("myUserNickName");
+    // The game's own words are keys of the texts' table, in English, and follow the
+    // language; the player's nickname is a name and stays as it is.
+    auto word = [](Object* o, const std::string& w) {
+        if (!o) return;
+        if (w.empty())
+            ui::setText(*o, "");
+        else
+            ui::setKey(*o, w);
+    };
     if (mode == 0 || mode == 1) {
-        if (red) ui::setText(*red, "CPU");
-        if (blue) ui::setText(*blue, nick.empty() ? "YOU" : nick);
+        word(red, "CPU");
+        if (nick.empty())
+            word(blue, "YOU");
+        else if (blue)
+            ui::setText(*blue, nick);
         arrowActivatorTrig(1);
     } else if (mode == 2 || mode == 3) {
-        std::string redName = mission ? "RED TEAM" : _cpuvscpumode ? "CPU" : "";
-        std::string blueName = mission ? "BLUE TEAM" : _cpuvscpumode ? "CPU" : "";
-        if (red) ui::setText(*red, redName);
-        if (blue) ui::setText(*blue, blueName);
+        word(red, mission ? "RED TEAM" : _cpuvscpumode ? "CPU" : "");
+        word(blue, mission ? "BLUE TEAM" : _cpuvscpumode ? "CPU" : "");
         if (!_cpuvscpumode) arrowActivatorTrig(2);
     }
 }

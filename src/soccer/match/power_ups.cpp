@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/localization.h"
 #include "soccer/match/main_script.h"
 #include "soccer/match/player_controller.h"
 #include "soccer/match/soccer_names.h"
@@ -96,8 +97,10 @@ Routine powerUps_::powerUpGenerator() {
     for (size_t k = 0; k < powerUpTable().size(); ++k) {
         const PowerUpInfo& info = powerUpTable()[k];
         if (std::string_view(info.colour) != word || info.index != index || !templates[k]) continue;
-        if (!dressed_[k] && dressTemplate) dressTemplate(*templates[k], k);
-        dressed_[k] = true;
+        // A badge says its effect in the language of the moment: it is drawn again after a change.
+        unsigned texts = engine().system<Localization>().version();
+        if (dressedAt_[k] != texts && dressTemplate) dressTemplate(*templates[k], k);
+        dressedAt_[k] = texts;
         Object& copy = object().scene().instantiate(*templates[k], SpawnLocation, eulerDegrees(0, 0, 90));
         copy.setName(info.name);
         if (auto* fx = menu::effectController::find(engine())) fx->playPopInst();

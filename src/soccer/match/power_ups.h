@@ -106,7 +106,7 @@ private:
     void setGoal(int team, int shape);
     void setBall(Vec3 scale);
     int headTeam_ = -1, jumpTeam_ = -1, freezeTeam_ = -1, goalTeam_ = -1;
-    std::array<bool, kPowerUpKinds> dressed_{};
+    std::array<unsigned, kPowerUpKinds> dressedAt_{};  // the texts' version each badge was drawn in
 };
 
 class powerUps_Taken : public ComponentOf<powerUps_Taken> {

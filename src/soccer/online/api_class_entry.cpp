@@ -2,6 +2,7 @@
 // registration or the login screen, own statistics, the season, the leaver's
 // penalty and both leaderboards.
 #include <cmath>
+#include <utility>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -20,6 +21,11 @@ constexpr double kLabelStep = 0.65;
 
 void show(Ref<Object>& o, const std::string& text) {
     if (o) ui::setText(*o, text);
+}
+// A word and a value: the key is the English text, so that it reads right without
+// the texts' table too, and the word follows the language.
+void show(Ref<Object>& o, const std::string& key, const std::string& value) {
+    if (o) ui::setKey(*o, key, value);
 }
 void fadeObject(Component& c, const char* name, float alpha, float seconds) {
     if (Object* o = c.find(name)) ui::fade(*o, alpha, seconds);
@@ -48,7 +54,7 @@ Routine ApiClass_::labelLoop(std::string, Ref<Object> label, std::array<const ch
 
 void ApiClass_::startLabelLoop(const char* name, Ref<Object> label, std::array<const char*, 4> texts) {
     stopRoutine(name);
-    startRoutine(name, labelLoop(name, label, texts));
+    startRoutine(name, labelLoop(name, std::move(label), texts));
 }
 
 // --- 1. the online entry ---
@@ -301,12 +307,12 @@ void ApiClass_::fillStatistics(const json::Value& a) {
     }
     Settings& s = settings();
     show(myNick, shownName(s.getString("myUserNickName")));
-    show(myWinCount, "WIN: [ffcc00]" + *win + "[-]");
-    show(myLossCount, "LOSS: [ffcc00]" + *loss + "[-]");
-    show(myinfoPoint, "POINT: [ffcc00]" + *score + "[-]");
+    show(myWinCount, "WIN: {}", "[ffcc00]" + *win + "[-]");
+    show(myLossCount, "LOSS: {}", "[ffcc00]" + *loss + "[-]");
+    show(myinfoPoint, "POINT: {}", "[ffcc00]" + *score + "[-]");
     s.setString("myCurrentMultiplayerScore", *score);
     myCurrentlyScore = *scoreN;
-    show(myinfoRanking, "RANK: [ffcc00]" + *position + "[-]");
+    show(myinfoRanking, "RANK: {}", "[ffcc00]" + *position + "[-]");
     myCurrentlyRank = *positionN;
 }
 
@@ -361,7 +367,7 @@ Routine ApiClass_::getSeasonInfo(json::Value a) {
     auto season = json::text(a, "season");
     auto days = json::integer(a, "days_left");
     if (json::integer(a, "status") == 1 && season && days) {
-        show(whichSeason, "SEASON [ffcc00]" + *season + "[-]");
+        show(whichSeason, "SEASON {}", "[ffcc00]" + *season + "[-]");
         show(howManyDaysLeft, "[ffcc00]" + std::to_string(*days + 1) + "[-]");
     }
     co_await endOfFrame();
@@ -447,7 +453,7 @@ Routine ApiClass_::FullleaderBoard(json::Value a) {
         co_return;
     }
     log::debug("Full Leaderboard geldi");
-    show(LPage, "PAGE [FBC000FF]" + std::to_string(currentPage) + ".[-]");
+    show(LPage, "PAGE {}", "[FBC000FF]" + std::to_string(currentPage) + ".[-]");
     for (int i = 0; i < kPageRows; ++i) {
         show(Lobjs[i], "[ff0000]" + std::to_string(i) + ".[-]");
         show(LNobjs[i], "Loading...");

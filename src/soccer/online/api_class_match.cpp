@@ -51,7 +51,8 @@ Routine ApiClass_::roomCount(json::Value a, int room) {
     if (json::integer(a, "status") == 1 && count && *count >= 0) {
         log::debug("Room Online Root {} sayısı başarılı şekilde geldi.", room);
         Ref<Object>& label = room == 1 ? ONLINECOUNT_1 : room == 2 ? ONLINECOUNT_2 : ONLINECOUNT_3;
-        if (label) ui::setText(*label, *text + " Online");
+        // The key is the English text, so that it reads right without the texts' table too.
+        if (label) ui::setKey(*label, "{} Online", *text);
         (room == 1 ? ONLINECOUNT_1int : room == 2 ? ONLINECOUNT_2int : ONLINECOUNT_3int) = *count;
     } else {
         log::info("Room Online Root sayıları gelirken olustu. Error = {}",

@@ -361,11 +361,15 @@ void globalWorldCup::onToday(const json::Value& a) {
         currentMatchInfo = {"You're next match is tomorrow Vs. " + opponent, team,
                             "You have not more match today. Your next match is : " + time};
         s.setInt("isTodayMatchAvailable", 0);
-        show(yourStatusBar, currentMatchInfo[0]);
+        // The keys are the English texts: they read right without the texts' table too.
+        if (yourStatusBar) ui::setKey(*yourStatusBar, "You're next match is tomorrow Vs. {}", opponent);
     }
     show(currentCountryName, code);
     show(opponentCountryName, opponent);
-    show(currentMatchTimeonMenu, currentMatchInfo[2]);
+    if (day == 0)
+        show(currentMatchTimeonMenu, currentMatchInfo[2]);
+    else if (currentMatchTimeonMenu)
+        ui::setKey(*currentMatchTimeonMenu, "You have not more match today. Your next match is : {}", time);
     showFlag(currentCountryFlag, code);
     showFlag(opponentCountryFlag, opponent);
 }

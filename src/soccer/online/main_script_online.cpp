@@ -185,8 +185,9 @@ void MainScript::MultiEnds_InFunction(int winnerTeam) {
     int side = settings().getInt("currentSide");
     if (side != 0 && side != 1) return;
     bool won = winnerTeam == side;
-    setNamed(*this, "MpEndStatusText_", won ? "VICTORY" : "DEFEAT");
-    setNamed(*this, "MpEndStatusText_S", won ? "VICTORY" : "DEFEAT");
+    // The word is a key of the texts' table, in English, and follows the language.
+    for (const char* name : {"MpEndStatusText_", "MpEndStatusText_S"})
+        if (Object* o = find(name)) ui::setKey(*o, won ? "VICTORY" : "DEFEAT");
     if (Object* t = find("MpEndStatusText_")) ui::setTint(*t, won ? Color(0, 1, 0, 1) : Color(1, 0, 0, 1));
     if (Object* bg = find("EndMultiplayerMatchBackground_"))
         ui::setTint(*bg, won ? Color(0.15294118f, 0.9254902f, 0.09019608f, 1)

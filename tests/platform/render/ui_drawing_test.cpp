@@ -1,6 +1,8 @@
 // The widget layer's quads: fitted into any window shape, blended, clipped, textured.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_fixture.h"
@@ -112,6 +114,34 @@ TEST(UiDrawing, ImagesShowTopRowUpAndUvsPickParts) {
     EXPECT_EQ(pixelAt(shot, int(topLeft.x), int(topLeft.y)).r, 10);
 }
 
+// A stretch of a picture that holds one colour is drawn as a plain colour: it
+// must look just as the picture does, tint and see-through included.
+TEST(UiDrawing, AStretchOfOneColourLooksAsThePictureDoes) {
+    // Eight by eight: the left half a see-through orange, the right half opaque blue.
+    auto img = std::make_shared<Image>(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const std::uint8_t orange[4] = {100, 50, 25, 128}, blue[4] = {30, 90, 200, 255};
+            std::copy_n(x < 4 ? orange : blue, 4, img->row(y) + 4 * x);
+        }
+    DrawingEngine e(640, 360, {});
+    Color tint(0.5f, 1, 0.8f, 0.9f);
+    UiQuad back = flat({0, 0}, {1280, 720}, Color::hex(0x808080));
+    UiQuad plain = flat({-300, 0}, {200, 400}, tint);  // the left quarter only: orange, ring and all
+    plain.image = img;
+    plain.uv = {0, 0, 0.25f, 1};
+    UiQuad whole = flat({200, 0}, {800, 400}, tint);  // both halves: drawn with the texture
+    whole.image = img;
+    Image shot = drawQuads(e, {back, plain, whole});
+    EXPECT_EQ(e.renderer->stats().drawCalls, 2);  // the grey and the plain quad share a batch
+    Vec2 a = e.screen().toPixels({-300, 0}), b = e.screen().toPixels({200 - 400 + 100, 0});
+    Rgb p = pixelAt(shot, int(a.x), int(a.y)), t = pixelAt(shot, int(b.x), int(b.y));
+    EXPECT_NEAR(p.r, t.r, 1);
+    EXPECT_NEAR(p.g, t.g, 1);
+    EXPECT_NEAR(p.b, t.b, 1);
+    EXPECT_NE(p.r, 0x80);  // the orange does show over the grey
+}
+
 TEST(UiDrawing, TheListIsEmptiedEachFrame) {
     DrawingEngine e(640, 360, {});
     e.renderer->uiDrawList().quads.push_back(flat({0, 0}, {1280, 720}, Color::hex(0xFFFFFF)));
@@ -163,8 +193,11 @@ TEST(UiDrawing, OnlyWhollyOpaqueWidgetsHideTheWorldBehindThem) {
         Image shot = drawQuads(e, {q, flat({-200, 0}, {60, 60}, Color::hex(0xF0503C))});
         EXPECT_EQ(pixelAt(shot, 220, 180).r, 0xF0);
         EXPECT_EQ(pixelAt(shot, 220, 180).g, 0x50);
-        // The card, any cover, and a batch of quads for each texture and clip.
-        EXPECT_EQ(e.renderer->stats().drawCalls, 1 + (c.hides ? 1 : 0) + (c.image || c.clipped ? 2 : 1));
+        // The card, any cover, and a batch of quads for each texture and clip; a
+        // picture of one colour throughout is drawn as that colour.
+        bool oneColour = !c.image || std::all_of(c.image->pixels.begin(), c.image->pixels.end(),
+                                                 [](std::uint8_t v) { return v == 255; });
+        EXPECT_EQ(e.renderer->stats().drawCalls, 1 + (c.hides ? 1 : 0) + (!oneColour || c.clipped ? 2 : 1));
         // The corner texel's block: the top left eighth of the quad, 800x400 units at half scale.
         Rgb corner = pixelAt(shot, 320 - 200 + 25, 180 - 100 + 25), middle = pixelAt(shot, 320, 180);
         if (c.clipped) {

@@ -50,47 +50,39 @@ public:
     }
 };
 
-// The music is made on the second frame, so that the first frame shows as soon
-// as it can; until then its source plays nothing.
-class MusicAfterFirstFrame : public ComponentOf<MusicAfterFirstFrame> {
-public:
-    void onFirstFrame() override { startRoutine("musicArrives", arrive()); }
-
-private:
-    Routine arrive() {
-        co_await nextFrame();
-        auto* src = object().get<SoundSource>();
-        if (!src) co_return;
-        src->clip = sounds::partyMusic();
-        if (src->activeAndEnabled()) src->play();
-    }
-};
-
 void sounds(Scene& s) {
     Object& fx = s.create("effectSource");
     fx.setTag(soccer::kTagEffectSource);
     fx.add<SoundSource>();
-    auto& e = fx.add<menu::effectController>();
-    e.Click = sounds::click();
-    e.Jump = sounds::jump();
-    e.potayaCarpma = sounds::postHit();
-    e.bigwin = sounds::bigWinGold();
-    e.cspend = sounds::coinSpend();
-    e.kafaPunch = sounds::punch(1);
-    e.hakemDudukKisa = sounds::whistleShort();
-    e.hakemDudukMacSonu = sounds::whistleLong();
-    e.multiClick = sounds::click();
-    e.popInst = sounds::pop();
-    e.popTake = sounds::pop();
-    e.jumpDownSound = sounds::footstep();
-    e.swooshBacak1 = sounds::whoosh();
-    e.punchs = {sounds::punch(0), sounds::punch(1), sounds::punch(2)};
+    fx.add<menu::effectController>();
+    fx.add<AfterFirstFrame>().task = [](Object& o) {
+        auto& e = *o.get<menu::effectController>();
+        e.Click = sounds::click();
+        e.Jump = sounds::jump();
+        e.potayaCarpma = sounds::postHit();
+        e.bigwin = sounds::bigWinGold();
+        e.cspend = sounds::coinSpend();
+        e.kafaPunch = sounds::punch(1);
+        e.hakemDudukKisa = sounds::whistleShort();
+        e.hakemDudukMacSonu = sounds::whistleLong();
+        e.multiClick = sounds::click();
+        e.popInst = sounds::pop();
+        e.popTake = sounds::pop();
+        e.jumpDownSound = sounds::footstep();
+        e.swooshBacak1 = sounds::whoosh();
+        e.punchs = {sounds::punch(0), sounds::punch(1), sounds::punch(2)};
+    };
     Object& music = s.create("musicSource");
     auto& src = music.add<SoundSource>();
     src.loop = true;
     src.volume = 0.35f;
     src.playOnEnable = true;
-    music.add<MusicAfterFirstFrame>();
+    // Until the music is made its source plays nothing.
+    music.add<AfterFirstFrame>().task = [](Object& o) {
+        auto* src = o.get<SoundSource>();
+        src->clip = sounds::partyMusic();
+        if (src->activeAndEnabled()) src->play();
+    };
 }
 
 // Three rigs: the high side view, the view behind the attacking keeper, and a
@@ -112,6 +104,7 @@ void cameras(Scene& s, Wiring& w) {
         o.setEuler(rigs[i].euler);
         auto& c = o.add<Camera>();
         c.fieldOfView = rigs[i].fov;
+        c.layerMask = ~(1u << kShadowOnlyLayer);
         c.skyTop = Color::hex(0x4A9BE8);
         c.skyBottom = Color::hex(0xFFE3B8);
         auto& d = o.add<soccer::FPSDisplay>();

@@ -119,7 +119,13 @@ void buildBall(Scene& s, Wiring& w, const SoccerTuning& t) {
     round.setMaterial(PhysicMaterial{0.4f, 0.86f});
     Material look;
     look.texture = art::ballPattern(ballLooks()[0].a, ballLooks()[0].b);
-    ball.add<MeshRenderer>(Mesh::sphere(1, 24), look);
+    // Sixteen sides keep the ball's outline within a pixel of a circle even near the keeper's camera.
+    MeshPtr sphere = Mesh::sphere(1, 16);
+    // The ball's shadow is a few texels across: a coarser sphere casts the same.
+    sphere->shadowMesh = Mesh::sphere(1, 10);
+    // Drawn as a figure of one bone, the ball shares the players' shader: one
+    // shader fewer to make before the first frame.
+    ball.add<MeshRenderer>(sphere, look).bones.push_back(ball);
     auto& bs = ball.add<soccer::ballStart>();
     bs.pmat = round;
     bs.externalEffectsStriker = true;
@@ -138,7 +144,7 @@ void buildBall(Scene& s, Wiring& w, const SoccerTuning& t) {
     Object& shadow = s.create("ballShadow");
     Material dark;
     dark.color = Color(0, 0, 0, 0.3f);
-    dark.lit = false;
+    // Black lit is black: lit, the blob shares the nets' shader.
     dark.transparent = true;
     shadow.add<MeshRenderer>(Mesh::disc(0.42f, 24), dark).castShadows = false;
     bs._ballShadow = shadow;
@@ -146,14 +152,17 @@ void buildBall(Scene& s, Wiring& w, const SoccerTuning& t) {
     Object& sounds = s.create("BallSounds");
     sounds.setTag(soccer::kTagEffectSourceBall);
     sounds.add<SoundSource>();
-    auto& fx = sounds.add<soccer::effectControllerBall>();
-    fx.ballSek1 = sounds::bump();
-    fx.ballShootSound = sounds::punch(0);
-    fx.basket_ = sounds::startHorn();
-    fx.topDirek1 = sounds::postHit();
-    fx.topYereCarma = sounds::footstep();
-    fx.macBitti = sounds::whistleLong();
-    fx.potayaCarpma = sounds::postHit();
+    sounds.add<soccer::effectControllerBall>();
+    sounds.add<AfterFirstFrame>().task = [](Object& o) {
+        auto& fx = *o.get<soccer::effectControllerBall>();
+        fx.ballSek1 = sounds::bump();
+        fx.ballShootSound = sounds::punch(0);
+        fx.basket_ = sounds::startHorn();
+        fx.topDirek1 = sounds::postHit();
+        fx.topYereCarma = sounds::footstep();
+        fx.macBitti = sounds::whistleLong();
+        fx.potayaCarpma = sounds::postHit();
+    };
 
     if (w.main) {
         w.main->_Top = ball;

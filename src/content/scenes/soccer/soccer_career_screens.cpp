@@ -1,5 +1,5 @@
-// The soccer career in the scene: its components, its texts in the stored
-// language, the three doors of the soccer menu and the shared helpers of the
+// The soccer career in the scene: its components, its texts,
+// the three doors of the soccer menu and the shared helpers of the
 // tournament, mission and cup screens.
 #include "content/art/icons.h"
 #include "content/art/palette.h"
@@ -7,7 +7,6 @@
 #include "content/tables/career_tables.h"
 #include "platform/core/engine.h"
 #include "platform/scene/scene.h"
-#include "platform/settings/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
@@ -22,8 +21,6 @@
 
 namespace qb::content::soccerscene {
 
-std::string tx(const std::string& key) { return localized(key); }
-
 void goldDoor(Object& bar, soccer::MainScript& m, void (soccer::MainScript::*open)()) {
     bar.add<Button>().onClick(m, open);
     if (auto* w = bar.get<Widget>()) w->collider = true;
@@ -35,10 +32,10 @@ Object& closedPanel(Object& o) {
     return o;
 }
 
-kit::PanelParts careerScreen(Scene& s, Object& ui, const std::string& name, const std::string& title,
+kit::PanelParts careerScreen(Scene& s, Object& ui, const std::string& name, const std::string& titleKey,
                              Vec2 size, float veilAlpha) {
     Object& veil = kit::veil(s, ui, name, veilAlpha);
-    kit::PanelParts p = kit::panel(s, veil, name + "Card", title, {{0, -8}, size});
+    kit::PanelParts p = kit::textPanel(s, veil, name + "Card", titleKey, {{0, -8}, size});
     p.root = &veil;
     return p;
 }
@@ -51,8 +48,12 @@ kit::ButtonParts careerClose(Scene& s, kit::PanelParts& p, const std::string& na
 
 Object& ink(Scene& s, Object& parent, const std::string& name, const std::string& text, float fontSize,
             kit::Place p) {
-    Object& o = kit::label(s, parent, name, text, fontSize, p, art::kInk);
-    return o;
+    return kit::label(s, parent, name, text, fontSize, p, art::kInk);
+}
+
+Object& inkSay(Scene& s, Object& parent, const std::string& name, const std::string& key, float fontSize,
+               kit::Place p) {
+    return kit::say(s, parent, name, key, fontSize, p, art::kInk);
 }
 
 Object& coinAmount(Scene& s, Object& parent, const std::string& name, const std::string& amount, kit::Place p,
@@ -72,57 +73,49 @@ Object& xpAmount(Scene& s, Object& parent, const std::string& name, const std::s
                 {{-p.size.x / 2 + side / 2, 0}, {side, side}});
     Object& l = kit::label(s, box, name + "Amount", amount, p.size.y * 0.8f,
                            {{side / 2 - 14, 0}, {p.size.x - side - 44, p.size.y}}, textColour);
-    kit::label(s, box, "XpUnit", "XP", p.size.y * 0.5f, {{p.size.x / 2 - 18, -4}, {36, p.size.y}},
-               textColour);
+    kit::say(s, box, "XpUnit", "career.xp", p.size.y * 0.5f, {{p.size.x / 2 - 18, -4}, {36, p.size.y}},
+             textColour);
     return l;
 }
 
-QuestionParts careerQuestion(Scene& s, Object& ui, const std::string& name, const std::string& title,
-                             const std::string& text, const std::string& yesName, const std::string& yesText,
-                             Color yesColour, const std::string& noName, const std::string& noText) {
+QuestionParts careerQuestion(Scene& s, Object& ui, const std::string& name, const std::string& titleKey,
+                             const std::string& textKey, const std::string& yesName,
+                             const std::string& yesKey, Color yesColour, const std::string& noName,
+                             const std::string& noKey) {
     QuestionParts q;
     Object& veil = kit::veil(s, ui, name, 0.5f);
     q.root = &veil;
-    auto p = kit::panel(s, veil, name + "Card", title, {{0, 0}, {660, 400}});
-    std::string body = text;
-    auto cut = body.find('\n');
-    if (cut == std::string::npos) {
-        q.text = &ink(s, *p.body, name + "Text", body, 32, {{0, 45}, {600, 60}});
+    auto p = kit::textPanel(s, veil, name + "Card", titleKey, {{0, 0}, {660, 400}});
+    const std::string second = textKey + ".2";
+    if (!s.engine().system<Localization>().has(second)) {
+        q.text = &inkSay(s, *p.body, name + "Text", textKey, 32, {{0, 45}, {600, 60}});
     } else {
-        q.text = &ink(s, *p.body, name + "Text", body.substr(0, cut), 32, {{0, 80}, {600, 56}});
-        ink(s, *p.body, name + "Text2", body.substr(cut + 1), 32, {{0, 22}, {600, 56}});
+        q.text = &inkSay(s, *p.body, name + "Text", textKey, 32, {{0, 80}, {600, 56}});
+        inkSay(s, *p.body, name + "Text2", second, 32, {{0, 22}, {600, 56}});
     }
     bool two = !noName.empty();
-    q.yes =
-        kit::button(s, *p.body, yesName, yesColour, yesText, {{two ? 140.0f : 0.0f, -100}, {250, 84}}).root;
-    if (two) q.no = kit::button(s, *p.body, noName, art::kGo, noText, {{-140, -100}, {250, 84}}).root;
+    q.yes = kit::textButton(s, *p.body, yesName, yesColour, yesKey, {{two ? 140.0f : 0.0f, -100}, {250, 84}})
+                .root;
+    if (two) q.no = kit::textButton(s, *p.body, noName, art::kGo, noKey, {{-140, -100}, {250, 84}}).root;
     closedPanel(veil);
     return q;
 }
 
 namespace {
 
-// The language kept from the last run, before any label is drawn, and the career's texts.
-void careerTexts(Engine& e) {
-    auto& loc = e.system<Localization>();
-    addCareerTexts(loc);
-    Language l = Language::English;
-    if (Localization::parse(e.settings().getString("gameLanguage"), l)) loc.setLanguage(l);
-}
-
 // The three doors of the soccer menu, under its match buttons.
 void menuDoors(Scene& s, Wiring& w, CareerWiring& c) {
     Object* panel = s.find(soccer::kMainMenuPanel);
     if (!panel) return;
     const float y = -165;
-    kit::button(s, *panel, "tournamentsButton", art::kGold, tx("career.tournaments"), {{-330, y}, {300, 96}},
-                art::Icon::Globe, 34)
+    kit::textButton(s, *panel, "tournamentsButton", art::kGold, "career.tournaments", {{-330, y}, {300, 96}},
+                    art::Icon::Globe, 34)
         .button->onClick(*c.tournaments, &soccer::Tournaments::playerTournamentMode);
-    kit::button(s, *panel, "missionsButton", Color::hex(0xF28C28), tx("career.missions"), {{0, y}, {300, 96}},
-                art::Icon::Star, 34)
+    kit::textButton(s, *panel, "missionsButton", Color::hex(0xF28C28), "career.missions", {{0, y}, {300, 96}},
+                    art::Icon::Star, 34)
         .button->onClick(*c.shell, &soccer::CareerScreens::playerMissionMode);
-    kit::button(s, *panel, "cupsButton", Color::hex(0x8E5BD8), tx("career.cups"), {{330, y}, {300, 96}},
-                art::Icon::Trophy, 34)
+    kit::textButton(s, *panel, "cupsButton", Color::hex(0x8E5BD8), "career.cups", {{330, y}, {300, 96}},
+                    art::Icon::Trophy, 34)
         .button->onClick(*c.shell, &soccer::CareerScreens::playerCupsMode);
     (void)w;
 }
@@ -130,7 +123,7 @@ void menuDoors(Scene& s, Wiring& w, CareerWiring& c) {
 }  // namespace
 
 void buildCareerScreens(Scene& s, Wiring& w) {
-    careerTexts(s.engine());
+    addCareerTexts(s.engine().system<Localization>());
     CareerWiring c;
     Object* mainObj = s.find(soccer::kMainObj);
     Object* depot = s.find(soccer::kPluginDeposu);

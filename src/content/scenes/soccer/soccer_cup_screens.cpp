@@ -120,7 +120,7 @@ Vec2 onView(const Camera& cam, Vec3 local) {
 
 void cupsScreen(Scene& s, Object& ui, Cups& cups, CareerScreens& shell) {
     const Vec2 size{1180, 640};
-    auto p = careerScreen(s, ui, "cupsPanelGuncel", tx("career.cups"), size);
+    auto p = careerScreen(s, ui, "cupsPanelGuncel", "career.cups", size);
     Object& viewObj = s.create("cupsView", p.body);
     viewObj.setLocalPosition({0, 45, 0});
     auto& view = viewObj.add<TargetView>();
@@ -157,7 +157,7 @@ void cupsScreen(Scene& s, Object& ui, Cups& cups, CareerScreens& shell) {
         kit::button(s, *p.body, "cupsNextPage", art::kPanel, "", {{538, 45}, {60, 110}}, art::Icon::Right);
     next.button->onClick(cups, &Cups::nextPageMode);
     cups.nextbutton = *next.root;
-    ink(s, *p.body, "cupsHint", tx("career.tapCup"), 24, {{0, -200}, {900, 34}});
+    inkSay(s, *p.body, "cupsHint", "career.tapCup", 24, {{0, -200}, {900, 34}});
     cups.cupsConter = ink(s, *p.body, "cupsConter", "1 / 10", 30, {{0, -240}, {200, 40}});
 
     // The reward view's badges and explanation.
@@ -183,14 +183,14 @@ void cupsScreen(Scene& s, Object& ui, Cups& cups, CareerScreens& shell) {
     cups.cupsExplanationHeaderText = kit::label(s, info, "cupsExplanationHeaderText", "", 34,
                                                 {{-150, 45}, {640, 50}}, Color::hex(0x8E5BD8));
     cups.cupsExplanationText = ink(s, info, "cupsExplanationText", "", 26, {{-150, -22}, {680, 90}});
-    auto claim = kit::button(s, info, "claimReward", art::kGold, tx("career.claim"), {{330, 0}, {230, 84}},
-                             art::Icon::Gift, 36);
+    auto claim = kit::textButton(s, info, "claimReward", art::kGold, "career.claim", {{330, 0}, {230, 84}},
+                                 art::Icon::Gift, 36);
     claim.button->onClick(cups, &Cups::claimRewardClick);
     cups.claimReward = *claim.root;
     claim.root->setActive(false);
     Object& claimed = kit::sprite(s, info, "claimReward2", {}, {{330, 0}, {230, 70}}, Color::hex(0x9AA3B0));
     claimed.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().pill);
-    kit::label(s, claimed, "ClaimedWord", tx("career.claimed"), 30, {{0, 0}, {200, 50}});
+    kit::say(s, claimed, "ClaimedWord", "career.claimed", 30, {{0, 0}, {200, 50}});
     cups.claimReward2 = claimed;
     claimed.setActive(false);
     kit::button(s, info, "cupExplanationClose", art::kStop, "", {{505, 60}, {64, 64}}, art::Icon::Close)
@@ -205,7 +205,7 @@ void winBanner(Scene& s, Object& ui) {
     Object& banner = kit::sprite(s, holder, "winACup", {}, {{0, 145}, {560, 96}}, art::kGold);
     banner.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().pill);
     kit::sprite(s, banner, "BannerCup", art::icon(art::Icon::Trophy, Color(1, 1, 1)), {{-215, 0}, {76, 76}});
-    Object& word = kit::label(s, banner, "BannerWord", tx("career.cupWon"), 40, {{35, 2}, {420, 60}});
+    Object& word = kit::say(s, banner, "BannerWord", "career.cupWon", 40, {{35, 2}, {420, 60}});
     word.get<Label>()->outlineColor = Color::hex(0x8A5A00);
 }
 
@@ -214,10 +214,11 @@ void winBanner(Scene& s, Object& ui) {
 void buildCupScreens(Scene& s, Wiring& w, CareerWiring& c) {
     Object& ui = *w.ui;
     Cups& cups = *c.cups;
-    cups.wonPrefix = tx("career.cupWonPrefix");
+    // Keys of the table: the component shows them in the language of the moment.
+    cups.wonPrefix = "career.cupWonPrefix";
     for (int n = 1; n <= Cups::kCups; ++n) {
-        cups.cupsExplanationHeader.push_back(tx("cup." + std::to_string(n) + ".header"));
-        cups.cupsExplanation.push_back(tx("cup." + std::to_string(n) + ".text"));
+        cups.cupsExplanationHeader.push_back("cup." + std::to_string(n) + ".header");
+        cups.cupsExplanation.push_back("cup." + std::to_string(n) + ".text");
         cups.cupsGold.push_back(cupRows()[n - 1].gold);
         cups.cupsXp.push_back(cupRows()[n - 1].xp);
     }

@@ -95,8 +95,8 @@ void leaguePanel(Scene& s, Object& ui, globalWorldCup& cup) {
                                art::Icon::Replay, 32);
     refresh.button->onClick(cup, &globalWorldCup::refreshAllLists);
     cup.refreshButton = refresh.root;
-    text(s, left, "worldCupHint", "Win a one-player match on match day\nto score for your country.",
-         {{0, -222}, {440, 64}}, 24);
+    text(s, left, "worldCupHint", "Win a one-player match on match day", {{0, -208}, {440, 30}}, 24);
+    text(s, left, "worldCupHint2", "to score for your country.", {{0, -238}, {440, 30}}, 24);
     // The league: the top ten and the full table take turns.
     Object& right = kit::group(s, body, "worldCupTable", {{260, 0}, {560, 520}});
     tray(s, right, "worldCupTableBack", {560, 520}, art::kGold);

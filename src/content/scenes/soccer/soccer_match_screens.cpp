@@ -214,7 +214,7 @@ void endPanel(Scene& s, Object& ui, Wiring& w) {
     m.golTextEndGame = kit::label(s, reward, "golTextEndGame", "0", 46, {{-40, 0}, {110, 70}}, art::kGold);
     kit::sprite(s, reward, "XpIcon", art::icon(art::Icon::Star, art::kGo), {{110, 0}, {70, 70}});
     m.xpTextEndGame = kit::label(s, reward, "xpTextEndGame", "0", 46, {{190, 0}, {110, 70}}, art::kGo);
-    kit::label(s, reward, "XpUnit", "XP", 26, {{250, -8}, {60, 40}}, art::kGo);
+    kit::say(s, reward, "XpUnit", "career.xp", 26, {{250, -8}, {60, 40}}, art::kGo);
 }
 
 }  // namespace

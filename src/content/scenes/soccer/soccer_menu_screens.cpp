@@ -64,7 +64,8 @@ void levelBar(Scene& s, Object& parent, const char* name, Place at, soccer::Leve
     Object& bar = kit::group(s, parent, name, at);
     Object& back = kit::sprite(s, bar, "LevelBack", {}, {{0, 0}, at.size}, art::kInk.withAlpha(0.85f));
     back.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().pill);
-    Object& text = kit::label(s, bar, "levelText", "LEVEL 1", 30, {{-at.size.x / 2 + 80, 0}, {150, 44}});
+    Object& text = kit::label(s, bar, "levelText", "", 30, {{-at.size.x / 2 + 80, 0}, {150, 44}});
+    text.get<Label>()->setKey("LEVEL {}", "1");
     Object& slide = s.create("levelXpSlide", &bar);
     slide.setLocalPosition({40, 0, 0});
     auto& pb = slide.add<ProgressBar>();
@@ -309,8 +310,8 @@ void bagScreen(Scene& s, Object& ui, Wiring& w) {
     kit::sprite(s, *p.body, "bagSentenceBack", {}, {{0, -122}, {320, 50}}, art::kInk.withAlpha(0.85f))
         .get<Sprite>()
         ->setArt(Engine::current().system<Widgets>().art().pill);
-    ob.backpicturelabel =
-        kit::label(s, *p.body, "bagSentence", "You have 1 bag", 30, {{0, -122}, {290, 44}}, art::kPaper);
+    ob.backpicturelabel = kit::label(s, *p.body, "bagSentence", "", 30, {{0, -122}, {290, 44}}, art::kPaper);
+    ob.backpicturelabel->get<Label>()->setKey("You have {} bag", "1");
     ob.backpicturelabel1 =
         kit::label(s, *p.body, "bagSentenceSmall", "", 1, {{0, -400}, {10, 10}}, art::kInk);
     // The bag rests on a soft gold pad.

@@ -46,12 +46,12 @@ void slot(Scene& s, Object& body, Missions& mis, int k) {
     sl.explanation = kit::label(s, card, "missionExplanation" + side, "", 25, {{0, 70}, {290, 150}});
     sl.goldText = coinAmount(s, card, "missionGold" + side, "20", {{-72, -38}, {140, 44}}, art::kGold);
     sl.xpText = xpAmount(s, card, "missionXp" + side, "10", {{78, -38}, {150, 44}}, Color::hex(0xB8F58A));
-    auto play = kit::button(s, card, "missionPlay" + side, art::kGo, tx("career.play"),
-                            {{0, -112}, {250, 80}}, art::Icon::Play, 36);
+    auto play = kit::textButton(s, card, "missionPlay" + side, art::kGo, "career.play",
+                                {{0, -112}, {250, 80}}, art::Icon::Play, 36);
     play.button->onClick(mis, &Missions::MissionStart);
     sl.playButton = *play.root;
-    auto skip = kit::button(s, card, "missionSkip" + side, art::kGold, tx("career.skip"),
-                            {{0, -186}, {200, 56}}, std::nullopt, 28);
+    auto skip = kit::textButton(s, card, "missionSkip" + side, art::kGold, "career.skip",
+                                {{0, -186}, {200, 56}}, std::nullopt, 28);
     skip.button->onClick(mis, &Missions::missionSkip);
     sl.skipButton = *skip.root;
     // The lock of a mission not yet open: a shade over the card, a padlock in its corner.
@@ -60,13 +60,12 @@ void slot(Scene& s, Object& body, Missions& mis, int k) {
     lock.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().panel);
     kit::sprite(s, lock, "LockIcon", art::icon(art::Icon::Lock, art::kGold, 192), {{128, 190}, {80, 80}});
     sl.kilit = lock;
-    sl.lockText = kit::label(s, card, "missionLockText" + side, tx("career.locked"), 26,
-                             {{0, 138}, {260, 36}}, art::kGold);
+    sl.lockText =
+        kit::say(s, card, "missionLockText" + side, "career.locked", 26, {{0, 138}, {260, 36}}, art::kGold);
     // The marks of a mission done.
     Object& tick = kit::sprite(s, card, "missionTick" + side, art::tickMark(), {{0, -160}, {110, 110}});
     sl.tick = tick;
-    sl.complated =
-        kit::label(s, card, "missionDone" + side, tx("career.missionDone"), 30, {{0, -95}, {290, 44}});
+    sl.complated = kit::say(s, card, "missionDone" + side, "career.missionDone", 30, {{0, -95}, {290, 44}});
     tick.setActive(false);
     sl.complated->setActive(false);
     // The words stand over the lock's shade, which dims only the card and its buttons.
@@ -78,7 +77,7 @@ void slot(Scene& s, Object& body, Missions& mis, int k) {
 
 void missionsScreen(Scene& s, Object& ui, Missions& mis, CareerScreens& shell) {
     const Vec2 size{1180, 640};
-    auto p = careerScreen(s, ui, "missionsPanel", tx("career.missions"), size);
+    auto p = careerScreen(s, ui, "missionsPanel", "career.missions", size);
     mis.missionsPanel = *p.root;
     shell.missionsPanel = *p.root;
     careerClose(s, p, "missionsCloseButton", size)
@@ -101,9 +100,9 @@ void missionsScreen(Scene& s, Object& ui, Missions& mis, CareerScreens& shell) {
 }
 
 void skipQuestion(Scene& s, Object& ui, Missions& mis) {
-    auto q = careerQuestion(s, ui, "missionSkipPanel", tx("career.skipTitle"), "?\n" + tx("career.skipNote"),
-                            "missionSkipConfirm", tx("career.skip"), art::kGold, "missionSkipCancel",
-                            tx("career.cancel"));
+    auto q =
+        careerQuestion(s, ui, "missionSkipPanel", "career.skipTitle", "career.skipAsk", "missionSkipConfirm",
+                       "career.skip", art::kGold, "missionSkipCancel", "career.cancel");
     q.yes->get<Button>()->onClick(mis, &Missions::missionSkipSkip);
     q.no->get<Button>()->onClick(mis, &Missions::missionCancel);
     mis.missionSkipPanel = *q.root;
@@ -115,16 +114,16 @@ void endPanel(Scene& s, Object& ui, Missions& mis, CareerScreens& shell, bool su
     std::string kind = success ? "Suc" : "Unsuc";
     Object& veil =
         kit::veil(s, ui, success ? "EndMissionPanelSuccessful" : "EndMissionPanelUnsuccessful", 0.6f);
-    Object& header = kit::label(s, veil, "mission" + kind + "Header",
-                                tx(success ? "career.missionDone" : "career.missionFailed"), 88,
-                                {{0, 667}, {1000, 120}}, success ? art::kGold : Color::hex(0xFF9C8C));
+    Object& header = kit::say(s, veil, "mission" + kind + "Header",
+                              success ? "career.missionDone" : "career.missionFailed", 88,
+                              {{0, 667}, {1000, 120}}, success ? art::kGold : Color::hex(0xFF9C8C));
     header.get<Label>()->outline = 8;
-    auto menu = kit::button(s, veil, "endMission" + kind + "MenuButton", art::kStop, tx("career.menu"),
-                            {{-210, 764}, {330, 88}}, art::Icon::Home);
+    auto menu = kit::textButton(s, veil, "endMission" + kind + "MenuButton", art::kStop, "career.menu",
+                                {{-210, 764}, {330, 88}}, art::Icon::Home);
     auto second =
-        kit::button(s, veil, success ? "endMissionSucMissionButton" : "endMissionUnsucRematchButton",
-                    success ? art::kGo : art::kOnline, tx(success ? "career.toMissions" : "career.rematch"),
-                    {{-210, 664}, {330, 88}}, success ? art::Icon::Star : art::Icon::Replay, 34);
+        kit::textButton(s, veil, success ? "endMissionSucMissionButton" : "endMissionUnsucRematchButton",
+                        success ? art::kGo : art::kOnline, success ? "career.toMissions" : "career.rematch",
+                        {{-210, 664}, {330, 88}}, success ? art::Icon::Star : art::Icon::Replay, 34);
     Object& tab =
         kit::sprite(s, veil, "goldXpTab" + kind, {}, {{-267, 564}, {440, 86}}, art::kInk.withAlpha(0.9f));
     tab.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().panel);
@@ -167,9 +166,9 @@ void endPanel(Scene& s, Object& ui, Missions& mis, CareerScreens& shell, bool su
 }
 
 void leaveQuestion(Scene& s, Object& ui, CareerScreens& shell) {
-    auto q = careerQuestion(s, ui, "missionSurePanel", tx("career.leaveTitle"), tx("career.leaveMission"),
-                            "missionLeaveButton", tx("career.leave"), art::kStop, "missionStayButton",
-                            tx("career.stay"));
+    auto q =
+        careerQuestion(s, ui, "missionSurePanel", "career.leaveTitle", "career.leaveMission",
+                       "missionLeaveButton", "career.leave", art::kStop, "missionStayButton", "career.stay");
     q.yes->get<Button>()->onClick(shell, &CareerScreens::missionSureQuitCloseLEAVEGAME);
     q.no->get<Button>()->onClick(shell, &CareerScreens::missionSureQuitClose);
     shell.missionSurePanel = *q.root;
@@ -197,13 +196,12 @@ void buildMissionScreens(Scene& s, Wiring& w, CareerWiring& c) {
     mis.redColor = Color::hex(0xC9584A);
     mis.blueColor = art::kOnline;
     mis.greenColor = art::kGo;
-    mis.missionNameFormat = tx("career.missionName");
+    mis.missionNameFormat = "career.missionName";
     mis.panelWrap = 17;  // the end panels' task in short lines, large
-    mis.skipQuestionFormat = tx("career.skipQuestion");
-    Language language = s.engine().system<Localization>().language();
+    mis.skipQuestionFormat = "career.skipAsk";
     for (int id = 1; id <= soccer::kMissionCount; ++id) {
         const MissionRow& r = missionRows()[id - 1];
-        mis.missionDescriptions.push_back(missionText(id, language));
+        mis.missionDescriptions.push_back("mission." + std::to_string(id));
         mis.missionGold.push_back(r.gold);
         mis.missionXp.push_back(r.xp);
         mis.missionSkipGold.push_back(r.skipGold);

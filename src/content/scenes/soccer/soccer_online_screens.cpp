@@ -107,10 +107,16 @@ void onlineMenu(Scene& s, Object& ui, ApiClass_& api, MainScript& m) {
     Object& me = kit::group(s, *p.body, "MyStats", {{-300, 60}, {440, 330}});
     kit::sprite(s, me, "MyStatsBack", {}, {{0, 0}, {440, 330}}, art::kInk.withAlpha(0.12f));
     api.myNick = kit::label(s, me, "myNick", "", 40, {{0, 125}, {420, 56}}, art::kOnline);
-    api.myinfoPoint = line(s, me, "myinfoPoint", "POINT:", {0, 60}, 420);
-    api.myinfoRanking = line(s, me, "myinfoRanking", "RANK:", {0, 15}, 420);
-    api.myWinCount = line(s, me, "myWinCount", "WIN:", {0, -30}, 420);
-    api.myLossCount = line(s, me, "myLossCount", "LOSS:", {0, -75}, 420);
+    // A word and a value: the value comes with the server's answer.
+    auto stat = [&](const char* name, const char* key, float y) -> Object& {
+        Object& o = line(s, me, name, "", {0, y}, 420);
+        ui::setKey(o, key);
+        return o;
+    };
+    api.myinfoPoint = stat("myinfoPoint", "POINT: {}", 60);
+    api.myinfoRanking = stat("myinfoRanking", "RANK: {}", 15);
+    api.myWinCount = stat("myWinCount", "WIN: {}", -30);
+    api.myLossCount = stat("myLossCount", "LOSS: {}", -75);
     api.whichSeason = line(s, me, "whichSeason", "SEASON", {-70, -130}, 260, 26);
     line(s, me, "daysLeftTitle", "DAYS LEFT", {110, -130}, 160, 22);
     api.howManyDaysLeft = line(s, me, "howManyDaysLeft", "", {190, -130}, 60, 26);

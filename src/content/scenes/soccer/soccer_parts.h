@@ -2,15 +2,16 @@
 // The builders of the soccer scene's parts: the pitch, the players, the ball,
 // the match screens and the menu screens.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "content/scenes/soccer/soccer_tuning.h"
+#include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/render/image.h"
 
 namespace qb {
 class Scene;
-class Object;
 }  // namespace qb
 
 namespace qb::soccer {
@@ -25,6 +26,24 @@ class openBox;
 }  // namespace qb::soccer
 
 namespace qb::content::soccerscene {
+
+// Objects on this layer cast shadows but no camera shows them.
+inline constexpr int kShadowOnlyLayer = 30;
+
+// Runs its task on the second frame: the sounds are made then, so that the
+// first frame shows as soon as it can. Nothing plays before anyone has seen
+// the scene.
+class AfterFirstFrame : public ComponentOf<AfterFirstFrame> {
+public:
+    std::function<void(Object&)> task;
+    void onFirstFrame() override { startRoutine("afterFirstFrame", later()); }
+
+private:
+    Routine later() {
+        co_await nextFrame();
+        if (task) task(object());
+    }
+};
 
 struct Wiring {
     soccer::MainScript* main = nullptr;

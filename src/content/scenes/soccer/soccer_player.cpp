@@ -4,6 +4,7 @@
 #include "content/art/block_figure.h"
 #include "content/art/kits.h"
 #include "content/art/palette.h"
+#include "content/art/soccer_art.h"
 #include "content/scenes/soccer/soccer_parts.h"
 #include "menu/figure_skin.h"
 #include "platform/core/per_engine.h"
@@ -60,15 +61,17 @@ struct Looks {
 const Looks& looks() {
     return madeOnce<Looks>([] {
         Looks q;
-        q.torso = withUv(Mesh::roundedBox({0.66f, 0.78f, 0.44f}, 0.09f), kShirtUv);
-        q.sleeve = withUv(Mesh::roundedBox({0.2f, 0.24f, 0.22f}, 0.05f), kShirtUv);
-        q.arm = Mesh::roundedBox({0.15f, 0.42f, 0.15f}, 0.04f);
-        q.hips = withUv(Mesh::roundedBox({0.6f, 0.3f, 0.4f}, 0.07f), kShortsUv);
-        q.thigh = withUv(Mesh::roundedBox({0.26f, 0.3f, 0.3f}, 0.05f), kShortsUv);
-        q.shin = Mesh::roundedBox({0.2f, 0.5f, 0.2f}, 0.05f);
-        q.shoe = Mesh::roundedBox({0.24f, 0.14f, 0.4f}, 0.04f);
-        q.head = Mesh::roundedBox({0.62f, 0.58f, 0.58f}, 0.1f);
-        q.hair = Mesh::roundedBox({0.66f, 0.17f, 0.62f}, 0.06f);
+        // One step rounds each edge: even near the keeper's camera a rounded
+        // edge is a few pixels across, and the limbs' bevels lit round read the same.
+        q.torso = withUv(Mesh::roundedBox({0.66f, 0.78f, 0.44f}, 0.09f, 1), kShirtUv);
+        q.sleeve = withUv(art::bevelledBox({0.2f, 0.24f, 0.22f}, 0.05f), kShirtUv);
+        q.arm = art::bevelledBox({0.15f, 0.42f, 0.15f}, 0.04f);
+        q.hips = withUv(art::bevelledBox({0.6f, 0.3f, 0.4f}, 0.07f), kShortsUv);
+        q.thigh = withUv(art::bevelledBox({0.26f, 0.3f, 0.3f}, 0.05f), kShortsUv);
+        q.shin = art::bevelledBox({0.2f, 0.5f, 0.2f}, 0.05f);
+        q.shoe = art::bevelledBox({0.24f, 0.14f, 0.4f}, 0.04f);
+        q.head = Mesh::roundedBox({0.62f, 0.58f, 0.58f}, 0.1f, 1);
+        q.hair = Mesh::roundedBox({0.66f, 0.17f, 0.62f}, 0.06f, 1);
         q.eye = Mesh::box({0.08f, 0.12f, 0.02f});
         q.mouth = Mesh::box({0.2f, 0.045f, 0.02f});
         q.shadow = Mesh::disc(0.55f, 24);
@@ -290,8 +293,8 @@ Object& buildPlayer(Scene& s, Wiring& w, const SoccerTuning& t, int index) {
     // The shadow lies on the ground below and follows the root.
     Object& shadow = s.create("playerShadow_", &root);
     shadow.setLocalPosition({0, -kRootY + 0.01f, 0});
+    // Black lit is black: lit, the blob shares the nets' shader.
     Material dark = matte(Color(0, 0, 0, 0.28f));
-    dark.lit = false;
     dark.transparent = true;
     shadow.add<MeshRenderer>(L.shadow, dark).castShadows = false;
     s.create("shadowReference", &root);

@@ -36,7 +36,7 @@ Object& claimButton(Scene& s, Object& parent, const std::string& name, Place p, 
                     void (Tournaments::*claim)(), Object** rootOut) {
     auto b = kit::button(s, parent, name, art::kGold, "", p);
     b.button->onClick(t, claim);
-    kit::label(s, *b.root, "ClaimWord", tx("career.claim"), 36, {{-70, 5}, {150, 60}});
+    kit::say(s, *b.root, "ClaimWord", "career.claim", 36, {{-70, 5}, {150, 60}});
     Object& amount = coinAmount(s, *b.root, name + "Prize", "0", {{65, 5}, {150, 50}}, Color(1, 1, 1));
     if (rootOut) *rootOut = b.root;
     b.root->setActive(false);
@@ -45,13 +45,13 @@ Object& claimButton(Scene& s, Object& parent, const std::string& name, Place p, 
 
 void tournamentScreen(Scene& s, Object& ui, Tournaments& t) {
     const Vec2 size{1120, 600};
-    auto p = careerScreen(s, ui, "tournamentPanel", tx("career.tournaments"), size);
+    auto p = careerScreen(s, ui, "tournamentPanel", "career.tournaments", size);
     t.tournamentPanel = *p.root;
     careerClose(s, p, "tournamentCloseButton", size)
         .button->onClick(t, &Tournaments::closeTournamentModeScreen);
     kit::goldBar(s, *p.body->parent(), "tournamentGoldBar",
                  {{-size.x / 2 + 150, size.y / 2 - 42}, {220, 56}});
-    ink(s, *p.body, "tournamentHint", tx("career.tournamentHint"), 24, {{0, 222}, {1000, 36}});
+    inkSay(s, *p.body, "tournamentHint", "career.tournamentHint", 24, {{0, 222}, {1000, 36}});
     const auto& rows = tournamentRows();
     void (Tournaments::*entries[3])() = {&Tournaments::tournament_1, &Tournaments::tournament_2,
                                          &Tournaments::tournament_3};
@@ -67,18 +67,19 @@ void tournamentScreen(Scene& s, Object& ui, Tournaments& t) {
         Object& cup = kit::sprite(s, *card.root, "TournamentCup",
                                   art::icon(art::Icon::Trophy, Color(1, 1, 1), 192), {{0, 85}, {150, 150}});
         cup.get<Widget>()->color = r.cupColour;
-        kit::label(s, *card.root, "TournamentName", tx(r.nameKey), 36, {{0, -20}, {290, 50}});
-        kit::label(s, *card.root, "EntryWord", tx("career.entry"), 24, {{0, -62}, {290, 30}});
+        kit::say(s, *card.root, "TournamentName", r.nameKey, 36, {{0, -20}, {290, 50}});
+        kit::say(s, *card.root, "EntryWord", "career.entry", 24, {{0, -62}, {290, 30}});
         coinAmount(s, *card.root, "tournament" + n + "Fee", std::to_string(r.fee), {{0, -98}, {170, 44}},
                    Color(1, 1, 1));
-        kit::label(s, *card.root, "ChampionPrize", tx("career.champion") + "  " + std::to_string(r.champion),
-                   24, {{0, -145}, {290, 34}}, art::kGold);
-        auto mark = kit::button(s, *card.root, "tournament" + n + "Progress", art::kGo,
-                                tx("career.inProgress"), {{0, 178}, {250, 52}}, std::nullopt, 24);
+        Object& prize =
+            kit::label(s, *card.root, "ChampionPrize", "", 24, {{0, -145}, {290, 34}}, art::kGold);
+        prize.get<Label>()->setKey("career.championPrize", std::to_string(r.champion));
+        auto mark = kit::textButton(s, *card.root, "tournament" + n + "Progress", art::kGo,
+                                    "career.inProgress", {{0, 178}, {250, 52}}, std::nullopt, 24);
         mark.root->setActive(false);
         mark.root->get<Widget>()->collider = false;
         t.inProgressTournament[i] = *mark.root;
-        t.tournamentNames.push_back(tx(r.nameKey));
+        t.tournamentNames.push_back(r.nameKey);
         t.info[i].fee = r.fee;
         t.info[i].gateKey = r.gateKey;
         t.info[i].cupColour = r.cupColour;
@@ -92,26 +93,26 @@ void tournamentScreen(Scene& s, Object& ui, Tournaments& t) {
         t.info[i].afterSecondLoss = r.afterSecondLoss;
     }
     Object& any =
-        ink(s, *p.body, "anyTournamentProgress", tx("career.tournamentRunning"), 26, {{0, -222}, {1000, 36}});
+        inkSay(s, *p.body, "anyTournamentProgress", "career.tournamentRunning", 26, {{0, -222}, {1000, 36}});
     t.inProgressTournament[3] = any;
     any.setActive(false);
     closedPanel(*p.root);
 }
 
 void gates(Scene& s, Object& ui, Tournaments& t) {
-    auto a = careerQuestion(s, ui, "needAmateurPanel", tx("career.lockedTitle"), tx("career.needAmateur"),
-                            "needAmateurOk", "OK", art::kGo);
+    auto a = careerQuestion(s, ui, "needAmateurPanel", "career.lockedTitle", "career.needAmateur",
+                            "needAmateurOk", "soccer.ok", art::kGo);
     a.yes->get<Button>()->onClick(t, &Tournaments::amateurNeedClose);
     t.needAmateurPanel = *a.root;
-    auto b = careerQuestion(s, ui, "needSeniorPanel", tx("career.lockedTitle"), tx("career.needSenior"),
-                            "needSeniorOk", "OK", art::kGo);
+    auto b = careerQuestion(s, ui, "needSeniorPanel", "career.lockedTitle", "career.needSenior",
+                            "needSeniorOk", "soccer.ok", art::kGo);
     b.yes->get<Button>()->onClick(t, &Tournaments::seniorNeedClose);
     t.needSeniorPanel = *b.root;
 }
 
 void countryScreen(Scene& s, Object& ui, Tournaments& t) {
     const Vec2 size{1160, 600};
-    auto p = careerScreen(s, ui, "countrypickPanel", tx("career.chooseCountry"), size);
+    auto p = careerScreen(s, ui, "countrypickPanel", "career.chooseCountry", size);
     t.countrypickPanel = *p.root;
     careerClose(s, p, "countryCloseButton", size).button->onClick(t, &Tournaments::chooseCountryClose);
     t.flagOf = [](const std::string& code) {
@@ -128,16 +129,16 @@ void countryScreen(Scene& s, Object& ui, Tournaments& t) {
         Object* f = &flag;
         Tournaments* tp = &t;
         flag.add<Button>().onClick([tp, f] { tp->pickCountry(*f); });
-        ink(s, *p.body, std::string(c.code) + "Name", tx(std::string("country.") + c.code), 22,
-            {{x, y - 62}, {132, 34}});
+        inkSay(s, *p.body, std::string(c.code) + "Name", std::string("country.") + c.code, 22,
+               {{x, y - 62}, {132, 34}});
     }
-    ink(s, *p.body, "countryHint", tx("career.countryHint"), 24, {{0, -222}, {1000, 36}});
+    inkSay(s, *p.body, "countryHint", "career.countryHint", 24, {{0, -222}, {1000, 36}});
     closedPanel(*p.root);
 }
 
 void fixture(Scene& s, Object& ui, Tournaments& t) {
     const Vec2 size{1180, 640};
-    auto p = careerScreen(s, ui, "fixturPanel", tx("tournament.1"), size);
+    auto p = careerScreen(s, ui, "fixturPanel", "tournament.1", size);
     t.fixturPanel = *p.root;
     t.fixtureTitle = *p.title;
     auto back = careerClose(s, p, "fixtureBackButton", size);
@@ -156,24 +157,23 @@ void fixture(Scene& s, Object& ui, Tournaments& t) {
     line(s, bracket, {99, kSlotY + 36}, {99, kSlotY + 60});
     line(s, bracket, {-99, kSlotY + 60}, {99, kSlotY + 60});
     line(s, bracket, {0, kSlotY + 60}, {0, kSlotY + 100});
-    Object& semis = kit::label(s, bracket, "SemiFinalsWord", tx("career.semiFinals"), 8,
-                               {{0, kSlotY + 44}, {90, 12}}, art::kInk);
+    Object& semis = kit::say(s, bracket, "SemiFinalsWord", "career.semiFinals", 8,
+                             {{0, kSlotY + 44}, {90, 12}}, art::kInk);
     semis.get<Label>()->outline = 0;
     semis.get<Label>()->shadow = false;
     Object& finalWord =
-        kit::label(s, bracket, "FinalWord", tx("career.final"), 8, {{28, kSlotY + 80}, {50, 12}}, art::kInk);
+        kit::say(s, bracket, "FinalWord", "career.final", 8, {{28, kSlotY + 80}, {50, 12}}, art::kInk);
     finalWord.get<Label>()->outline = 0;
     finalWord.get<Label>()->shadow = false;
     Object& cup = kit::sprite(s, bracket, "fixCupSprite", art::icon(art::Icon::Trophy, Color(1, 1, 1), 192),
-                              {{0, kSlotY + 126}, {34, 34}});
+                              {{0, kSlotY + 146}, {34, 34}});
     t.fixCupSprite = cup;
     for (int i = 0; i < 4; ++i) {
         Object& slot =
             kit::group(s, bracket, "flagSlot" + std::to_string(i), {{kSlotX[i], kSlotY}, {40, 30}});
         Object& row = kit::sprite(s, slot, "flagRow" + std::to_string(i), {}, {{0, 1}, kFlagSize});
         if (i == 0) {
-            Object& you =
-                kit::label(s, row, "YouMark", tx("career.you"), 10, {{0, 21}, {40, 13}}, art::kStop);
+            Object& you = kit::say(s, row, "YouMark", "career.you", 10, {{0, 21}, {40, 13}}, art::kStop);
             you.get<Label>()->outline = 0;
             you.get<Label>()->shadow = false;
         }
@@ -181,9 +181,9 @@ void fixture(Scene& s, Object& ui, Tournaments& t) {
     }
 
     // The prizes at stake.
-    ink(s, body, "ChampionWord", tx("career.champion"), 30, {{400, 170}, {300, 40}});
+    inkSay(s, body, "ChampionWord", "career.champion", 30, {{400, 170}, {300, 40}});
     t.champLabel = coinAmount(s, body, "champLabel", "250", {{400, 125}, {190, 52}}, art::kGold);
-    ink(s, body, "RunnerUpWord", tx("career.runnerUp"), 30, {{400, 60}, {300, 40}});
+    inkSay(s, body, "RunnerUpWord", "career.runnerUp", 30, {{400, 60}, {300, 40}});
     t.runnerupLabel = coinAmount(s, body, "runnerupLabel", "100", {{400, 15}, {190, 52}}, art::kGold);
     // The named prize labels; the claim buttons show the prize they pay.
     for (auto [name, ref] :
@@ -198,13 +198,13 @@ void fixture(Scene& s, Object& ui, Tournaments& t) {
     // The buttons, one place for the start and claim buttons: the after-match
     // claims lie over the fixture's own.
     const Place main{{395, -110}, {300, 96}};
-    auto start1 = kit::button(s, body, "fixtureStartMatch1", art::kGo, tx("career.playSemi"), main,
-                              art::Icon::Play, 30);
+    auto start1 = kit::textButton(s, body, "fixtureStartMatch1", art::kGo, "career.playSemi", main,
+                                  art::Icon::Play, 30);
     start1.button->onClick(t, &Tournaments::fiksturstartmatch1);
     start1.root->setActive(false);
     t.fiksturStartbuttonMatch1 = *start1.root;
-    auto start2 = kit::button(s, body, "fixtureStartMatch2", art::kGo, tx("career.playFinal"), main,
-                              art::Icon::Play, 30);
+    auto start2 = kit::textButton(s, body, "fixtureStartMatch2", art::kGo, "career.playFinal", main,
+                                  art::Icon::Play, 30);
     start2.button->onClick(t, &Tournaments::fiksturstartmatch2);
     start2.root->setActive(false);
     t.fiksturStartbuttonMatch2 = *start2.root;
@@ -213,12 +213,12 @@ void fixture(Scene& s, Object& ui, Tournaments& t) {
                                   &Tournaments::getRewardClaimTournament, &claimRoot);
     t.getRewardButton = *claimRoot;
     auto next =
-        kit::button(s, body, "nextMatchButton", art::kGo, tx("career.nextMatch"), main, art::Icon::Play, 34);
+        kit::textButton(s, body, "nextMatchButton", art::kGo, "career.nextMatch", main, art::Icon::Play, 34);
     next.button->onClick(t, &Tournaments::startSecondMatchAfterFirstWin);
     next.root->setActive(false);
     t.startSecondMatchAfterFirstWininTournament = *next.root;
-    auto menu = kit::button(s, body, "afterWinMenuButton", art::kStop, tx("career.menu"),
-                            {{400, -212}, {260, 80}}, art::Icon::Home, 30);
+    auto menu = kit::textButton(s, body, "afterWinMenuButton", art::kStop, "career.menu",
+                                {{400, -212}, {260, 80}}, art::Icon::Home, 30);
     menu.button->onClick(t, &Tournaments::backMenuafterWinGameButtonFunc);
     menu.root->setActive(false);
     t.backMenuButtonAfterWin = *menu.root;
@@ -238,9 +238,9 @@ void fixture(Scene& s, Object& ui, Tournaments& t) {
 }
 
 void leaveQuestion(Scene& s, Object& ui, Tournaments& t) {
-    auto q = careerQuestion(s, ui, "tournamentSurePanel", tx("career.leaveTitle"),
-                            tx("career.leaveTournament"), "tournamentLeaveButton", tx("career.leave"),
-                            art::kStop, "tournamentStayButton", tx("career.stay"));
+    auto q = careerQuestion(s, ui, "tournamentSurePanel", "career.leaveTitle", "career.leaveTournament",
+                            "tournamentLeaveButton", "career.leave", art::kStop, "tournamentStayButton",
+                            "career.stay");
     q.yes->get<Button>()->onClick(t, &Tournaments::tournamentSureQuitCloseLEAVEGAME);
     q.no->get<Button>()->onClick(t, &Tournaments::tournamentSureQuitClose);
     t.tournamentSurePanel = *q.root;
