@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstddef>
+#include <future>
 #include <stdexcept>
 #include <thread>
 
@@ -28,6 +30,10 @@
 
 namespace qb::app {
 namespace {
+
+// The window's buffers and the start of the first scene. More is little faster
+// and keeps more memory resident: a huge page stays whole for the one byte in use.
+constexpr std::size_t kDrawingHeapBytes = 32 * 1024 * 1024;
 
 // The device calls of a desktop: pages open through SDL, never a shell.
 class DesktopDevice : public Device {
@@ -64,6 +70,7 @@ bool knownScene(const std::string& name) {
 
 Host::Host(HostOptions options, HostMode mode) : options_(std::move(options)), mode_(mode) {
     log::setVerbose(options_.verbose);
+    if (mode_ != HostMode::Headless) prepareDrawingHeap(kDrawingHeapBytes);
 
     scenes_ = std::make_unique<SceneRegistry>();
     content::registerScenes(*scenes_);
@@ -92,6 +99,9 @@ Host::Host(HostOptions options, HostMode mode) : options_(std::move(options)), m
     if (!options_.roomServer.empty()) settings_->setString("serverIP", options_.roomServer);
     settings_->setInt("roomServerPort", options_.roomPort);
 
+    // The stand-in web service opens its database while the window waits on
+    // the graphics driver; it logs nothing, so the two never write at once.
+    auto service = std::async(std::launch::async, [this] { openWebService(); });
     if (mode_ != HostMode::Headless) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("no display: ") + SDL_GetError());
@@ -103,6 +113,7 @@ Host::Host(HostOptions options, HostMode mode) : options_(std::move(options)), m
         wc.hidden = mode_ == HostMode::Simulated;
         window_ = std::make_unique<Window>(wc);
     }
+    service.get();
 
     auto device = std::make_unique<DesktopDevice>();
     DesktopDevice* dev = device.get();
@@ -144,22 +155,24 @@ void Host::installSystems() {
 
 // Without an address of its own the game asks a stand-in of the web service,
 // served on a loopback port from a database in the data folder.
-void Host::startWebService() {
-    Http& http = engine_->addSystem<Http>();
-    http.hashWindow = options_.hashWindow;
-    if (!options_.service.empty()) {
-        http.serviceAddress = options_.service;
-        return;
-    }
+void Host::openWebService() {
+    if (!options_.service.empty()) return;
     service::ServiceOptions o;
     o.database = dataDir_ + "/web-service.sqlite";
     o.hashWindow = options_.hashWindow;
     webService_ = std::make_unique<service::WebService>();
-    std::string error;
-    if (webService_->start(o, &error))
+    serviceStarted_ = webService_->start(o, &serviceError_);
+}
+
+void Host::startWebService() {
+    Http& http = engine_->addSystem<Http>();
+    http.hashWindow = options_.hashWindow;
+    if (!options_.service.empty())
+        http.serviceAddress = options_.service;
+    else if (serviceStarted_)
         http.serviceAddress = webService_->address();
     else
-        log::warning("the web service cannot start: {}", error);
+        log::warning("the web service cannot start: {}", serviceError_);
 }
 
 void Host::start() {

@@ -53,12 +53,15 @@ public:
 
 private:
     void installSystems();
-    void startWebService();
+    void openWebService();   // the stand-in, when the game has no address of its own
+    void startWebService();  // tells the game's HTTP client where the service is
 
     HostOptions options_;
     HostMode mode_;
     std::string dataDir_;
     std::string storeNotice_;
+    bool serviceStarted_ = false;
+    std::string serviceError_;
     std::unique_ptr<SceneRegistry> scenes_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Device> device_;

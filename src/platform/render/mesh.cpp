@@ -97,7 +97,15 @@ MeshPtr makeBox(Vec3 h, float radius, int segments) {
 
 }  // namespace
 
-MeshPtr Mesh::box(Vec3 size) { return makeBox(size * 0.5f, 0, 0); }
+MeshPtr Mesh::box(Vec3 size) {
+    if (glm::any(glm::lessThanEqual(size, Vec3(0)))) return makeBox(size * 0.5f, 0, 0);
+    // Scenery takes boxes by the thousand: the unit box scaled is the same box,
+    // its corners halves of the size and its faces turned the same way.
+    static const Mesh unit = *makeBox(Vec3(0.5f), 0, 0);
+    auto m = std::make_shared<Mesh>(unit);
+    for (Vertex& v : m->vertices) v.position *= size;
+    return m;
+}
 
 MeshPtr Mesh::roundedBox(Vec3 size, float radius, int segments) {
     Vec3 h = size * 0.5f;
@@ -234,21 +242,38 @@ MeshPtr Mesh::merge(std::span<const Part> parts) {
 
 void Mesh::append(const Mesh& other, const Mat4& transform, Color color) {
     auto base = static_cast<std::uint32_t>(vertices.size());
-    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
+    glm::mat3 linear(transform);
+    // Scenery is mostly parts moved into place: no turn, no scale, and a
+    // product with the identity would give back the very same numbers.
+    bool moveOnly = linear == glm::mat3(1);
+    glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+    Vec3 offset(transform[3]);
     // A mirroring transform turns the winding inside out.
-    bool mirrored = glm::determinant(glm::mat3(transform)) < 0;
+    bool mirrored = glm::determinant(linear) < 0;
     float tint[4] = {color.r, color.g, color.b, color.a};
-    for (Vertex v : other.vertices) {
-        v.position = Vec3(transform * Vec4(v.position, 1));
-        v.normal = glm::normalize(normalMatrix * v.normal);
-        for (int c = 0; c < 4; ++c) v.color[c] = toByte(v.color[c] / 255.0f * tint[c]);
+    std::uint8_t fullTinted[4];  // most vertices are plain white
+    for (int c = 0; c < 4; ++c) fullTinted[c] = toByte(tint[c]);
+    // Grown as a vector grows, so that many small parts cost no more than one large.
+    auto grow = [](auto& v, size_t more) {
+        if (v.size() + more > v.capacity()) v.reserve(std::max(v.size() + more, 2 * v.capacity()));
+    };
+    grow(vertices, other.vertices.size());
+    for (const Vertex& from : other.vertices) {
+        Vertex v = from;
+        v.position = moveOnly ? from.position + offset : Vec3(transform * Vec4(from.position, 1));
+        v.normal = glm::normalize(moveOnly ? from.normal : normalMatrix * from.normal);
+        for (int c = 0; c < 4; ++c)
+            v.color[c] = from.color[c] == 255 ? fullTinted[c] : toByte(from.color[c] / 255.0f * tint[c]);
         vertices.push_back(v);
     }
-    for (size_t i = 0; i < other.indices.size(); i += 3) {
-        std::uint32_t a = base + other.indices[i], b = base + other.indices[i + 1],
-                      c = base + other.indices[i + 2];
-        if (mirrored) std::swap(b, c);
-        indices.insert(indices.end(), {a, b, c});
+    size_t first = indices.size();
+    indices.resize(first + other.indices.size());
+    std::uint32_t* out = indices.data() + first;
+    for (size_t i = 0; i + 2 < other.indices.size(); i += 3) {
+        std::uint32_t b = base + other.indices[i + 1], c = base + other.indices[i + 2];
+        out[i] = base + other.indices[i];
+        out[i + 1] = mirrored ? c : b;
+        out[i + 2] = mirrored ? b : c;
     }
     ++version;
 }

@@ -169,6 +169,7 @@ struct Renderer::Gpu {
 
     // renderer_gl.cpp
     void init();
+    void warmPasses();  // has the driver build the passes every frame draws
     void release();
     const WorldProgram& worldProgram(int variant);
     const DepthProgram& depthProgram(bool skinned);  // the skinned one is built when first needed
@@ -179,6 +180,9 @@ struct Renderer::Gpu {
 };
 
 enum WorldVariant { kLit = 1, kSkinned = 2, kShadowed = 4, kTextured = 8 };
+
+constexpr float kShadowSlopeBias = 2.0f;  // polygon offset against shadow acne
+constexpr float kShadowConstantBias = 4.0f;
 
 // The world matrix to draw an object with, physics' draw poses applied.
 Mat4 drawMatrixOf(const Object& object);

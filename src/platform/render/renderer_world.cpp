@@ -17,8 +17,6 @@ namespace qb {
 namespace {
 
 constexpr int kShadowMapSize = 1024;
-constexpr float kShadowSlopeBias = 2.0f;  // polygon offset against shadow acne
-constexpr float kShadowConstantBias = 4.0f;
 constexpr int kShadowMargin = 2;   // texels round a caster's square, for rounding and the offset
 constexpr int kLeastPartCopy = 8;  // a part of the map copied alone is at most this fraction of it
 

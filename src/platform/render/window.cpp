@@ -3,7 +3,10 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <malloc.h>
+#include <sys/mman.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -23,6 +26,8 @@ namespace {
 // default thresholds the heap is trimmed and refaulted each time (30 ms a frame).
 constexpr int kTrimThresholdBytes = 512 * 1024 * 1024;
 constexpr int kMmapThresholdBytes = 32 * 1024 * 1024;  // the largest glibc accepts
+constexpr int kDefaultMmapMax = 65536;                 // glibc's own limit of mapped blocks
+constexpr std::uintptr_t kHugePageBytes = 2 * 1024 * 1024;
 constexpr int kDepthBits = 24;
 constexpr int kStencilBits = 8;
 
@@ -30,6 +35,29 @@ void raiseHeapThresholds() {
     mallopt(M_TRIM_THRESHOLD, kTrimThresholdBytes);
     mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
 }
+
+}  // namespace
+
+void prepareDrawingHeap(std::size_t bytes) {
+    raiseHeapThresholds();
+#if !defined(__SANITIZE_ADDRESS__)
+    // One block from the heap itself, not a mapping of its own, so that when
+    // it is freed its pages stay in the heap for the allocations that follow.
+    mallopt(M_MMAP_MAX, 0);
+    void* block = std::malloc(bytes);
+    mallopt(M_MMAP_MAX, kDefaultMmapMax);
+    if (!block) return;
+    auto at = reinterpret_cast<std::uintptr_t>(block);
+    std::uintptr_t first = (at + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+    std::uintptr_t last = (at + bytes) & ~(kHugePageBytes - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    std::free(block);
+#else
+    (void)bytes;
+#endif
+}
+
+namespace {
 
 [[noreturn]] void fail(const char* what) {
     throw std::runtime_error(fmt::format("cannot open the game window: {}: {}", what, SDL_GetError()));

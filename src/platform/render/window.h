@@ -1,6 +1,7 @@
 #pragma once
 // The game's window and its GLES 3 drawing context. With SDL's offscreen video
 // driver it is a picture in memory that can still be read back.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,13 @@ struct WindowConfig {
     // software rasteriser takes three times as long with 4).
     int multisample = 0;
 };
+
+// Asks, before the window opens, for huge pages in the stretch of heap that a
+// software rasteriser's buffers and a game's first scene will take. A page
+// fault costs microseconds in a virtual machine, and in the first frame every
+// drawing thread faults on the same fresh buffers at once; a huge page is 512
+// pages in one fault. Nothing is touched here: pages arrive as they are used.
+void prepareDrawingHeap(std::size_t bytes);
 
 class Window {
 public:

@@ -120,6 +120,38 @@ TEST(Mesh, MergePlacesTintsAndKeepsMirroredPartsFacingOut) {
     }
 }
 
+// A part only moved keeps its normals; a turned one turns them; a coloured
+// vertex takes the tint on top of its own colour.
+TEST(Mesh, AppendTurnsNormalsAndTintsOnTopOfVertexColours) {
+    MeshPtr box = Mesh::box({1, 1, 1});
+    box->setColor(Color(1, 0.5f, 1, 1));
+    struct Case {
+        const char* name;
+        Mat4 transform;
+        Vec3 normalOfRight;  // where the normal of the face towards +x ends up
+    };
+    const Case cases[] = {
+        {"moved", glm::translate(Mat4(1), Vec3(3, 0, 0)), {1, 0, 0}},
+        {"turned", glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(0, 1, 0)), {0, 0, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh m;
+        m.append(*box, c.transform, Color(0.5f, 0.5f, 1, 1));
+        int right = 0;
+        for (size_t i = 0; i < box->vertices.size(); ++i) {
+            if (box->vertices[i].normal.x < 0.99f) continue;
+            ++right;
+            EXPECT_NEAR(glm::distance(m.vertices[i].normal, c.normalOfRight), 0, 1e-5f);
+        }
+        EXPECT_GT(right, 0);
+        EXPECT_EQ(m.vertices[0].color[0], 128);  // white tinted by half
+        EXPECT_EQ(m.vertices[0].color[1], 64);   // half, tinted by half
+        EXPECT_EQ(m.vertices[0].color[2], 255);
+        expectFacingOut(m);
+    }
+}
+
 TEST(Mesh, FlatteningGivesEachTriangleItsFaceNormal) {
     MeshPtr s = Mesh::sphere(1, 8);
     size_t triangles = s->indices.size() / 3;

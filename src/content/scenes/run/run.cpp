@@ -101,9 +101,10 @@ void lane(Scene& s, Object& track, int k) {
     Mesh back;
     back.append(*Mesh::box({length, kCorridor, 0.2f}), glm::translate(Mat4(1), {mid, y0 + kCorridor / 2, 2}),
                 wall);
+    MeshPtr post = Mesh::box({0.4f, kCorridor, 0.22f});
     for (float x = kTrackStart; x > kTrackEnd; x -= 10)
-        back.append(*Mesh::box({0.4f, kCorridor, 0.22f}),
-                    glm::translate(Mat4(1), {x, y0 + kCorridor / 2, 1.95f}), lerp(wall, art::kInk, 0.12f));
+        back.append(*post, glm::translate(Mat4(1), {x, y0 + kCorridor / 2, 1.95f}),
+                    lerp(wall, art::kInk, 0.12f));
     scenery(s, track, "LaneWall", std::move(back), true, false).get<MeshRenderer>()->material.receiveShadows =
         false;
     for (float y : {y0, y0 + kCorridor}) {
@@ -113,14 +114,17 @@ void lane(Scene& s, Object& track, int k) {
         c.setSize({length, kSlab, 4});
         c.setMaterial(PhysicMaterial{0, 0});
     }
+    // Every block and pad is the same few parts, made once and placed many times.
+    MeshPtr blockPart = Mesh::roundedBox({kBlockLength, kBlockHeight, 3}, 0.2f);
+    MeshPtr stripePart = Mesh::box({kBlockLength + 0.1f, 0.45f, 3.05f});
+    MeshPtr padPart = Mesh::box({4, 0.12f, 2.4f});
+    MeshPtr chevronPart = Mesh::box({0.5f, 0.14f, 1.6f});
     int i = 0;
     for (float x = kRunnerStartX - 40; x > kTrackEnd + 40; x -= kBlockGap, ++i) {
         bool floor = blockOnFloor(i);
         float by = floor ? y0 + kBlockHeight / 2 : y0 + kCorridor - kBlockHeight / 2;
-        m.append(*Mesh::roundedBox({kBlockLength, kBlockHeight, 3}, 0.2f),
-                 glm::translate(Mat4(1), {x, by, 0}), art::kStop);
-        m.append(*Mesh::box({kBlockLength + 0.1f, 0.45f, 3.05f}), glm::translate(Mat4(1), {x, by, 0}),
-                 art::kPaper);
+        m.append(*blockPart, glm::translate(Mat4(1), {x, by, 0}), art::kStop);
+        m.append(*stripePart, glm::translate(Mat4(1), {x, by, 0}), art::kPaper);
         Object& block = s.create(party::RunController::kBlock, &track);
         block.setPosition({x, by, 0});
         auto& c = block.add<BoxCollider>();
@@ -134,10 +138,9 @@ void lane(Scene& s, Object& track, int k) {
     }
     for (float x = kRunnerStartX - 60; x > kTrackEnd + 40; x -= kPadEvery) {
         for (float y : {y0 + 0.06f, y0 + kCorridor - 0.06f}) {
-            m.append(*Mesh::box({4, 0.12f, 2.4f}), glm::translate(Mat4(1), {x, y, 0}), art::kOnline);
+            m.append(*padPart, glm::translate(Mat4(1), {x, y, 0}), art::kOnline);
             for (int c = 0; c < 3; ++c)
-                m.append(*Mesh::box({0.5f, 0.14f, 1.6f}),
-                         glm::translate(Mat4(1), {x + 1.2f - c * 1.2f, y, -0.1f}), art::kGold);
+                m.append(*chevronPart, glm::translate(Mat4(1), {x + 1.2f - c * 1.2f, y, -0.1f}), art::kGold);
         }
         Object& pad = s.create(party::RunController::kBoostPad, &track);
         pad.setPosition({x, y0 + kCorridor / 2, 0});
