@@ -33,7 +33,7 @@ namespace {
 
 // The window's buffers and the start of the first scene. More is little faster
 // and keeps more memory resident: a huge page stays whole for the one byte in use.
-constexpr std::size_t kDrawingHeapBytes = 32 * 1024 * 1024;
+constexpr std::size_t kDrawingHeapBytes = std::size_t{32} * 1024 * 1024;
 
 // The device calls of a desktop: pages open through SDL, never a shell.
 class DesktopDevice : public Device {

@@ -27,7 +27,7 @@ namespace {
 constexpr int kTrimThresholdBytes = 512 * 1024 * 1024;
 constexpr int kMmapThresholdBytes = 32 * 1024 * 1024;  // the largest glibc accepts
 constexpr int kDefaultMmapMax = 65536;                 // glibc's own limit of mapped blocks
-constexpr std::uintptr_t kHugePageBytes = 2 * 1024 * 1024;
+constexpr std::uintptr_t kHugePageBytes = std::uintptr_t{2} * 1024 * 1024;
 constexpr int kDepthBits = 24;
 constexpr int kStencilBits = 8;
 
@@ -47,10 +47,12 @@ void prepareDrawingHeap(std::size_t bytes) {
     void* block = std::malloc(bytes);
     mallopt(M_MMAP_MAX, kDefaultMmapMax);
     if (!block) return;
+    // The whole huge pages inside the block.
+    auto* base = static_cast<char*>(block);
     auto at = reinterpret_cast<std::uintptr_t>(block);
-    std::uintptr_t first = (at + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
-    std::uintptr_t last = (at + bytes) & ~(kHugePageBytes - 1);
-    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    std::uintptr_t lead = (kHugePageBytes - at % kHugePageBytes) % kHugePageBytes;
+    std::uintptr_t span = bytes > lead ? (bytes - lead) & ~(kHugePageBytes - 1) : 0;
+    if (span > 0) madvise(base + lead, span, MADV_HUGEPAGE);
     std::free(block);
 #else
     (void)bytes;
