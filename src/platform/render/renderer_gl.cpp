@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/render/driver_allocations.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_target.h"
 #include "platform/render/renderer_gpu.h"
@@ -188,6 +189,7 @@ void Renderer::Gpu::init() {
 // sets, so that it is ready before the first frame. A state that differs from
 // its pass only costs the start its few milliseconds.
 void Renderer::Gpu::warmPasses() {
+    DriverAllocations driver;  // the code it builds is the driver's to keep
     GLint box[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_SCISSOR_BOX, box);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
