@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cctype>
 #include <limits>
+#include <system_error>
 
 #include "platform/core/log.h"
 
@@ -23,6 +25,22 @@ constexpr const char* kSelectAll = "SELECT key, value FROM settings";
 bool damagedCode(int code) {
     int primary = code & 0xFF;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A file or folder the game may not write: the file itself may be sound.
+bool unwritableCode(int code) {
+    int primary = code & 0xFF;
+    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
+
+// A file name as a URI, every byte outside the plain set percent-encoded.
+std::string fileUri(const std::filesystem::path& file, const char* query) {
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        bool plain = std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+        uri += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+    }
+    return uri + query;
 }
 
 // Finalizes a statement when it goes out of scope.
@@ -45,7 +63,10 @@ void SettingsDatabase::close() {
 
 DatabaseResult SettingsDatabase::failure(int code, const char* step, DatabaseTrouble onFailure) const {
     const char* detail = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-    return {damagedCode(code) ? DatabaseTrouble::Damaged : onFailure, fmt::format("{}: {}", step, detail)};
+    DatabaseTrouble trouble = onFailure;
+    if (damagedCode(code)) trouble = DatabaseTrouble::Damaged;
+    if (unwritableCode(code)) trouble = DatabaseTrouble::Unwritable;
+    return {trouble, fmt::format("{}: {}", step, detail)};
 }
 
 DatabaseResult SettingsDatabase::exec(const char* sql, DatabaseTrouble onFailure) {
@@ -56,9 +77,15 @@ DatabaseResult SettingsDatabase::exec(const char* sql, DatabaseTrouble onFailure
 
 DatabaseResult SettingsDatabase::open(const std::filesystem::path& file, bool readOnly) {
     close();
-    int flags =
-        SQLITE_OPEN_NOMUTEX | (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
+    int flags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI |
+                (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // Reading a write-ahead file needs its shared-memory companion, which a
+    // folder that cannot be written cannot hold. A file closed cleanly has no
+    // log beside it and is read as it stands.
+    std::error_code ec;
+    bool cleanlyClosed = !std::filesystem::exists(file.string() + "-wal", ec);
+    std::string uri = fileUri(file, readOnly && cleanlyClosed ? "?immutable=1" : "");
+    int rc = sqlite3_open_v2(uri.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         DatabaseResult r = failure(rc, "open", DatabaseTrouble::Unwritable);
         close();

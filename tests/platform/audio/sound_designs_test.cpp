@@ -9,6 +9,7 @@
 
 #include "platform/audio/synth.h"
 #include "platform/audio/wav_file.h"
+#include "support/temp_folder.h"
 
 namespace qb::synth {
 namespace {
@@ -81,8 +82,7 @@ TEST(SoundDesigns, AreAudibleCleanAndAsLongAsDesigned) {
         {explosion, 1.0f, 0.1f},
         {winJingle, 1.5f * jingleBeat + 1.5f * jingleBeat * 0.9f + 0.08f, 0.1f},
     };
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "quarnball-sounds";
-    std::filesystem::create_directories(folder);
+    testing::TempFolder folder;
     for (const Design& d : designs) {
         Clip clip = d.make();
         SCOPED_TRACE(clip.name());
@@ -92,7 +92,7 @@ TEST(SoundDesigns, AreAudibleCleanAndAsLongAsDesigned) {
         EXPECT_LT(std::fabs(levels.mean), 0.01f) << "off centre";
         EXPECT_NEAR(clip.seconds(), d.seconds, 0.001f);
 
-        std::filesystem::path file = folder / (clip.name() + ".wav");
+        std::filesystem::path file = folder.path / (clip.name() + ".wav");
         ASSERT_TRUE(writeWav(clip, file));
         constexpr std::uintmax_t kHeaderBytes = 44;
         EXPECT_EQ(std::filesystem::file_size(file), kHeaderBytes + 2 * clip.frames());

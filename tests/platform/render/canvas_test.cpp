@@ -6,6 +6,7 @@
 
 #include "platform/render/canvas.h"
 #include "platform/render/png_file.h"
+#include "support/temp_folder.h"
 
 namespace qb {
 namespace {
@@ -111,10 +112,10 @@ TEST(Canvas, ImagesDrawScaledAndRoundTripThroughPng) {
     EXPECT_EQ(px(img, 4, 5)[1], 0xC8);
     EXPECT_EQ(px(img, 15, 5)[3], 128);
 
-    auto path = std::filesystem::temp_directory_path() / "qb_canvas_roundtrip.png";
+    testing::TempFolder folder;
+    auto path = folder.path / "roundtrip.png";
     savePng(img, path.string());
     ImagePtr back = loadPng(path.string());
-    std::filesystem::remove(path);
     ASSERT_EQ(back->width, 20);
     ASSERT_EQ(back->height, 10);
     for (int i = 0; i < 4; ++i) {

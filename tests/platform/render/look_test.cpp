@@ -1,5 +1,7 @@
-// A small toy-box scene, saved as a picture for a person to judge.
+// A small toy-box scene, drawn whole; kept as a picture when asked, for a person to judge.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
@@ -117,7 +119,8 @@ TEST(Look, ToyBoxSceneSavesAPicture) {
         sprite(buttonSprite("SOCCER", 0xFF7563, 0xD9402E), {380, -270}, {270, 90}),
     };
     Image shot = e.frames(8);
-    savePng(shot, "/tmp/render_check.png");
+    // QB_RENDER_SHOT names a file to keep the picture in, for a person to look at.
+    if (const char* file = std::getenv("QB_RENDER_SHOT")) savePng(shot, file);
     EXPECT_EQ(shot.width, 1280);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/screen.h"
 #include "platform/render/png_file.h"
 #include "platform/render/window.h"
+#include "support/temp_folder.h"
 
 namespace qb {
 namespace {
@@ -38,10 +39,10 @@ TEST(Window, SizeReachesTheScreenAndPicturesAreSaved) {
     Image shot = w.readPixels();
     ASSERT_EQ(shot.width, 200);
     ASSERT_EQ(shot.height, 100);
-    auto path = std::filesystem::temp_directory_path() / "qb_window_shot.png";
+    testing::TempFolder folder;
+    auto path = folder.path / "shot.png";
     w.savePng(path.string());
     ImagePtr back = loadPng(path.string());
-    std::filesystem::remove(path);
     EXPECT_EQ(back->width, 200);
     EXPECT_EQ(back->pixels[3], 255);
 }

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/settings/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace qb {
 namespace {
@@ -50,13 +50,16 @@ TEST(SettingsFile, ValuesKeepTheirTypeAcrossRuns) {
         {"withNul", std::string("a\0b", 3)},
     };
     TempFolder folder;
+    // A folder name that would mean something else in a file address.
+    fs::path dir = folder.path / "Bob's game?mode=memory#1 %41 \xc3\xbc";
     {
-        auto store = openStore(folder.path);
+        auto store = openStore(dir);
         for (auto& [key, value] : cases) store->set(key, value);
         ASSERT_TRUE(store->commit());
     }
+    EXPECT_TRUE(fs::exists(dir / "settings.db"));
     SettingsFileReport report;
-    auto store = openStore(folder.path, &report);
+    auto store = openStore(dir, &report);
     EXPECT_TRUE(report.clean()) << report.problem;
     for (auto& [key, value] : cases) {
         auto got = store->value(key);
@@ -235,13 +238,17 @@ TEST(SettingsFile, UnwritableFolderRunsInMemoryAndSaysSo) {
         ASSERT_NO_THROW(store = openStore(dir, &report));
         EXPECT_TRUE(report.inMemoryOnly);
         EXPECT_FALSE(report.problem.empty());
+        EXPECT_TRUE(report.movedAside.empty()) << "a sound file was taken for a damaged one";
+        if (dir == readOnly) {
+            EXPECT_EQ(store->getInt("currentGold_"), 75) << "what was stored is readable";
+        }
         store->setInt("currentGold_", store->getInt("currentGold_") + 1);
         EXPECT_TRUE(store->commit());
         EXPECT_EQ(store->failedCommits(), 0);
     }
     if (permissionsHold) {
         auto store = openStore(readOnly);
-        EXPECT_EQ(store->getInt("currentGold_"), 76) << "what was stored before stays readable";
+        EXPECT_EQ(store->getInt("currentGold_"), 75) << "a run in memory left the file as it was";
     }
 }
 
