@@ -57,6 +57,46 @@ void FloatingTexts::onFrame() {
         place(item);
     }
     std::erase_if(items_, [](const Item& i) { return !i.element; });
+    keepStillTextsApart();
+}
+
+// Each pair of still texts whose boxes meet is pushed apart upright, the higher
+// one up and the lower one down, by half the overlap each; a few rounds settle
+// three or four names in a heap. Places are worked out afresh every frame, so
+// the texts come back over their objects as those part.
+void FloatingTexts::keepStillTextsApart() {
+    struct Still {
+        Object* element;
+        Vec2 at, half;
+    };
+    std::vector<Still> still;
+    for (Item& item : items_) {
+        Object* e = item.element.get();
+        Label* label = e ? e->get<Label>() : nullptr;
+        if (!label || !e->active() || item.how.riseUnitsPerSecond != 0) continue;
+        still.push_back({e, Vec2(e->localPosition()), label->textSize() * 0.5f});
+    }
+    constexpr int kRounds = 4;
+    constexpr float kGap = 2;  // units kept between two texts
+    for (int round = 0; round < kRounds; ++round) {
+        bool moved = false;
+        for (size_t i = 0; i < still.size(); ++i)
+            for (size_t j = i + 1; j < still.size(); ++j) {
+                Still& a = still[i];
+                Still& b = still[j];
+                Vec2 apart = glm::abs(a.at - b.at);
+                Vec2 reach = a.half + b.half + Vec2(kGap);
+                if (apart.x >= reach.x || apart.y >= reach.y) continue;
+                float push = (reach.y - apart.y) * 0.5f;
+                Still& upper = a.at.y >= b.at.y ? a : b;
+                Still& lower = &upper == &a ? b : a;
+                upper.at.y += push;
+                lower.at.y -= push;
+                moved = true;
+            }
+        if (!moved) break;
+    }
+    for (Still& s : still) s.element->setLocalPosition({s.at, 0});
 }
 
 }  // namespace qb

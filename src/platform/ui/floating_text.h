@@ -1,6 +1,8 @@
 #pragma once
 // Floating texts: labels that follow a 3D object's place on the canvas, rise and
 // fade. The layer sits at the canvas's middle; deactivating it hides them all.
+// Texts that stay where they are (names over heads) move apart when their
+// objects come so close that they would run into each other.
 #include <functional>
 #include <optional>
 #include <string>
@@ -43,6 +45,7 @@ private:
         float seconds = 0;
     };
     void place(Item& item);
+    void keepStillTextsApart();
     std::vector<Item> items_;
 };
 

@@ -131,5 +131,41 @@ TEST(WidgetFloatingTexts, RiseOverTheirObjectFadeAndGo) {
     EXPECT_EQ(texts.count(), 0u);
 }
 
+TEST(WidgetFloatingTexts, NamesOfObjectsCloseTogetherMoveApartAndComeBack) {
+    UiEngine ui;
+    Object& layer = ui.scene().create("HudTexts", ui.canvas);
+    auto& texts = layer.add<FloatingTexts>();
+    texts.projector = [](Vec3 p) -> std::optional<Vec2> { return Vec2(p.x * 100, p.y * 100); };
+    FloatingTextMotion still = texts.motion;
+    still.riseUnitsPerSecond = 0;
+    std::vector<Object*> guys;
+    std::vector<Label*> names;
+    for (const char* name : {"BOT-4", "Player-6028", "BOT-2"}) {
+        Object& guy = ui.scene().create(name);
+        guy.setPosition({0.3f * static_cast<float>(guys.size()), 0, 0});
+        guys.push_back(&guy);
+        names.push_back(&texts.add(guy, name, Color::hex(0xFFFFFF), 100, still));
+    }
+    Label& taunt = texts.add(*guys[0], "Out!", Color::hex(0xF0503C), 100);
+    ui.seconds(0.1);
+    auto box = [](Label* l) {
+        Vec2 half = l->textSize() * 0.5f;
+        return Box{l->canvasCenter() - half, l->canvasCenter() + half};
+    };
+    for (size_t i = 0; i < names.size(); ++i)
+        for (size_t j = i + 1; j < names.size(); ++j) {
+            Box a = box(names[i]), b = box(names[j]);
+            bool meet = a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+            EXPECT_FALSE(meet) << names[i]->text() << " runs into " << names[j]->text();
+        }
+    EXPECT_NEAR(taunt.canvasCenter().x, 0, 1e-3) << "a rising text is left where it is";
+    for (size_t i = 0; i < guys.size(); ++i) guys[i]->setPosition({4.0f * static_cast<float>(i), 0, 0});
+    ui.seconds(0.1);
+    for (size_t i = 0; i < guys.size(); ++i) {
+        EXPECT_NEAR(names[i]->canvasCenter().x, 400.0f * static_cast<float>(i), 1e-3);
+        EXPECT_NEAR(names[i]->canvasCenter().y, 200, 1e-3) << "back over its object";
+    }
+}
+
 }  // namespace
 }  // namespace qb
