@@ -24,7 +24,7 @@ picture menu 'set readyToPlayFull 1' 'scene "Menu Scene"' 'wait 1' 'tap claimBut
 picture sumo 'set playerCount 1' 'scene Sumos' 'wait 9'
 picture tanks 'set playerCount 1' 'scene Tanks' 'wait 12'
 picture combat 'set playerCount 1' 'scene Combat' 'wait 12'
-picture run 'set playerCount 1' 'scene Run' 'wait 8'
+picture run 'set playerCount 1' 'scene Run' 'wait 6.5'
 picture reflex 'set playerCount 1' 'scene Reflex' 'wait 10'
 picture push_cars 'set playerCount 1' 'scene PushCars' 'wait 8'
 picture soccer_menu 'scene Soccer' 'wait 2'
