@@ -86,6 +86,12 @@ Routine CoinFlyIn::run(Component* holder, int coin, Vec3 end, int coinCount, int
     }
 }
 
+void CoinFlyIn::clearFlying() {
+    for (Ref<Object>& c : flying_)
+        if (Object* coin = c.get()) coin->scene().destroy(*coin);
+    flying_.clear();
+}
+
 void CoinFlyIn::launchCoin(Component& holder, Vec3 end) {
     Object* tmpl = coinTemplate.get();
     Object* parent = holder.find(family.coinParent);
@@ -97,6 +103,8 @@ void CoinFlyIn::launchCoin(Component& holder, Vec3 end) {
     coin.setLocalPosition(Vec3(0));
     coin.setLocalScale(Vec3(1));
     scene.destroy(coin, kFlightSeconds);
+    std::erase_if(flying_, [](const Ref<Object>& c) { return !c; });
+    flying_.emplace_back(coin);
     Random& rnd = holder.random();
     std::vector<Vec2> pts{{0, 0}};
     for (Vec2 p : pathShape(rnd.range(0, kPathShapes), rnd)) pts.push_back(p);

@@ -5,6 +5,7 @@
 // scene) runs this one sequence with its own family values.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 
@@ -32,11 +33,15 @@ public:
     // (a scene change, a quit) credits when it ends, once.
     Routine run(Component* holder, int coin, Vec3 end, int coinCount, int effectType, bool credit);
 
+    // Takes the coins still in the air off the screen.
+    void clearFlying();
+
     // Adds to a stored balance without overflowing it.
     static void credit(Settings& settings, const std::string& key, long long amount);
 
 private:
     void launchCoin(Component& holder, Vec3 end);
+    std::vector<Ref<Object>> flying_;
 };
 
 }  // namespace qb::menu

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
@@ -119,6 +121,40 @@ TEST_F(SoccerMatch, GoalsCountOutsideTheLockAndTheFifthEndsAPaidMatch) {
     scoreFor(false);
     g.seconds(6);
     EXPECT_EQ(m->redTeamScore, 0);
+}
+
+// A rematch does not wait for the last of the forty coins: those in the air go,
+// no more come, and the gold is paid once.
+TEST_F(SoccerMatch, ARematchTakesTheRewardsCoinsOffAndPaysOnce) {
+    startOnePlayer();
+    Settings& s = g.host->settings();
+    int gold = s.getInt("currentGold_");
+    for (int goal = 1; goal <= 5; ++goal) {
+        untilPlay();
+        scoreFor(true);
+    }
+    Object* uiRoot = g.engine().find("UI Root");
+    ASSERT_TRUE(uiRoot);
+    auto coinsInTheAir = [&] {
+        int n = 0;
+        for (Object* o : uiRoot->children()) n += o->name() == "CoinSprite" && o->active();
+        return n;
+    };
+    g.until([&] { return coinsInTheAir() > 0; }, 10);
+    ASSERT_GT(coinsInTheAir(), 0);
+    {
+        EngineScope scope(g.engine());
+        m->rematchButtonFunction_EndGame();
+    }
+    g.seconds(0.1);
+    EXPECT_EQ(coinsInTheAir(), 0);
+    int seen = 0;
+    for (int i = 0; i < 60; ++i) {
+        g.seconds(0.2);
+        seen = std::max(seen, coinsInTheAir());
+    }
+    EXPECT_EQ(seen, 0) << "coins of the last match kept coming";
+    EXPECT_EQ(s.getInt("currentGold_"), gold + MainScript::kWinGold);
 }
 
 // Losing pays nothing and the reward box says so.

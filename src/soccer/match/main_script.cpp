@@ -185,6 +185,7 @@ Routine MainScript::closeUnlessReopened(Ref<Object> o, unsigned openings) {
 // --- match start ---
 
 void MainScript::newRound() {
+    endCoinFlight();
     if (u) {
         u->fullReset();
         u->stoppowerUpSpawn();

@@ -281,6 +281,7 @@ private:
     Routine placePlayers();
     Routine quitFunction();
     Routine coinFlight(int gold, int coinCount);
+    void endCoinFlight();
     void nextRound(bool red);
     void topReset(bool red);
     void paintScores();

@@ -252,6 +252,14 @@ Routine MainScript::coinFlight(int gold, int coinCount) {
     for (auto* g : object().scene().findComponents<menu::GoldAnimation>()) g->GoldTextUpdate();
 }
 
+// Forty coins take ten seconds to leave; a new match does not wait for the last
+// of an earlier reward. The gold was paid when the flight began, or is paid now.
+void MainScript::endCoinFlight() {
+    stopRoutine("CoShowTweenMotion1");
+    coins.clearFlying();
+    for (auto* g : object().scene().findComponents<menu::GoldAnimation>()) g->GoldTextUpdate();
+}
+
 void MainScript::XpVer(float xpMiktari, Vec3, int animasyondakiXpGorselSayisi) {
     startRoutine("XpNum", XpNum(xpMiktari, animasyondakiXpGorselSayisi));
 }
