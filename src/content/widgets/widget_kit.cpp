@@ -47,6 +47,12 @@ Object& label(Scene& s, Object& parent, const std::string& name, const std::stri
     auto& l = place<Label>(o, p);
     l.fontSize = fontSize;
     l.color = color;
+    // Ink is printed on the panels' paper: an outline of its own colour would
+    // run its letters together.
+    if (color == art::kInk) {
+        l.outline = 0;
+        l.shadow = false;
+    }
     l.setText(text);
     return o;
 }

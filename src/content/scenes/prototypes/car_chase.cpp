@@ -182,7 +182,7 @@ void hud(Scene& s, proto::GameMasterLoop& loop, proto::CountdownScript& countdow
 
     auto menu = kit::panel(s, ui, "pauseMenu", "CAR CHASE", {{0, -40}, {540, 500}});
     Object& body = *menu.body;
-    kit::label(s, body, "Hint", "Dodge the parked cars and the police!", 30, {{0, 150}, {480, 44}},
+    kit::label(s, body, "Hint", "Dodge the parked cars\nand the police!", 34, {{0, 145}, {440, 90}},
                art::kInk);
     auto resume = kit::button(s, body, "resumeButton", art::kGo, "RESUME", {{0, 60}, {340, 86}});
     resume.button->onClick(loop, &proto::GameMasterLoop::resume);

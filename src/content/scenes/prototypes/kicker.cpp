@@ -2,6 +2,8 @@
 // kicker and the ball "Top".
 #include "content/scenes/prototypes/kicker.h"
 
+#include <vector>
+
 #include "content/art/palette.h"
 #include "content/scenes/party/scene_parts.h"
 #include "content/scenes/prototypes/prototype_parts.h"
@@ -33,6 +35,29 @@ constexpr float kJumpForce = 2600;
 constexpr Color kGrass = Color::hex(0x6EC828);
 constexpr Color kEarth = Color::hex(0xB5743E);
 
+// A cloud of five puffs on a flat foot, about 4.5 units wide.
+MeshPtr cloudMesh() {
+    MeshPtr puff = Mesh::sphere(1, 16);
+    struct Puff {
+        Vec3 at;
+        float r;
+    };
+    constexpr Puff kPuffs[] = {{{-1.6f, 0.1f, 0}, 0.7f},
+                               {{-0.6f, 0.5f, 0}, 1.0f},
+                               {{0.6f, 0.6f, 0}, 1.1f},
+                               {{1.6f, 0.15f, 0}, 0.75f},
+                               {{0, -0.1f, 0.3f}, 0.8f}};
+    std::vector<Mesh::Part> parts;
+    for (const Puff& p : kPuffs)
+        parts.push_back({puff.get(), glm::scale(glm::translate(Mat4(1), p.at), Vec3(p.r, p.r, 0.4f * p.r)),
+                         Color(1, 1, 1)});
+    MeshPtr foot = Mesh::capsule(0.45f, 4.2f, 12);
+    // The capsule stands upright; the foot lies along x.
+    Mat4 lying = glm::rotate(glm::translate(Mat4(1), Vec3(0, -0.3f, 0)), glm::radians(90.0f), Vec3(0, 0, 1));
+    parts.push_back({foot.get(), glm::scale(lying, Vec3(1, 1, 0.5f)), Color(1, 1, 1)});
+    return Mesh::merge(parts);
+}
+
 void pitch(Scene& s, Object& arena) {
     Object& ground = block2d(s, &arena, "Ground", {2 * kHalfWidth + 4, 3}, kGrass, {0, kGroundY - 1.5f}, 4);
     ground.setTag(proto::GroundCheck::kGroundTag);
@@ -58,10 +83,14 @@ void pitch(Scene& s, Object& arena) {
     for (int i = 0; i < 5; ++i)
         block2d(s, &arena, "Hill", {9, 5}, Color::hex(0x57B85A), {-16 + i * 8.0f, kGroundY + 0.5f}, 1)
             .setLocalPosition({-16 + i * 8.0f, kGroundY + 0.5f, 8});
-    for (int i = 0; i < 4; ++i)
-        block2d(s, &arena, "Cloud", {4 + i % 2 * 2.0f, 1.2f}, Color(1, 1, 1),
-                {-12 + i * 8.0f, 5.5f - i % 2 * 1.5f}, 0.5f)
-            .setLocalPosition({-12 + i * 8.0f, 5.5f - i % 2 * 1.5f, 9});
+    MeshPtr cloud = cloudMesh();
+    for (int i = 0; i < 4; ++i) {
+        Object& c = s.create("Cloud", &arena);
+        c.setLocalPosition({-12 + i * 8.0f, 5.5f - i % 2 * 1.5f, 9});
+        c.setLocalScale(Vec3(i % 2 ? 1.25f : 0.9f, 1, 1));
+        auto& r = c.add<MeshRenderer>(cloud, mat(Color(1, 1, 1)));
+        r.castShadows = false;
+    }
 }
 
 void slowingZones(Scene& s, Object& arena) {
