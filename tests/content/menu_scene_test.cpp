@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <functional>
+#include <vector>
 
 #include "content/game.h"
 #include "menu/customization.h"
@@ -12,6 +15,8 @@
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
@@ -148,6 +153,59 @@ TEST(MenuScene, CarouselParksStagesByTheirPlace) {
     EXPECT_FLOAT_EQ(x("Combat_Scale"), 200);
     EXPECT_FLOAT_EQ(x("Run_Scale"), 0);
     EXPECT_EQ(ui::textOf(*m.e().scene().find("currentMiniGameName")), "RUNNER");
+}
+
+// In windows from 4:3 to 21:9 every stage's players, cars and tanks stand below the
+// line that says what the game is: the words are not drawn over their heads.
+TEST(MenuScene, StagePlayersStandClearOfTheGamesLineInEveryWindow) {
+    struct Window {
+        int width, height;
+    };
+    for (Window w : {Window{1280, 720}, Window{1024, 768}, Window{2520, 1080}}) {
+        Menu m;
+        m.returning();
+        m.e().screen().pixelWidth = w.width;
+        m.e().screen().pixelHeight = w.height;
+        m.open();
+        const Camera* cam = m.e().scene().find("Main Camera")->get<Camera>();
+        for (int n = 0; n < menu::kCarouselGames; ++n) {
+            const menu::CarouselGame& game = menu::kCarousel[n];
+            SCOPED_TRACE(std::string(game.gameType) + " at " + std::to_string(w.width) + "x" +
+                         std::to_string(w.height));
+            if (n > 0) {
+                m.tap("rightNavigateButton");
+                m.g.seconds(1.2);
+            }
+            auto* line = m.menu().gameInfoLabels[n]->get<Label>();
+            const Vec2 at = line->canvasCenter(), half = line->textSize() * 0.5f;
+            // The players, cars and tanks, by name, and the renderers that draw each.
+            std::vector<std::pair<std::string, std::vector<MeshRenderer*>>> things;
+            std::function<void(Object&)> gather = [&](Object& o) {
+                if (o.name().starts_with("Menu")) {
+                    o.getAllInChildren(things.emplace_back(o.name(), std::vector<MeshRenderer*>{}).second);
+                    return;
+                }
+                for (Object* c : o.children()) gather(*c);
+            };
+            gather(*m.e().scene().find(game.stage));
+            ASSERT_GE(things.size(), 4u);
+            // The highest point of them under the line's words, and whose it is.
+            float top = -1e9f;
+            std::string whose;
+            for (const auto& [name, renderers] : things)
+                for (MeshRenderer* r : renderers)
+                    for (const Vertex& v : r->mesh->vertices) {
+                        // A jointed figure's vertices are drawn where their bones are.
+                        const Object& holder = r->bones.empty() ? r->object() : *r->bones[v.bone];
+                        const Vec3 c = cam->worldToCanvas(holder.toWorld(v.position));
+                        if (std::abs(c.x - at.x) < half.x && c.y > top) {
+                            top = c.y;
+                            whose = name;
+                        }
+                    }
+            EXPECT_LT(top, at.y - half.y) << whose;
+        }
+    }
 }
 
 // Every purchase of the menu: refused one gold short, exact at the price.
