@@ -1,10 +1,11 @@
 // What the party games show, in windows from 4:3 to 21:9: the whole of an arena,
 // clear of the seat buttons and the top bar; a run view that reaches the track's
-// lines, with its tip below the lanes; and coins that land on the counter without
-// crossing the words of the end panel.
+// lines, with its tip below the lanes; the prototypes' goals and posts; and coins
+// that land on the counter without crossing the words of the end panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/label.h"
@@ -162,6 +164,40 @@ TEST(RunView, TheViewSpansTheTrackAndTipAndNamesLeaveTheLanesClear) {
         EXPECT_GT(namesSeen, 4 * 60);
         EXPECT_EQ(namesOutOfLane, 0);
     }
+}
+
+// The kicker's goals and cannon and the boxer's ring posts stand in view in every
+// window: a narrower one shows more sky and ground, not less of the sides.
+TEST(PrototypeView, TheSidesOfThePlayfieldStayInView) {
+    struct Case {
+        const char* scene;
+        std::vector<std::string> sides;  // every object of these names must show whole
+    };
+    const Case cases[] = {{"Kicker", {"Post", "Cannon"}}, {"Boxer", {"Post"}}};
+    for (const Case& c : cases)
+        for (WindowSize w : kWindows) {
+            SCOPED_TRACE(std::string(c.scene) + " at " + named(w));
+            testing::GameHost g(3);
+            g.engine().screen().pixelWidth = w.width;
+            g.engine().screen().pixelHeight = w.height;
+            g.engine().loadSceneNow(c.scene);
+            g.seconds(0.2);
+            Engine& e = g.engine();
+            const Camera* cam = e.scene().find("Main Camera")->get<Camera>();
+            const Vec2 half = e.screen().halfExtent();
+            int seen = 0;
+            for (MeshRenderer* r : e.scene().findComponents<MeshRenderer>()) {
+                const std::string& name = r->object().name();
+                if (std::find(c.sides.begin(), c.sides.end(), name) == c.sides.end()) continue;
+                ++seen;
+                for (Vec3 corner : {r->mesh->boundsMin(), r->mesh->boundsMax()}) {
+                    const Vec3 at = cam->worldToCanvas(r->object().toWorld(corner));
+                    EXPECT_LT(std::abs(at.x), half.x) << name;
+                    EXPECT_LT(std::abs(at.y), half.y) << name;
+                }
+            }
+            EXPECT_GE(seen, static_cast<int>(c.sides.size()));
+        }
 }
 
 // The coins of a reward fly from the top right corner to the counter: none passes
