@@ -18,9 +18,11 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widgets.h"
 #include "support/game_host.h"
@@ -206,6 +208,77 @@ TEST(MenuScene, StagePlayersStandClearOfTheGamesLineInEveryWindow) {
             EXPECT_LT(top, at.y - half.y) << whose;
         }
     }
+}
+
+// What a panel's words and pictures take on the canvas: a label its text, not its box.
+Box drawnBounds(Widget& w) {
+    if (auto* l = dynamic_cast<Label*>(&w)) {
+        const Vec2 half = l->textSize() * 0.5f * Vec2(l->object().lossyScale());
+        return {w.canvasCenter() - half, w.canvasCenter() + half};
+    }
+    return w.canvasBounds();
+}
+
+bool overlap(const Box& a, const Box& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// Each panel's words and pictures lie clear of its buttons, in both languages: none
+// is drawn under a button or over one, and no button's word is squeezed small.
+TEST(MenuScene, PanelWordsAndPicturesStayClearOfTheirButtons) {
+    struct Case {
+        const char* panel;
+        void (menu::MenuController::*open)();
+    };
+    const Case cases[] = {
+        {"clickGoldPanel", &menu::MenuController::inGoldPanelOpen},
+        {"removeAdsPanel", &menu::MenuController::removeAdsPanelIn},
+        {"clickInsuffGoldPanel", &menu::MenuController::inInsuffGoldPanelOpen},
+        {"rateUsPanel", &menu::MenuController::rateUsPanelOpen},
+        {"SettingsPanel", &menu::MenuController::SettingsMenuIn},
+        {"PlayerCountPanel", &menu::MenuController::PlayerCountPanelOpen},
+        {"infoAboutGamePanel", &menu::MenuController::infoAboutGamePanelOpen},
+    };
+    for (const char* language : {"English", "Turkish"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.panel) + " in " + language);
+            Menu m;
+            m.returning();
+            m.st().setString("gameLanguage", language);
+            m.open();
+            {
+                EngineScope scope(m.e());
+                (m.menu().*c.open)();
+            }
+            m.g.seconds(1);
+            m.e().system<Widgets>().refresh();
+            Object& box = *m.e().scene().find(std::string(c.panel) + "Box");
+            std::vector<Widget*> buttons, drawn;
+            std::function<void(Object&)> walk = [&](Object& o) {
+                if (!o.active()) return;
+                if (o.get<Button>()) {
+                    buttons.push_back(o.get<Widget>());
+                    return;  // what a button holds is its own
+                }
+                if ((o.get<Label>() || o.get<Sprite>()) && o.name() != "Body")
+                    drawn.push_back(o.get<Widget>());
+                for (Object* child : o.children()) walk(*child);
+            };
+            for (Object* child : box.children()) walk(*child);
+            ASSERT_FALSE(buttons.empty());
+            ASSERT_FALSE(drawn.empty());
+            for (Widget* b : buttons) {
+                for (Widget* d : drawn)
+                    EXPECT_FALSE(overlap(b->canvasBounds(), drawnBounds(*d)))
+                        << d->object().name() << " and " << b->object().name();
+                // A button's word keeps most of its type size: a long word gets a wider button.
+                std::vector<Label*> words;
+                b->object().getAllInChildren(words);
+                for (Label* l : words)
+                    EXPECT_GE(l->fittedSize(), 0.8f * l->fontSize)
+                        << b->object().name() << ": " << l->shownText();
+            }
+        }
 }
 
 // Every purchase of the menu: refused one gold short, exact at the price.
