@@ -22,6 +22,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
 #include "platform/ui/widgets.h"
+#include "prototypes/game_master_loop.h"
 #include "support/game_host.h"
 
 namespace qb {
@@ -198,6 +199,42 @@ TEST(PrototypeView, TheSidesOfThePlayfieldStayInView) {
             }
             EXPECT_GE(seen, static_cast<int>(c.sides.size()));
         }
+}
+
+// The car chase's menu, paused or after a crash (no resume button then): its buttons
+// sit in the middle of the room under the hint, with no bare gap above or below them.
+TEST(PrototypeView, TheCarChaseMenuLeavesNoGapWhereAButtonIsMissing) {
+    for (bool crashed : {false, true}) {
+        SCOPED_TRACE(crashed ? "after a crash" : "paused");
+        testing::GameHost g(3);
+        g.engine().loadSceneNow("CarChase");
+        g.seconds(0.2);
+        Engine& e = g.engine();
+        auto* loop = e.scene().findComponent<proto::GameMasterLoop>();
+        ASSERT_TRUE(loop);
+        {
+            EngineScope scope(e);
+            crashed ? loop->gameOverMenuShow() : loop->pause();
+        }
+        g.seconds(0.1);
+        e.system<Widgets>().refresh();
+        Object* body = e.scene().find("pauseMenu")->child("Body");
+        auto* hint = body->child("Hint")->get<Label>();
+        const float underHint = hint->canvasCenter().y - hint->textSize().y / 2;
+        float top = -1e9f, bottom = 1e9f;
+        for (const char* name : {"resumeButton", "restartButton", "menuButton"}) {
+            Object* b = body->child(name);
+            if (!b->activeSelf()) continue;
+            const Box box = b->get<Widget>()->canvasBounds();
+            top = std::max(top, box.max.y);
+            bottom = std::min(bottom, box.min.y);
+        }
+        const float aboveButtons = underHint - top;
+        const float belowButtons = bottom - body->get<Widget>()->canvasBounds().min.y;
+        EXPECT_GE(aboveButtons, 0);
+        EXPECT_GE(belowButtons, 0);
+        EXPECT_NEAR(aboveButtons, belowButtons, 10);
+    }
 }
 
 // The coins of a reward fly from the top right corner to the counter: none passes
