@@ -168,13 +168,15 @@ TEST(RunView, TheViewSpansTheTrackAndTipAndNamesLeaveTheLanesClear) {
 }
 
 // The kicker's goals and cannon and the boxer's ring posts stand in view in every
-// window: a narrower one shows more sky and ground, not less of the sides.
+// window: a narrower one shows more sky and ground, not less of the sides; and the
+// ground under the play reaches the window's bottom edge.
 TEST(PrototypeView, TheSidesOfThePlayfieldStayInView) {
     struct Case {
         const char* scene;
         std::vector<std::string> sides;  // every object of these names must show whole
+        const char* ground;
     };
-    const Case cases[] = {{"Kicker", {"Post", "Cannon"}}, {"Boxer", {"Post"}}};
+    const Case cases[] = {{"Kicker", {"Post", "Cannon"}, "Earth"}, {"Boxer", {"Post"}, "Apron"}};
     for (const Case& c : cases)
         for (WindowSize w : kWindows) {
             SCOPED_TRACE(std::string(c.scene) + " at " + named(w));
@@ -186,13 +188,19 @@ TEST(PrototypeView, TheSidesOfThePlayfieldStayInView) {
             Engine& e = g.engine();
             const Camera* cam = e.scene().find("Main Camera")->get<Camera>();
             const Vec2 half = e.screen().halfExtent();
+            auto onCanvas = [&](MeshRenderer* r, Vec3 corner) {
+                return cam->worldToCanvas(r->object().toWorld(corner));
+            };
             int seen = 0;
             for (MeshRenderer* r : e.scene().findComponents<MeshRenderer>()) {
                 const std::string& name = r->object().name();
+                if (name == c.ground) {
+                    EXPECT_LT(onCanvas(r, r->mesh->boundsMin()).y, -half.y) << name;
+                }
                 if (std::find(c.sides.begin(), c.sides.end(), name) == c.sides.end()) continue;
                 ++seen;
                 for (Vec3 corner : {r->mesh->boundsMin(), r->mesh->boundsMax()}) {
-                    const Vec3 at = cam->worldToCanvas(r->object().toWorld(corner));
+                    const Vec3 at = onCanvas(r, corner);
                     EXPECT_LT(std::abs(at.x), half.x) << name;
                     EXPECT_LT(std::abs(at.y), half.y) << name;
                 }
