@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <functional>
+#include <vector>
 
 #include "content/game.h"
 #include "menu/customization.h"
@@ -12,10 +15,14 @@
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widgets.h"
 #include "support/game_host.h"
@@ -148,6 +155,130 @@ TEST(MenuScene, CarouselParksStagesByTheirPlace) {
     EXPECT_FLOAT_EQ(x("Combat_Scale"), 200);
     EXPECT_FLOAT_EQ(x("Run_Scale"), 0);
     EXPECT_EQ(ui::textOf(*m.e().scene().find("currentMiniGameName")), "RUNNER");
+}
+
+// In windows from 4:3 to 21:9 every stage's players, cars and tanks stand below the
+// line that says what the game is: the words are not drawn over their heads.
+TEST(MenuScene, StagePlayersStandClearOfTheGamesLineInEveryWindow) {
+    struct Window {
+        int width, height;
+    };
+    for (Window w : {Window{1280, 720}, Window{1024, 768}, Window{2520, 1080}}) {
+        Menu m;
+        m.returning();
+        m.e().screen().pixelWidth = w.width;
+        m.e().screen().pixelHeight = w.height;
+        m.open();
+        const Camera* cam = m.e().scene().find("Main Camera")->get<Camera>();
+        for (int n = 0; n < menu::kCarouselGames; ++n) {
+            const menu::CarouselGame& game = menu::kCarousel[n];
+            SCOPED_TRACE(std::string(game.gameType) + " at " + std::to_string(w.width) + "x" +
+                         std::to_string(w.height));
+            if (n > 0) {
+                m.tap("rightNavigateButton");
+                m.g.seconds(1.2);
+            }
+            auto* line = m.menu().gameInfoLabels[n]->get<Label>();
+            const Vec2 at = line->canvasCenter(), half = line->textSize() * 0.5f;
+            // The players, cars and tanks, by name, and the renderers that draw each.
+            std::vector<std::pair<std::string, std::vector<MeshRenderer*>>> things;
+            std::function<void(Object&)> gather = [&](Object& o) {
+                if (o.name().starts_with("Menu")) {
+                    o.getAllInChildren(things.emplace_back(o.name(), std::vector<MeshRenderer*>{}).second);
+                    return;
+                }
+                for (Object* c : o.children()) gather(*c);
+            };
+            gather(*m.e().scene().find(game.stage));
+            ASSERT_GE(things.size(), 4u);
+            // The highest point of them under the line's words, and whose it is.
+            float top = -1e9f;
+            std::string whose;
+            for (const auto& [name, renderers] : things)
+                for (MeshRenderer* r : renderers)
+                    for (const Vertex& v : r->mesh->vertices) {
+                        // A jointed figure's vertices are drawn where their bones are.
+                        const Object& holder = r->bones.empty() ? r->object() : *r->bones[v.bone];
+                        const Vec3 c = cam->worldToCanvas(holder.toWorld(v.position));
+                        if (std::abs(c.x - at.x) < half.x && c.y > top) {
+                            top = c.y;
+                            whose = name;
+                        }
+                    }
+            EXPECT_LT(top, at.y - half.y) << whose;
+        }
+    }
+}
+
+// What a panel's words and pictures take on the canvas: a label its text, not its box.
+Box drawnBounds(Widget& w) {
+    if (auto* l = dynamic_cast<Label*>(&w)) {
+        const Vec2 half = l->textSize() * 0.5f * Vec2(l->object().lossyScale());
+        return {w.canvasCenter() - half, w.canvasCenter() + half};
+    }
+    return w.canvasBounds();
+}
+
+bool overlap(const Box& a, const Box& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// Each panel's words and pictures lie clear of its buttons, in both languages: none
+// is drawn under a button or over one, and no button's word is squeezed small.
+TEST(MenuScene, PanelWordsAndPicturesStayClearOfTheirButtons) {
+    struct Case {
+        const char* panel;
+        void (menu::MenuController::*open)();
+    };
+    const Case cases[] = {
+        {"clickGoldPanel", &menu::MenuController::inGoldPanelOpen},
+        {"removeAdsPanel", &menu::MenuController::removeAdsPanelIn},
+        {"clickInsuffGoldPanel", &menu::MenuController::inInsuffGoldPanelOpen},
+        {"rateUsPanel", &menu::MenuController::rateUsPanelOpen},
+        {"SettingsPanel", &menu::MenuController::SettingsMenuIn},
+        {"PlayerCountPanel", &menu::MenuController::PlayerCountPanelOpen},
+        {"infoAboutGamePanel", &menu::MenuController::infoAboutGamePanelOpen},
+    };
+    for (const char* language : {"English", "Turkish"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.panel) + " in " + language);
+            Menu m;
+            m.returning();
+            m.st().setString("gameLanguage", language);
+            m.open();
+            {
+                EngineScope scope(m.e());
+                (m.menu().*c.open)();
+            }
+            m.g.seconds(1);
+            m.e().system<Widgets>().refresh();
+            Object& box = *m.e().scene().find(std::string(c.panel) + "Box");
+            std::vector<Widget*> buttons, drawn;
+            std::function<void(Object&)> walk = [&](Object& o) {
+                if (!o.active()) return;
+                if (o.get<Button>()) {
+                    buttons.push_back(o.get<Widget>());
+                    return;  // what a button holds is its own
+                }
+                if ((o.get<Label>() || o.get<Sprite>()) && o.name() != "Body")
+                    drawn.push_back(o.get<Widget>());
+                for (Object* child : o.children()) walk(*child);
+            };
+            for (Object* child : box.children()) walk(*child);
+            ASSERT_FALSE(buttons.empty());
+            ASSERT_FALSE(drawn.empty());
+            for (Widget* b : buttons) {
+                for (Widget* d : drawn)
+                    EXPECT_FALSE(overlap(b->canvasBounds(), drawnBounds(*d)))
+                        << d->object().name() << " and " << b->object().name();
+                // A button's word keeps most of its type size: a long word gets a wider button.
+                std::vector<Label*> words;
+                b->object().getAllInChildren(words);
+                for (Label* l : words)
+                    EXPECT_GE(l->fittedSize(), 0.8f * l->fontSize)
+                        << b->object().name() << ": " << l->shownText();
+            }
+        }
 }
 
 // Every purchase of the menu: refused one gold short, exact at the price.
@@ -290,6 +421,25 @@ TEST(MenuScene, KitScreenShowsEverySeatsNameOnTheFirstRun) {
         EXPECT_EQ(field->child("Bar")->child("Input Area")->get<InputField>()->text(), c.seat2Name);
         EXPECT_EQ(rowName(m, 2), "");
         EXPECT_NE(rowName(m, 1), "");
+    }
+}
+
+// The kit screen has a tab and a row for each seat of the game: every person's, or
+// one person's and the three bots'; none for a seat nobody plays.
+TEST(MenuScene, KitScreenOffersTheSeatsOfTheGameOnly) {
+    const std::pair<const char*, int> cases[] = {{"1", 4}, {"2", 2}, {"3", 3}, {"4", 4}};
+    for (auto [count, seats] : cases) {
+        SCOPED_TRACE(count);
+        Menu m;
+        m.returning();
+        m.open();
+        m.menu().startGameFULL();
+        m.menu().SelectPlayerCount(count);
+        m.g.seconds(0.6);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(m.kits().seatTabs[k]->active(), k < seats) << "tab " << k + 1;
+            EXPECT_EQ(m.kits().playerLocalCustObjs[k]->active(), k < seats) << "row " << k + 1;
+        }
     }
 }
 

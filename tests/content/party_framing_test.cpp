@@ -1,10 +1,11 @@
 // What the party games show, in windows from 4:3 to 21:9: the whole of an arena,
 // clear of the seat buttons and the top bar; a run view that reaches the track's
-// lines, with its tip below the lanes; and coins that land on the counter without
-// crossing the words of the end panel.
+// lines, with its tip below the lanes; the prototypes' goals and posts; and coins
+// that land on the counter without crossing the words of the end panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,13 @@
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
 #include "platform/ui/widgets.h"
+#include "prototypes/game_master_loop.h"
 #include "support/game_host.h"
 
 namespace qb {
@@ -161,6 +164,84 @@ TEST(RunView, TheViewSpansTheTrackAndTipAndNamesLeaveTheLanesClear) {
         EXPECT_GT(tip.min.y, -e.screen().halfExtent().y);
         EXPECT_GT(namesSeen, 4 * 60);
         EXPECT_EQ(namesOutOfLane, 0);
+    }
+}
+
+// The kicker's goals and cannon and the boxer's ring posts stand in view in every
+// window: a narrower one shows more sky and ground, not less of the sides; and the
+// ground under the play reaches the window's bottom edge.
+TEST(PrototypeView, TheSidesOfThePlayfieldStayInView) {
+    struct Case {
+        const char* scene;
+        std::vector<std::string> sides;  // every object of these names must show whole
+        const char* ground;
+    };
+    const Case cases[] = {{"Kicker", {"Post", "Cannon"}, "Earth"}, {"Boxer", {"Post"}, "Apron"}};
+    for (const Case& c : cases)
+        for (WindowSize w : kWindows) {
+            SCOPED_TRACE(std::string(c.scene) + " at " + named(w));
+            testing::GameHost g(3);
+            g.engine().screen().pixelWidth = w.width;
+            g.engine().screen().pixelHeight = w.height;
+            g.engine().loadSceneNow(c.scene);
+            g.seconds(0.2);
+            Engine& e = g.engine();
+            const Camera* cam = e.scene().find("Main Camera")->get<Camera>();
+            const Vec2 half = e.screen().halfExtent();
+            auto onCanvas = [&](MeshRenderer* r, Vec3 corner) {
+                return cam->worldToCanvas(r->object().toWorld(corner));
+            };
+            int seen = 0;
+            for (MeshRenderer* r : e.scene().findComponents<MeshRenderer>()) {
+                const std::string& name = r->object().name();
+                if (name == c.ground) {
+                    EXPECT_LT(onCanvas(r, r->mesh->boundsMin()).y, -half.y) << name;
+                }
+                if (std::find(c.sides.begin(), c.sides.end(), name) == c.sides.end()) continue;
+                ++seen;
+                for (Vec3 corner : {r->mesh->boundsMin(), r->mesh->boundsMax()}) {
+                    const Vec3 at = onCanvas(r, corner);
+                    EXPECT_LT(std::abs(at.x), half.x) << name;
+                    EXPECT_LT(std::abs(at.y), half.y) << name;
+                }
+            }
+            EXPECT_GE(seen, static_cast<int>(c.sides.size()));
+        }
+}
+
+// The car chase's menu, paused or after a crash (no resume button then): its buttons
+// sit in the middle of the room under the hint, with no bare gap above or below them.
+TEST(PrototypeView, TheCarChaseMenuLeavesNoGapWhereAButtonIsMissing) {
+    for (bool crashed : {false, true}) {
+        SCOPED_TRACE(crashed ? "after a crash" : "paused");
+        testing::GameHost g(3);
+        g.engine().loadSceneNow("CarChase");
+        g.seconds(0.2);
+        Engine& e = g.engine();
+        auto* loop = e.scene().findComponent<proto::GameMasterLoop>();
+        ASSERT_TRUE(loop);
+        {
+            EngineScope scope(e);
+            crashed ? loop->gameOverMenuShow() : loop->pause();
+        }
+        g.seconds(0.1);
+        e.system<Widgets>().refresh();
+        Object* body = e.scene().find("pauseMenu")->child("Body");
+        auto* hint = body->child("Hint")->get<Label>();
+        const float underHint = hint->canvasCenter().y - hint->textSize().y / 2;
+        float top = -1e9f, bottom = 1e9f;
+        for (const char* name : {"resumeButton", "restartButton", "menuButton"}) {
+            Object* b = body->child(name);
+            if (!b->activeSelf()) continue;
+            const Box box = b->get<Widget>()->canvasBounds();
+            top = std::max(top, box.max.y);
+            bottom = std::min(bottom, box.min.y);
+        }
+        const float aboveButtons = underHint - top;
+        const float belowButtons = bottom - body->get<Widget>()->canvasBounds().min.y;
+        EXPECT_GE(aboveButtons, 0);
+        EXPECT_GE(belowButtons, 0);
+        EXPECT_NEAR(aboveButtons, belowButtons, 10);
     }
 }
 

@@ -101,8 +101,9 @@ constexpr TextRow kTexts[] = {
     {"tune.fast", "FAST", "HIZLI"},
     {"tune.reset", "RESET", "SIFIRLA"},
     {"tune.unlock", "UNLOCK", "KİLİDİ AÇ"},
-    {"tune.info", "Each seat gets its own value:\ngive a newcomer a faster wrestler.",
-     "Her koltuğun kendi değeri var:\nyeni gelene daha hızlı bir güreşçi ver."},
+    // Shown for Sumos, Tanks and Combat alike: no word of one game's players.
+    {"tune.info", "Each seat gets its own value:\ngive a newcomer a head start.",
+     "Her koltuğun kendi değeri var:\nyeni gelene biraz avantaj ver."},
     {"about.title", "HOW TO PLAY", "NASIL OYNANIR"},
     {"about.body",
      "Every player has one button:\n"

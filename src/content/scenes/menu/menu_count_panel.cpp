@@ -20,7 +20,7 @@ void addCountPanel(MenuParts& m) {
     for (int k = 1; k <= 4; ++k) {
         Vec2 at{-300.0f + 200 * (k - 1), 30};
         auto b = kit::button(s, *p.body, "countButton" + std::to_string(k), art::kSeatColors[k - 1],
-                             std::to_string(k), {at, {50, 50}}, std::nullopt, 30);
+                             std::to_string(k), {at, {50, 50}}, std::nullopt, 20);
         b.root->setLocalScale(Vec3(3));
         keepOutline(*b.root, 3);
         b.root->add<menu::RotationTween>();

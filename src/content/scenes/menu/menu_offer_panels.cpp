@@ -13,8 +13,8 @@ using menu::MenuController;
 constexpr Vec2 kOfferSize{760, 440};
 
 kit::ButtonParts wideButton(Scene& s, Object& parent, const char* name, Color fill, const char* key, Vec2 at,
-                            std::optional<art::Icon> icon = std::nullopt) {
-    return textButton(s, parent, name, fill, key, {at, {240, 86}}, icon, 34);
+                            std::optional<art::Icon> icon = std::nullopt, float width = 240) {
+    return textButton(s, parent, name, fill, key, {at, {width, 86}}, icon, 34);
 }
 }  // namespace
 
@@ -25,9 +25,10 @@ void addOfferPanels(MenuParts& m) {
     auto gold = modal(s, m.canvas, "clickGoldPanel", "gold.title", kOfferSize);
     closeButton(s, gold, kOfferSize).button->onClick(menu, &MenuController::inGoldPanelClose);
     paperText(s, *gold.body, "Body", "gold.body", 36, {{0, 85}, {660, 60}});
-    kit::sprite(s, *gold.body, "Coin", art::coinFrame(1), {{-70, -15}, {130, 130}});
+    // The coin and the reward between the words and the button, clear of both.
+    kit::sprite(s, *gold.body, "Coin", art::coinFrame(1), {{-70, -8}, {120, 120}});
     Object& reward = kit::label(s, *gold.body, "Reward", "+" + std::to_string(menu::kRewardedVideoGold), 72,
-                                {{75, -15}, {170, 100}}, art::kGold);
+                                {{75, -8}, {170, 100}}, art::kGold);
     reward.get<Label>()->outline = 6;
     auto watch = wideButton(s, *gold.root->child("clickGoldPanelBox"), "watchVideoButton", art::kGo,
                             "gold.watch", {0, -150}, art::Icon::Video);
@@ -39,8 +40,8 @@ void addOfferPanels(MenuParts& m) {
     closeButton(s, noAds, kOfferSize).button->onClick(menu, &MenuController::removeAdsPanelOut);
     paperText(s, *noAds.body, "Body", "noads.body", 36, {{0, 85}, {660, 60}});
     Object& advert = kit::sprite(s, *noAds.body, "Advert", art::icon(art::Icon::Video, art::kPanel, 192),
-                                 {{0, -15}, {140, 140}});
-    kit::sprite(s, advert, "Cross", art::icon(art::Icon::Close, art::kStop, 96), {{45, -38}, {72, 72}});
+                                 {{0, 0}, {112, 112}});
+    kit::sprite(s, advert, "Cross", art::icon(art::Icon::Close, art::kStop, 96), {{36, -30}, {58, 58}});
     auto buy = kit::button(s, *noAds.root->child("removeAdsPanelBox"), "buyNoAdsButton", art::kGold, "",
                            {{0, -140}, {260, 86}});
     priceTag(s, *buy.root, menu::kRemoveAdvertsPrice, {260, 86});
@@ -63,11 +64,12 @@ void addOfferPanels(MenuParts& m) {
 
     auto poor = modal(s, m.canvas, "clickInsuffGoldPanel", "poor.title", kOfferSize);
     closeButton(s, poor, kOfferSize).button->onClick(menu, &MenuController::inInsuffGoldPanelClose);
-    paperText(s, *poor.body, "Body", "poor.body", 36, {{0, 75}, {660, 100}});
-    Object& purse = kit::sprite(s, *poor.body, "Coin", art::coinFrame(1), {{0, -30}, {110, 110}});
-    kit::sprite(s, purse, "Cross", art::icon(art::Icon::Close, art::kStop, 96), {{38, -34}, {64, 64}});
-    auto more = wideButton(s, *poor.root->child("clickInsuffGoldPanelBox"), "moreGoldButton", art::kGo,
-                           "gold.title", {0, -150}, art::Icon::Add);
+    paperText(s, *poor.body, "Body", "poor.body", 36, {{0, 88}, {660, 100}});
+    Object& purse = kit::sprite(s, *poor.body, "Coin", art::coinFrame(1), {{0, -14}, {90, 90}});
+    kit::sprite(s, purse, "Cross", art::icon(art::Icon::Close, art::kStop, 96), {{31, -28}, {52, 52}});
+    auto more =
+        wideButton(s, *poor.root->child("clickInsuffGoldPanelBox"), "moreGoldButton", art::kGo, "gold.title",
+                   {0, -150}, art::Icon::Add, 340);  // room for the longer Turkish words
     more.button->onClick(menu, &MenuController::inInsuffGoldPanelClose);
     more.button->onClick(menu, &MenuController::inGoldPanelOpen);
     menu.clickInsuffGoldPanel = poor.root;

@@ -7,6 +7,7 @@
 #include "content/art/palette.h"
 #include "content/scenes/menu/menu_parts.h"
 #include "content/scenes/notice.h"
+#include "content/scenes/party/view_fit.h"
 #include "content/sounds/sounds.h"
 #include "content/tables/menu_texts.h"
 #include "content/tables/text_table.h"
@@ -118,6 +119,7 @@ void buildMenuScene(Scene& s) {
     cam.setPosition({0, 7.2f, -15});
     cam.setRotation(lookRotation(Vec3(0, 0.6f, 0) - cam.position()));
     cam.add<Camera>().fieldOfView = 38;
+    cam.add<KeepViewWidth>();
 
     Object& sun = s.create("Directional Light");
     sun.setRotation(lookRotation({0.35f, -1, 0.55f}));

@@ -210,7 +210,7 @@ void reflexStage(MenuParts& m, Object& root) {
         bob.amplitude = 0.6f;
         bob.rate = 2.5f + i;
     }
-    const Vec3 spots[] = {{-4.6f, 0, -0.8f}, {4.6f, 0, -0.6f}, {-3.4f, 0, 4.2f}, {3.6f, 0, 4.0f}};
+    const Vec3 spots[] = {{-4.6f, 0, -0.8f}, {4.6f, 0, -0.6f}, {-3.4f, 0, 3.5f}, {3.6f, 0, 3.3f}};
     for (int k = 0; k < 4; ++k) {
         Object& f = figure(s, st, "MenuReflex" + std::to_string(k + 1), k, spots[k],
                            faceCentre(spots[k] - Vec3(0, 0, 1)));

@@ -14,12 +14,22 @@ constexpr float kCloseEnough = 1.03f;
 }  // namespace
 
 void KeepViewWidth::onCreate() {
-    if (auto* cam = object().get<Camera>()) framedSize = cam->size;
+    if (auto* cam = object().get<Camera>()) {
+        framedSize = cam->size;
+        framedFieldOfView = cam->fieldOfView;
+    }
 }
 
 void KeepViewWidth::onFrame() {
-    if (auto* cam = object().get<Camera>())
-        cam->size = framedSize * std::max(1.0f, kFramedAspect / std::max(cam->aspect(), 0.1f));
+    auto* cam = object().get<Camera>();
+    if (!cam) return;
+    const float widen = std::max(1.0f, kFramedAspect / std::max(cam->aspect(), 0.1f));
+    if (cam->orthographic) {
+        cam->size = framedSize * widen;
+        return;
+    }
+    const float halfAngle = framedFieldOfView * 0.5f / kRadToDeg;
+    cam->fieldOfView = 2 * std::atan(std::tan(halfAngle) * widen) * kRadToDeg;
 }
 
 // The points on the canvas at the built field of view: a narrower view moves each

@@ -9,12 +9,16 @@
 
 namespace qb::content {
 
-// An orthographic camera framed at 16:9 keeps the width of its view in narrower
-// windows (a track's ends stay where its lines are); wider windows show more.
+// A camera framed at 16:9 keeps the width of its view in narrower windows (a
+// track's ends stay where its lines are, the menu's stages stay clear of the words
+// over them); wider windows show more.
 class KeepViewWidth : public ComponentOf<KeepViewWidth> {
 public:
     static constexpr float kFramedAspect = 16.0f / 9.0f;
-    float framedSize = 0;  // the half height at the framed aspect, taken from the camera
+    // The view at the framed aspect, taken from the camera: an orthographic half
+    // height, or a perspective field of view in degrees.
+    float framedSize = 0;
+    float framedFieldOfView = 0;
 
     void onCreate() override;
     void onFrame() override;

@@ -33,7 +33,8 @@ void ring(Scene& s, Object& arena) {
     Object& floor = block2d(s, &arena, "Floor", {26, 2}, kCanvas, {0, kFloorY - 1}, 5);
     floor.setTag(proto::LegGraundCheck::kGroundTag);
     floor.add<BoxCollider2D>().setSize({26, 2});
-    block2d(s, &arena, "Apron", {28, 3}, art::kPanel, {0, kFloorY - 3.5f}, 5);
+    // Deep enough to reach the bottom of a 4:3 window, which shows more below the ring.
+    block2d(s, &arena, "Apron", {28, 6}, art::kPanel, {0, kFloorY - 5}, 3);
     for (float side : {-1.0f, 1.0f}) {
         Object& post = block2d(s, &arena, "Post", {0.6f, 7}, art::kInk, {side * 12, kFloorY + 3.5f});
         post.add<BoxCollider2D>().setSize({0.6f, 7});

@@ -3,6 +3,8 @@
 // buttons and a pause menu that also serves as the crash menu.
 #include "content/scenes/prototypes/car_chase.h"
 
+#include <vector>
+
 #include "content/art/icons.h"
 #include "content/art/palette.h"
 #include "content/game.h"
@@ -38,6 +40,23 @@ constexpr float kCarMass = 2;
 constexpr float kCarTurnInertia = 30;
 constexpr float kCarTurnDrag = 3;
 constexpr Color kAsphalt = Color::hex(0x4A4E63);
+// The menu's buttons stand in a column around this height, this far apart.
+constexpr float kMenuMiddle = -45, kMenuStep = 105;
+
+// As the crash menu the pause menu has no resume button: the buttons left close up
+// in the middle of the room under the hint instead of leaving a bare gap above them.
+class MenuColumn : public ComponentOf<MenuColumn> {
+public:
+    std::vector<Ref<Object>> buttons;  // top to bottom
+    void onFrame() override {
+        std::vector<Object*> shown;
+        for (const Ref<Object>& b : buttons)
+            if (b && b->activeSelf()) shown.push_back(b.get());
+        const float top = kMenuMiddle + kMenuStep * (static_cast<float>(shown.size()) - 1) / 2;
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            shown[i]->setLocalPosition({0, top - kMenuStep * static_cast<float>(i), 0});
+    }
+};
 constexpr Color kGrass = Color::hex(0x6CBF5A);
 
 // The toy car of the party games, turned to drive along +z.
@@ -192,6 +211,7 @@ void hud(Scene& s, proto::GameMasterLoop& loop, proto::CountdownScript& countdow
     auto toMenu = kit::button(s, body, "menuButton", art::kStop, "MENU", {{0, -150}, {340, 86}});
     toMenu.button->onClick(loop, &proto::GameMasterLoop::mainMenu);
     toMenu.button->onClick([&e = s.engine()] { e.loadScene(kMenuScene); });
+    body.add<MenuColumn>().buttons = {*resume.root, *restart.root, *toMenu.root};
     loop.pauseMenu = *menu.root;
     loop.resumeButton = *resume.root;
     menu.root->setActive(false);

@@ -3,6 +3,7 @@
 #include "content/art/palette.h"
 #include "content/game.h"
 #include "content/scenes/party/scene_parts.h"
+#include "content/scenes/party/view_fit.h"
 #include "content/sounds/sounds.h"
 #include "content/widgets/widget_kit.h"
 #include "menu/effect_controller.h"
@@ -57,6 +58,9 @@ Object& addPlaneCamera(Scene& s, Vec2 centre, float halfHeight) {
     c.size = halfHeight;
     c.nearPlane = 0.5f;
     c.farPlane = 100;
+    // Narrower windows show more above and below, not less at the sides, where
+    // the goals and the ring's posts stand.
+    cam.add<KeepViewWidth>();
     addSun(s, {0.35f, -0.6f, 1}, {centre, 0}, halfHeight * 2.2f);
     return cam;
 }
