@@ -33,22 +33,19 @@ void Customization::showStartWhenOpen() { show(_1playerStartButton, currentStart
 void Customization::openCustomize() {
     if (m) m->blueCostimizeEnable = true;
     if (settings().getInt("isMultiplayer_") != 0) return;
-    // The seats of the game: the people's, or one person's and three bots'.
-    int count = m ? m->playerCount : 0;
-    bool counted = count >= 1 && count <= kKitSeats;
-    int rows = !counted ? kKitSeats : count == 1 ? kKitSeats : count;
     int tab = settings().getInt("sira_customizePanel");
     if (tab >= 0 && tab < kKitSeats) {
         seatTab(tab);
-        // A tab only for a seat with a row: no kit is chosen for one who does not play.
-        for (int i = 0; i < kKitSeats; ++i) show(seatTabs[i], i < rows);
+        for (auto& t : seatTabs) show(t, true);
         if (tab == 0) show(BackgroundBlue, true);
     }
     if (uniformButton) {
         uniformButton->setLocalScale(Vec3(kUniformButtonScale));
         setWiggle(*uniformButton, true);
     }
-    if (!counted) return;
+    int count = m ? m->playerCount : 0;
+    if (count < 1 || count > 4) return;
+    int rows = count == 1 ? 4 : count;
     for (int i = 0; i < kKitSeats; ++i) show(playerLocalCustObjs[i], i < rows);
 }
 

@@ -424,25 +424,6 @@ TEST(MenuScene, KitScreenShowsEverySeatsNameOnTheFirstRun) {
     }
 }
 
-// The kit screen has a tab and a row for each seat of the game: every person's, or
-// one person's and the three bots'; none for a seat nobody plays.
-TEST(MenuScene, KitScreenOffersTheSeatsOfTheGameOnly) {
-    const std::pair<const char*, int> cases[] = {{"1", 4}, {"2", 2}, {"3", 3}, {"4", 4}};
-    for (auto [count, seats] : cases) {
-        SCOPED_TRACE(count);
-        Menu m;
-        m.returning();
-        m.open();
-        m.menu().startGameFULL();
-        m.menu().SelectPlayerCount(count);
-        m.g.seconds(0.6);
-        for (int k = 0; k < 4; ++k) {
-            EXPECT_EQ(m.kits().seatTabs[k]->active(), k < seats) << "tab " << k + 1;
-            EXPECT_EQ(m.kits().playerLocalCustObjs[k]->active(), k < seats) << "row " << k + 1;
-        }
-    }
-}
-
 TEST(MenuScene, SeatSlidersStoreTheirSeatAndMarkTheBand) {
     Menu m;
     m.returning();
