@@ -1,7 +1,7 @@
 // What the party games show, in windows from 4:3 to 21:9: the whole of an arena,
 // clear of the seat buttons and the top bar; a run view that reaches the track's
-// lines, with its tip below the lanes; and coins that land on the counter without
-// crossing the words of the end panel.
+// lines, with its tip below the lanes; a reflex tip clear of the fighters; and coins that land on the counter
+// without crossing the words of the end panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,6 +54,27 @@ Box boundsOf(Engine& e, const std::string& name) {
 
 bool overlaps(const Box& a, const Box& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// Starts the scene for this many people in each window and hands on its frame and camera.
+template <class Check>
+void inEveryWindow(const std::string& scene, int people, Check check) {
+    for (WindowSize w : kWindows) {
+        SCOPED_TRACE(scene + " at " + named(w));
+        testing::GameHost g(3);
+        party::GameController& gm = started(g, scene, w, people);
+        auto* cam = gm.MainCam->get<Camera>();
+        ASSERT_TRUE(cam);
+        check(g, gm, *cam);
+    }
+}
+
+// The objects of the names that float over the seats, seat 1 first.
+std::vector<std::string> floatingNames(Engine& e, const party::GameController& gm) {
+    EngineScope scope(e);
+    std::vector<std::string> names;
+    for (int k = 1; k <= party::kSeats; ++k) names.push_back("Floating " + gm.seatName(k));
+    return names;
 }
 
 TEST(ShooterView, EveryMapShowsItsWholeArenaClearOfTheButtons) {
@@ -115,13 +136,9 @@ TEST(ShooterView, EveryMapShowsItsWholeArenaClearOfTheButtons) {
 // ahead: the view reaches both ends in every window. The tip rests below the lanes,
 // and each runner's name stays in his own lane, on the floor and on the ceiling.
 TEST(RunView, TheViewSpansTheTrackAndTipAndNamesLeaveTheLanesClear) {
-    for (WindowSize w : kWindows) {
-        SCOPED_TRACE(named(w));
-        testing::GameHost g(3);
-        party::GameController& gm = started(g, "Run", w, 1);
+    inEveryWindow("Run", 1, [](testing::GameHost& g, party::GameController& gm, Camera& view) {
         Engine& e = g.engine();
-        auto* cam = gm.MainCam->get<Camera>();
-        ASSERT_TRUE(cam);
+        Camera* cam = &view;
         float halfWidth = cam->size * cam->aspect();
         EXPECT_GE(halfWidth, 70.0f);
         if (cam->aspect() < 16.0f / 9.0f + 0.01f) {
@@ -137,11 +154,7 @@ TEST(RunView, TheViewSpansTheTrackAndTipAndNamesLeaveTheLanesClear) {
         std::sort(slabs.begin(), slabs.end());
         ASSERT_EQ(slabs.size(), 2u * party::kSeats);
         auto onCanvas = [&](float y) { return cam->worldToCanvas({cam->object().position().x, y, 0}).y; };
-        std::vector<std::string> names;
-        {
-            EngineScope scope(e);
-            for (int k = 1; k <= party::kSeats; ++k) names.push_back("Floating " + gm.seatName(k));
-        }
+        const std::vector<std::string> names = floatingNames(e, gm);
         Box tip{Vec2(-1e9f), Vec2(-1e9f)};  // at its highest, where it rests between coming and going
         int namesSeen = 0, namesOutOfLane = 0;
         for (int frame = 0; frame < 12 * 60; ++frame) {
@@ -161,7 +174,38 @@ TEST(RunView, TheViewSpansTheTrackAndTipAndNamesLeaveTheLanesClear) {
         EXPECT_GT(tip.min.y, -e.screen().halfExtent().y);
         EXPECT_GT(namesSeen, 4 * 60);
         EXPECT_EQ(namesOutOfLane, 0);
-    }
+    });
+}
+
+// The tip rests low, clear of the four fighters, their names and the fish's leap over
+// the pond, all the way in and out.
+TEST(ReflexView, TheTipCoversNoFighterNameOrLeap) {
+    inEveryWindow("Reflex", 4, [](testing::GameHost& g, party::GameController& gm, Camera& cam) {
+        Engine& e = g.engine();
+        const std::vector<std::string> names = floatingNames(e, gm);
+        // The fighters' feet and heads, and the fish at the top of its leap.
+        std::vector<Vec2> marks;
+        for (int k = 1; k <= party::kSeats; ++k) {
+            Vec3 feet = gm.seat(k)->object().position();
+            for (float up : {0.0f, 3.0f}) marks.push_back(Vec2(cam.worldToCanvas(feet + Vec3(0, up, 0))));
+        }
+        Vec3 top = gm.fishRestPosition;
+        top.y = gm.fishTopY;
+        marks.push_back(Vec2(cam.worldToCanvas(top)));
+        int framesShown = 0, covered = 0;
+        for (int frame = 0; frame < 12 * 60; ++frame) {
+            g.seconds(1.0 / 60);
+            Box tip = boundsOf(e, "infoGameTrick");
+            if (tip.max.y < -e.screen().halfExtent().y) continue;
+            ++framesShown;
+            for (Vec2 p : marks) covered += tip.contains(p);
+            for (const std::string& n : names)
+                if (Object* name = e.scene().find(n); name && name->active())
+                    covered += overlaps(tip, name->get<Widget>()->canvasBounds());
+        }
+        EXPECT_GT(framesShown, 5 * 60) << "the tip was not shown";
+        EXPECT_EQ(covered, 0);
+    });
 }
 
 // The coins of a reward fly from the top right corner to the counter: none passes

@@ -283,7 +283,7 @@ void buildRun(Scene& s) {
     hud.scores = false;
     hud.nameHeight = 0;  // each runner's anchor stands where his name goes
     // The lanes fill the view: the tip rests in the band under the lowest one.
-    hud.tip = PartyHudSpec::Tip::UnderTrack;
+    hud.tip = PartyHudSpec::Tip::LowStrip;
     hud.nameSize = kNameSize;
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) runner(s, gm, k);
