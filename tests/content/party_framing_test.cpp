@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/label.h"
@@ -175,6 +178,35 @@ TEST(RunView, TheViewSpansTheTrackAndTipAndNamesLeaveTheLanesClear) {
         EXPECT_GT(namesSeen, 4 * 60);
         EXPECT_EQ(namesOutOfLane, 0);
     });
+}
+
+// Below the lowest lane the run shows only its green ground, from the start on: no
+// house or other part of the scenery hangs down into that band.
+TEST(RunView, UnderTheLowestLaneOnlyTheGroundShows) {
+    testing::GameHost g(3);
+    party::GameController& gm = started(g, "Run", kWindows[0], 1);
+    Engine& e = g.engine();
+    float laneBottom = 1e9f;
+    for (BoxCollider* box : e.scene().findComponents<BoxCollider>())
+        if (box->object().name() == party::RunController::kTrack)
+            laneBottom = std::min(laneBottom, box->object().position().y - box->size().y / 2);
+    const float viewBottom = gm.MainCam->position().y - gm.MainCam->get<Camera>()->size;
+    const Color ground = Color::hex(0x6CBF5A);
+    int parts = 0, hanging = 0;
+    for (MeshRenderer* r : e.scene().findComponents<MeshRenderer>()) {
+        if (!r->isStatic || !r->mesh) continue;
+        ++parts;
+        const Mat4& world = r->object().worldMatrix();
+        for (const Vertex& v : r->mesh->vertices) {
+            float y = (world * Vec4(v.position, 1)).y;
+            bool green = v.color[0] == std::lround(ground.r * 255) &&
+                         v.color[1] == std::lround(ground.g * 255) &&
+                         v.color[2] == std::lround(ground.b * 255);
+            hanging += !green && y < laneBottom - 0.01f && y > viewBottom;
+        }
+    }
+    EXPECT_GE(parts, 3);
+    EXPECT_EQ(hanging, 0);
 }
 
 // The tip rests low, clear of the four fighters, their names and the fish's leap over
