@@ -1,7 +1,8 @@
 // What the party games show, in windows from 4:3 to 21:9: the whole of an arena,
 // clear of the seat buttons and the top bar; a run view that reaches the track's
-// lines, with its tip below the lanes; a reflex tip clear of the fighters; and coins that land on the counter
-// without crossing the words of the end panel.
+// lines, with its tip below the lanes; a reflex tip clear of the fighters; the
+// push-cars start and names on screen; and coins that land on the counter without
+// crossing the words of the end panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "content/game.h"
 #include "content/scenes/party/shooter_maps.h"
 #include "partygames/game_controller.h"
+#include "partygames/push_car_finish.h"
 #include "partygames/run_controller.h"
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
@@ -237,6 +239,38 @@ TEST(ReflexView, TheTipCoversNoFighterNameOrLeap) {
         }
         EXPECT_GT(framesShown, 5 * 60) << "the tip was not shown";
         EXPECT_EQ(covered, 0);
+    });
+}
+
+// The street reads whole in every window: each pusher behind his car at the start,
+// and the names over the cars while the race runs, stay on screen.
+TEST(PushCarsView, ThePushersAndTheirNamesStayOnScreen) {
+    inEveryWindow("PushCars", 1, [](testing::GameHost& g, party::GameController& gm, Camera& cam) {
+        Engine& e = g.engine();
+        const Vec2 half = e.screen().halfExtent();
+        auto onScreen = [&](Vec2 p) { return std::abs(p.x) <= half.x && std::abs(p.y) <= half.y; };
+        // The pusher's back and head, a little behind his origin.
+        int off = 0;
+        for (int k = 1; k <= party::kSeats; ++k)
+            for (Vec3 part : {Vec3(0.6f, 0, 0), Vec3(0.6f, 2.3f, 0)})
+                off += !onScreen(Vec2(cam.worldToCanvas(gm.seat(k)->object().position() + part)));
+        EXPECT_EQ(off, 0) << "the start is cut off";
+        // A name's words, not its wider box, must fit.
+        const std::vector<std::string> names = floatingNames(e, gm);
+        int namesSeen = 0, namesOff = 0;
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            g.seconds(1.0 / 60);
+            for (const std::string& n : names) {
+                Object* name = e.scene().find(n);
+                if (!name || !name->active()) continue;
+                auto* label = name->get<Label>();
+                const Vec2 middle = label->canvasCenter(), words = label->textSize() / 2.0f;
+                ++namesSeen;
+                namesOff += !onScreen(middle - words) || !onScreen(middle + words);
+            }
+        }
+        EXPECT_GT(namesSeen, 4 * 60);
+        EXPECT_EQ(namesOff, 0);
     });
 }
 

@@ -14,12 +14,23 @@ constexpr float kCloseEnough = 1.03f;
 }  // namespace
 
 void KeepViewWidth::onCreate() {
-    if (auto* cam = object().get<Camera>()) framedSize = cam->size;
+    if (auto* cam = object().get<Camera>()) {
+        framedSize = cam->size;
+        framedFieldOfView = cam->fieldOfView;
+    }
 }
 
 void KeepViewWidth::onFrame() {
-    if (auto* cam = object().get<Camera>())
-        cam->size = framedSize * std::max(1.0f, kFramedAspect / std::max(cam->aspect(), 0.1f));
+    auto* cam = object().get<Camera>();
+    if (!cam) return;
+    const float widen = std::max(1.0f, kFramedAspect / std::max(cam->aspect(), 0.1f));
+    if (cam->orthographic) {
+        cam->size = framedSize * widen;
+    } else {
+        // The tangent of the half angle grows as the half height does.
+        const float half = std::tan(framedFieldOfView * 0.5f / kRadToDeg) * widen;
+        cam->fieldOfView = 2 * std::atan(half) * kRadToDeg;
+    }
 }
 
 // The points on the canvas at the built field of view: a narrower view moves each

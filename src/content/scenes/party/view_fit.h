@@ -9,12 +9,15 @@
 
 namespace qb::content {
 
-// An orthographic camera framed at 16:9 keeps the width of its view in narrower
-// windows (a track's ends stay where its lines are); wider windows show more.
+// A camera framed at 16:9 keeps the width of its view in narrower windows (a track's
+// ends stay where its lines are, a street's start and finish stay on screen); wider
+// windows show more. An orthographic camera grows its half height, a perspective one
+// its field of view.
 class KeepViewWidth : public ComponentOf<KeepViewWidth> {
 public:
     static constexpr float kFramedAspect = 16.0f / 9.0f;
-    float framedSize = 0;  // the half height at the framed aspect, taken from the camera
+    float framedSize = 0;         // the half height at the framed aspect, taken from the camera
+    float framedFieldOfView = 0;  // and the field of view, in degrees
 
     void onCreate() override;
     void onFrame() override;
