@@ -310,8 +310,8 @@ Object& buildPartyHud(Scene& s, party::GameController& gm, const PartyHudSpec& s
     if (spec.controls) spec.controls(ui);
     tips(s, ui, gm.gameType, spec.tip);
     banner(s, ui, gm);
+    countdown(s, ui, gm);  // under the pause panel, which may open while it counts
     pausePanel(s, ui, gm);
-    countdown(s, ui, gm);
     if (ads) endPanel(s, ui, gm, *ads);
     goldAndCoins(s, ui, gm);
     return ui;
