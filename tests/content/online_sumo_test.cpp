@@ -7,7 +7,9 @@
 #include "platform/core/engine.h"
 #include "platform/net/network.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/scene/scene.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/widget.h"
 #include "support/delay_relay.h"
 #include "support/online_devices.h"
 
@@ -80,6 +82,16 @@ TEST_F(OnlineSumo, TwoThreeAndFourDevicesPlayWholeMatchesWithTheSameScoresAndOnl
         // The names stand on the seats of their senders, on every device.
         std::vector<std::string> joined(names, names + size);
         for (auto& d : devices) EXPECT_EQ(d->gm()->connectedPlayerNames, joined);
+        // The winner's end panel, its reward shown, leaves the taunt buttons under it clear.
+        Scene& won = devices[0]->engine().scene();
+        for (const char* part : {"menuButtonEndGame", "rematchButtonEndGame", "goldEndGame"})
+            for (const char* taunt : {"laughTauntButton", "angryTauntButton"}) {
+                Object *a = won.find(part), *b = won.find(taunt);
+                ASSERT_TRUE(a && b && a->active());
+                Box p = a->get<Widget>()->canvasBounds(), t = b->get<Widget>()->canvasBounds();
+                EXPECT_FALSE(p.min.x < t.max.x && t.min.x < p.max.x && p.min.y < t.max.y && t.min.y < p.max.y)
+                    << part << " lies over " << taunt;
+            }
         devices[0]->stopServer();
     }
 }
