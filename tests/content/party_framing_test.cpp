@@ -137,6 +137,27 @@ TEST(ShooterView, EveryMapShowsItsWholeArenaClearOfTheButtons) {
         }
 }
 
+// The tip between the lower buttons keeps to the window's bottom: in a 4:3 window it
+// rests as far above the bottom as at 16:9 and 21:9, clear of the arena's floor and the
+// street that such a window shows higher up.
+TEST(TipView, BetweenTheLowerButtonsItRestsAsLowInEveryWindow) {
+    for (const char* scene : {"Sumos", "Tanks", "Combat", "PushCars"}) {
+        std::vector<float> aboveBottom;
+        inEveryWindow(scene, 1, [&](testing::GameHost& g, party::GameController&, Camera&) {
+            Engine& e = g.engine();
+            float top = -1e9f;
+            for (int frame = 0; frame < 10 * 60; ++frame) {
+                g.seconds(1.0 / 60);
+                top = std::max(top, boundsOf(e, "infoGameTrick").max.y);
+            }
+            aboveBottom.push_back(top + e.screen().halfExtent().y);
+        });
+        ASSERT_EQ(aboveBottom.size(), std::size(kWindows));
+        for (float h : aboveBottom) EXPECT_NEAR(h, aboveBottom.front(), 1) << scene;
+        EXPECT_GT(aboveBottom.front(), 0) << scene << ": the tip was not shown";
+    }
+}
+
 // The dead line rides 74.25 units behind the camera's middle and the win line 70
 // ahead: the view reaches both ends in every window. The tip rests below the lanes,
 // and each runner's name stays in his own lane, on the floor and on the ceiling.

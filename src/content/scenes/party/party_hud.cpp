@@ -12,6 +12,7 @@
 #include "partygames/game_controller.h"
 #include "partygames/seat_controller.h"
 #include "platform/core/engine.h"
+#include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
@@ -27,6 +28,8 @@ using kit::Place;
 constexpr float kSeatButton = 150;
 constexpr Vec2 kCornerInset{110, 110};
 constexpr float kOffTop = 700;
+// Between the lower buttons the holder keeps to the window's bottom, where it stands
+// in a 16:9 window: a taller window leaves the tip as low, clear of the play area.
 constexpr float kTipHolderY = 105;
 constexpr float kTipRestY = -332;  // where the frame slides the tip, within its holder
 constexpr float kTipAway = -700;   // and where it waits before and after
@@ -157,7 +160,8 @@ void tips(Scene& s, Object& ui, const std::string& gameType, PartyHudSpec::Tip w
     Object& holder = strip
                          ? kit::group(s, ui, "TipHolder",
                                       {{0, kTipStripAboveBottom - kTipRestY * squeeze}, size, Anchor::Bottom})
-                         : kit::group(s, ui, "TipHolder", {{0, kTipHolderY}, size});
+                         : kit::group(s, ui, "TipHolder",
+                                      {{0, kTipHolderY + Screen::kCanvasHeight / 2}, size, Anchor::Bottom});
     Object& tip = kit::group(s, holder, "infoGameTrick", {{0, kTipAway}, size});
     holder.setLocalScale({1, squeeze, 1});
     tip.setLocalScale({1, 1 / squeeze, 1});
