@@ -213,8 +213,9 @@ void onlineTopBar(Scene& s, Object& ui, online::GameManager& gm, bool taunts) {
     gm.messageLabel = hidden(message);
 
     onlineChat(s, ui);
-    // Right of the ping line; placed from the middle, where the coins set off, so that they land on it.
-    Object& bar = kit::goldBar(s, ui, "GoldBar", {{355, 305}, {190, 56}});
+    // Right of the ping line, at the window's top in windows of any height; the coins set
+    // off from the middle and fly to wherever it stands.
+    Object& bar = kit::goldBar(s, ui, "GoldBar", {{355, -55}, {190, 56}, Anchor::Top});
     gm.goldTextObjects.push_back(bar);
     Object& coin = kit::sprite(s, ui, "CoinTemplate", art::coinFrame(1), {{0, 0}, {54, 54}});
     coin.get<Widget>()->alpha = 0.2f;
