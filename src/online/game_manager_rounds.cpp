@@ -175,8 +175,9 @@ Routine GameManager::sumoGameEndNum(std::string winner) {
     if (won) {
         paid = true;
         Vec3 to(0);
+        // The coins fly in the canvas's middle frame; the bar keeps to the window's top.
         if (!goldTextObjects.empty() && goldTextObjects[0] && goldTextObjects[0]->parent())
-            to = goldTextObjects[0]->parent()->localPosition();
+            if (auto* bar = goldTextObjects[0]->parent()->get<Widget>()) to = Vec3(bar->canvasCenter(), 0);
         GoldVer(kWinGold, Vec3(0), to, kRewardCoins, 0);
     }
     settings().setInt("playedMultiGameCount", settings().getInt("playedMultiGameCount") + 1);

@@ -5,9 +5,12 @@
 #include "online/game_manager.h"
 #include "partygames/sumo_controller.h"
 #include "platform/core/engine.h"
+#include "platform/core/screen.h"
 #include "platform/net/network.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/scene/scene.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/widget.h"
 #include "support/delay_relay.h"
 #include "support/online_devices.h"
 
@@ -80,8 +83,47 @@ TEST_F(OnlineSumo, TwoThreeAndFourDevicesPlayWholeMatchesWithTheSameScoresAndOnl
         // The names stand on the seats of their senders, on every device.
         std::vector<std::string> joined(names, names + size);
         for (auto& d : devices) EXPECT_EQ(d->gm()->connectedPlayerNames, joined);
+        // The winner's end panel, its reward shown, leaves the taunt buttons under it clear.
+        Scene& won = devices[0]->engine().scene();
+        for (const char* part : {"menuButtonEndGame", "rematchButtonEndGame", "goldEndGame"})
+            for (const char* taunt : {"laughTauntButton", "angryTauntButton"}) {
+                Object *a = won.find(part), *b = won.find(taunt);
+                ASSERT_TRUE(a && b && a->active());
+                Box p = a->get<Widget>()->canvasBounds(), t = b->get<Widget>()->canvasBounds();
+                EXPECT_FALSE(p.min.x < t.max.x && t.min.x < p.max.x && p.min.y < t.max.y && t.min.y < p.max.y)
+                    << part << " lies over " << taunt;
+            }
         devices[0]->stopServer();
     }
+}
+
+// In a 4:3 window the gold bar keeps to the top, right of the ping line, and the
+// winner's coins still fly to it and land there.
+TEST_F(OnlineSumo, InATallWindowTheGoldBarKeepsToTheTopAndTheCoinsLandOnIt) {
+    for (const char* name : {"Ann", "Bob"}) {
+        Screen& screen = add(name).engine().screen();
+        screen.pixelWidth = 1024;
+        screen.pixelHeight = 768;
+    }
+    openRoom(2);
+    join(*devices[1]);
+    ASSERT_TRUE(run([&] { return allStarted(); }, 30));
+    playUntilOver(0, 600);
+    ASSERT_TRUE(allOver());
+    Engine& e = devices[0]->engine();
+    auto barBounds = [&] { return e.scene().find("GoldBar")->get<Widget>()->canvasBounds(); };
+    int landed = 0;
+    run(
+        [&] {
+            for (Widget* coin : e.scene().findComponents<Widget>())
+                if (coin->object().name() == "CoinTemplate" && coin->object().active())
+                    landed += barBounds().contains(coin->canvasCenter());
+            return false;
+        },
+        5);
+    EXPECT_GE(landed, 8) << "the coins do not reach the bar";
+    EXPECT_GT(barBounds().max.y, e.screen().halfExtent().y - 40) << "the bar is not at the window's top";
+    devices[0]->stopServer();
 }
 
 TEST_F(OnlineSumo, AMatchThroughARelayThatAdds100MsEachWayEndsWithTheSameScoresEverywhere) {

@@ -1,6 +1,7 @@
 // What the party games show, in windows from 4:3 to 21:9: the whole of an arena,
 // clear of the seat buttons and the top bar; a run view that reaches the track's
-// lines, with its tip below the lanes; the prototypes' goals and posts; and coins
+// lines, with its tip below the lanes; a reflex tip clear of the fighters; the
+// push-cars start and names on screen; the prototypes' goals and posts; and coins
 // that land on the counter without crossing the words of the end panel.
 #include <gtest/gtest.h>
 
@@ -12,10 +13,12 @@
 #include "content/game.h"
 #include "content/scenes/party/shooter_maps.h"
 #include "partygames/game_controller.h"
+#include "partygames/push_car_finish.h"
 #include "partygames/run_controller.h"
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/settings/settings.h"
@@ -57,6 +60,27 @@ Box boundsOf(Engine& e, const std::string& name) {
 
 bool overlaps(const Box& a, const Box& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// Starts the scene for this many people in each window and hands on its frame and camera.
+template <class Check>
+void inEveryWindow(const std::string& scene, int people, Check check) {
+    for (WindowSize w : kWindows) {
+        SCOPED_TRACE(scene + " at " + named(w));
+        testing::GameHost g(3);
+        party::GameController& gm = started(g, scene, w, people);
+        auto* cam = gm.MainCam->get<Camera>();
+        ASSERT_TRUE(cam);
+        check(g, gm, *cam);
+    }
+}
+
+// The objects of the names that float over the seats, seat 1 first.
+std::vector<std::string> floatingNames(Engine& e, const party::GameController& gm) {
+    EngineScope scope(e);
+    std::vector<std::string> names;
+    for (int k = 1; k <= party::kSeats; ++k) names.push_back("Floating " + gm.seatName(k));
+    return names;
 }
 
 TEST(ShooterView, EveryMapShowsItsWholeArenaClearOfTheButtons) {
@@ -114,17 +138,34 @@ TEST(ShooterView, EveryMapShowsItsWholeArenaClearOfTheButtons) {
         }
 }
 
+// The tip between the lower buttons keeps to the window's bottom: in a 4:3 window it
+// rests as far above the bottom as at 16:9 and 21:9, clear of the arena's floor and the
+// street that such a window shows higher up.
+TEST(TipView, BetweenTheLowerButtonsItRestsAsLowInEveryWindow) {
+    for (const char* scene : {"Sumos", "Tanks", "Combat", "PushCars"}) {
+        std::vector<float> aboveBottom;
+        inEveryWindow(scene, 1, [&](testing::GameHost& g, party::GameController&, Camera&) {
+            Engine& e = g.engine();
+            float top = -1e9f;
+            for (int frame = 0; frame < 10 * 60; ++frame) {
+                g.seconds(1.0 / 60);
+                top = std::max(top, boundsOf(e, "infoGameTrick").max.y);
+            }
+            aboveBottom.push_back(top + e.screen().halfExtent().y);
+        });
+        ASSERT_EQ(aboveBottom.size(), std::size(kWindows));
+        for (float h : aboveBottom) EXPECT_NEAR(h, aboveBottom.front(), 1) << scene;
+        EXPECT_GT(aboveBottom.front(), 0) << scene << ": the tip was not shown";
+    }
+}
+
 // The dead line rides 74.25 units behind the camera's middle and the win line 70
 // ahead: the view reaches both ends in every window. The tip rests below the lanes,
 // and each runner's name stays in his own lane, on the floor and on the ceiling.
 TEST(RunView, TheViewSpansTheTrackAndTipAndNamesLeaveTheLanesClear) {
-    for (WindowSize w : kWindows) {
-        SCOPED_TRACE(named(w));
-        testing::GameHost g(3);
-        party::GameController& gm = started(g, "Run", w, 1);
+    inEveryWindow("Run", 1, [](testing::GameHost& g, party::GameController& gm, Camera& view) {
         Engine& e = g.engine();
-        auto* cam = gm.MainCam->get<Camera>();
-        ASSERT_TRUE(cam);
+        Camera* cam = &view;
         float halfWidth = cam->size * cam->aspect();
         EXPECT_GE(halfWidth, 70.0f);
         if (cam->aspect() < 16.0f / 9.0f + 0.01f) {
@@ -140,11 +181,7 @@ TEST(RunView, TheViewSpansTheTrackAndTipAndNamesLeaveTheLanesClear) {
         std::sort(slabs.begin(), slabs.end());
         ASSERT_EQ(slabs.size(), 2u * party::kSeats);
         auto onCanvas = [&](float y) { return cam->worldToCanvas({cam->object().position().x, y, 0}).y; };
-        std::vector<std::string> names;
-        {
-            EngineScope scope(e);
-            for (int k = 1; k <= party::kSeats; ++k) names.push_back("Floating " + gm.seatName(k));
-        }
+        const std::vector<std::string> names = floatingNames(e, gm);
         Box tip{Vec2(-1e9f), Vec2(-1e9f)};  // at its highest, where it rests between coming and going
         int namesSeen = 0, namesOutOfLane = 0;
         for (int frame = 0; frame < 12 * 60; ++frame) {
@@ -164,7 +201,99 @@ TEST(RunView, TheViewSpansTheTrackAndTipAndNamesLeaveTheLanesClear) {
         EXPECT_GT(tip.min.y, -e.screen().halfExtent().y);
         EXPECT_GT(namesSeen, 4 * 60);
         EXPECT_EQ(namesOutOfLane, 0);
+    });
+}
+
+// Below the lowest lane the run shows only its green ground, from the start on: no
+// house or other part of the scenery hangs down into that band.
+TEST(RunView, UnderTheLowestLaneOnlyTheGroundShows) {
+    testing::GameHost g(3);
+    party::GameController& gm = started(g, "Run", kWindows[0], 1);
+    Engine& e = g.engine();
+    float laneBottom = 1e9f;
+    for (BoxCollider* box : e.scene().findComponents<BoxCollider>())
+        if (box->object().name() == party::RunController::kTrack)
+            laneBottom = std::min(laneBottom, box->object().position().y - box->size().y / 2);
+    const float viewBottom = gm.MainCam->position().y - gm.MainCam->get<Camera>()->size;
+    const Color ground = Color::hex(0x6CBF5A);
+    int parts = 0, hanging = 0;
+    for (MeshRenderer* r : e.scene().findComponents<MeshRenderer>()) {
+        if (!r->isStatic || !r->mesh) continue;
+        ++parts;
+        const Mat4& world = r->object().worldMatrix();
+        for (const Vertex& v : r->mesh->vertices) {
+            float y = (world * Vec4(v.position, 1)).y;
+            bool green = v.color[0] == std::lround(ground.r * 255) &&
+                         v.color[1] == std::lround(ground.g * 255) &&
+                         v.color[2] == std::lround(ground.b * 255);
+            hanging += !green && y < laneBottom - 0.01f && y > viewBottom;
+        }
     }
+    EXPECT_GE(parts, 3);
+    EXPECT_EQ(hanging, 0);
+}
+
+// The tip rests low, clear of the four fighters, their names and the fish's leap over
+// the pond, all the way in and out.
+TEST(ReflexView, TheTipCoversNoFighterNameOrLeap) {
+    inEveryWindow("Reflex", 4, [](testing::GameHost& g, party::GameController& gm, Camera& cam) {
+        Engine& e = g.engine();
+        const std::vector<std::string> names = floatingNames(e, gm);
+        // The fighters' feet and heads, and the fish at the top of its leap.
+        std::vector<Vec2> marks;
+        for (int k = 1; k <= party::kSeats; ++k) {
+            Vec3 feet = gm.seat(k)->object().position();
+            for (float up : {0.0f, 3.0f}) marks.push_back(Vec2(cam.worldToCanvas(feet + Vec3(0, up, 0))));
+        }
+        Vec3 top = gm.fishRestPosition;
+        top.y = gm.fishTopY;
+        marks.push_back(Vec2(cam.worldToCanvas(top)));
+        int framesShown = 0, covered = 0;
+        for (int frame = 0; frame < 12 * 60; ++frame) {
+            g.seconds(1.0 / 60);
+            Box tip = boundsOf(e, "infoGameTrick");
+            if (tip.max.y < -e.screen().halfExtent().y) continue;
+            ++framesShown;
+            for (Vec2 p : marks) covered += tip.contains(p);
+            for (const std::string& n : names)
+                if (Object* name = e.scene().find(n); name && name->active())
+                    covered += overlaps(tip, name->get<Widget>()->canvasBounds());
+        }
+        EXPECT_GT(framesShown, 5 * 60) << "the tip was not shown";
+        EXPECT_EQ(covered, 0);
+    });
+}
+
+// The street reads whole in every window: each pusher behind his car at the start,
+// and the names over the cars while the race runs, stay on screen.
+TEST(PushCarsView, ThePushersAndTheirNamesStayOnScreen) {
+    inEveryWindow("PushCars", 1, [](testing::GameHost& g, party::GameController& gm, Camera& cam) {
+        Engine& e = g.engine();
+        const Vec2 half = e.screen().halfExtent();
+        auto onScreen = [&](Vec2 p) { return std::abs(p.x) <= half.x && std::abs(p.y) <= half.y; };
+        // The pusher's back and head, a little behind his origin.
+        int off = 0;
+        for (int k = 1; k <= party::kSeats; ++k)
+            for (Vec3 part : {Vec3(0.6f, 0, 0), Vec3(0.6f, 2.3f, 0)})
+                off += !onScreen(Vec2(cam.worldToCanvas(gm.seat(k)->object().position() + part)));
+        EXPECT_EQ(off, 0) << "the start is cut off";
+        // A name's words, not its wider box, must fit.
+        const std::vector<std::string> names = floatingNames(e, gm);
+        int namesSeen = 0, namesOff = 0;
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            g.seconds(1.0 / 60);
+            for (const std::string& n : names) {
+                Object* name = e.scene().find(n);
+                if (!name || !name->active()) continue;
+                auto* label = name->get<Label>();
+                const Vec2 middle = label->canvasCenter(), words = label->textSize() / 2.0f;
+                ++namesSeen;
+                namesOff += !onScreen(middle - words) || !onScreen(middle + words);
+            }
+        }
+        EXPECT_GT(namesSeen, 4 * 60);
+        EXPECT_EQ(namesOff, 0);
+    });
 }
 
 // The kicker's goals and cannon and the boxer's ring posts stand in view in every

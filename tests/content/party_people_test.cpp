@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/game.h"
@@ -9,6 +10,7 @@
 #include "partygames/steering_wheel.h"
 #include "platform/input/input.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/widgets.h"
 #include "support/game_host.h"
 
 namespace qb {
@@ -54,6 +56,61 @@ TEST(PartyPeople, EachPersonOnTheKeyboardMovesHisOwnSeat) {
             EXPECT_GT(glm::length(seatObject(g, "Tank_" + std::to_string(k)).position() - before[k - 1]),
                       1.0f)
                 << people << " people, seat " << k << " (key " << content::seatCorner(k).key << ")";
+    }
+}
+
+void tap(testing::GameHost& g, const char* button) {
+    auto& widgets = g.engine().system<Widgets>();
+    widgets.refresh();
+    ASSERT_EQ(widgets.pointAt(button, Widgets::PointerAction::Tap), "") << button;
+}
+
+// The pause button stops the game behind its panel, from the countdown on: no seat
+// moves and the count waits; resume lets both go on, and the panel lies over the
+// countdown's words.
+TEST(PartyPause, ThePanelHoldsTheGameStillAndResumeLetsItGoOn) {
+    for (const char* scene : {"Sumos", "Tanks", "Combat", "Run", "Reflex", "PushCars"}) {
+        SCOPED_TRACE(scene);
+        testing::GameHost g(3);
+        open(g, scene, 1);
+        auto* gm = g.engine().scene().findComponent<party::GameController>();
+        ASSERT_TRUE(gm);
+        const std::vector<Object*>& layers = g.engine().scene().find("UI Root")->children();
+        auto layer = [&](const char* name) {
+            return std::find(layers.begin(), layers.end(), g.engine().scene().find(name)) - layers.begin();
+        };
+        EXPECT_LT(layer("StarterTimer_"), layer("InGamePanel"));
+
+        g.seconds(1);
+        tap(g, "pauseButton");
+        g.seconds(4);
+        EXPECT_FALSE(gm->GAMESTARTED_) << "the count went on behind the panel";
+        tap(g, "resumeButton");
+        g.until([&] { return gm->GAMESTARTED_; }, 5);
+        ASSERT_TRUE(gm->GAMESTARTED_);
+
+        g.seconds(2);
+        auto places = [&] {
+            std::vector<Vec3> at;
+            for (int k = 1; k <= party::kSeats; ++k) at.push_back(gm->seat(k)->object().position());
+            return at;
+        };
+        auto moved = [&](const std::vector<Vec3>& before) {  // the farthest any seat went
+            float most = 0;
+            std::vector<Vec3> now = places();
+            for (size_t k = 0; k < now.size(); ++k) most = std::max(most, glm::length(now[k] - before[k]));
+            return most;
+        };
+        tap(g, "pauseButton");
+        g.seconds(0.1);  // the press is taken on the next frame
+        const std::vector<Vec3> paused = places();
+        const double clock = g.engine().time().time;
+        g.seconds(3);
+        EXPECT_LT(moved(paused), 0.01f) << "a seat moved behind the panel";
+        EXPECT_EQ(g.engine().time().time, clock);
+        tap(g, "resumeButton");
+        g.seconds(3);
+        EXPECT_GT(g.engine().time().time, clock + 3) << "the game did not go on at its own pace";
     }
 }
 

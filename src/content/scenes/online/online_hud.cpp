@@ -120,16 +120,18 @@ void onlineEndPanel(Scene& s, Object& ui, online::GameManager& gm) {
         hidden(keyed(kit::label(s, veil, kWins[k], "", 96, {{0, 238}, {900, 120}}, art::kSeatColors[k]),
                      kWinTitles[k]));
     kit::label(s, veil, "winnerNameLabel", "", 50, {{0, 140}, {800, 70}});
-    auto menu = keyed(kit::button(s, veil, "menuButtonEndGame", art::kGo, "MENU", {{0, -20}, {380, 96}}),
+    // The column stands high enough for the reward to rest above the taunt buttons,
+    // which stay at the window's bottom.
+    auto menu = keyed(kit::button(s, veil, "menuButtonEndGame", art::kGo, "MENU", {{0, 10}, {380, 96}}),
                       "online.menu");
     menu.button->onClick(gm, &online::GameManager::endGameZuq);
     auto rematch =
-        keyed(kit::button(s, veil, "rematchButtonEndGame", art::kOnline, "REMATCH", {{0, -130}, {380, 96}}),
+        keyed(kit::button(s, veil, "rematchButtonEndGame", art::kOnline, "REMATCH", {{0, -95}, {380, 96}}),
               "online.rematch");
     rematch.button->onClick(gm, &online::GameManager::RematchRequestMenuIn);
     gm.rematchButton = rematch.root;
     // The winner's reward, shown on his device only.
-    Object& gold = hidden(kit::group(s, veil, "goldEndGame", {{0, -236}, {380, 90}}));
+    Object& gold = hidden(kit::group(s, veil, "goldEndGame", {{0, -195}, {380, 90}}));
     kit::sprite(s, gold, "Coin", art::coinFrame(1), {{-70, 0}, {80, 80}});
     kit::label(s, gold, "Amount", "+" + std::to_string(online::GameManager::kWinGold), 60,
                {{40, 0}, {160, 80}}, art::kGold);
@@ -211,8 +213,9 @@ void onlineTopBar(Scene& s, Object& ui, online::GameManager& gm, bool taunts) {
     gm.messageLabel = hidden(message);
 
     onlineChat(s, ui);
-    // Right of the ping line; placed from the middle, where the coins set off, so that they land on it.
-    Object& bar = kit::goldBar(s, ui, "GoldBar", {{355, 305}, {190, 56}});
+    // Right of the ping line, at the window's top in windows of any height; the coins set
+    // off from the middle and fly to wherever it stands.
+    Object& bar = kit::goldBar(s, ui, "GoldBar", {{355, -55}, {190, 56}, Anchor::Top});
     gm.goldTextObjects.push_back(bar);
     Object& coin = kit::sprite(s, ui, "CoinTemplate", art::coinFrame(1), {{0, 0}, {54, 54}});
     coin.get<Widget>()->alpha = 0.2f;

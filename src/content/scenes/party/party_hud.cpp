@@ -12,6 +12,7 @@
 #include "partygames/game_controller.h"
 #include "partygames/seat_controller.h"
 #include "platform/core/engine.h"
+#include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
@@ -27,16 +28,15 @@ using kit::Place;
 constexpr float kSeatButton = 150;
 constexpr Vec2 kCornerInset{110, 110};
 constexpr float kOffTop = 700;
+// Between the lower buttons the holder keeps to the window's bottom, where it stands
+// in a 16:9 window: a taller window leaves the tip as low, clear of the play area.
 constexpr float kTipHolderY = 105;
-// From the top, the tip rests below the pause button, which keeps to the window's top.
-constexpr float kTipHolderTopY = 162;
-constexpr float kCanvasTop = 360;
 constexpr float kTipRestY = -332;  // where the frame slides the tip, within its holder
 constexpr float kTipAway = -700;   // and where it waits before and after
 constexpr float kTipWidth = 640;
 constexpr float kTipHeight = 150;
-// The strip under a track: as wide as the room between the lower seat buttons, and
-// low enough to rest in the band below the lowest lane, just over the window's bottom.
+// The low strip: as wide as the room between the lower seat buttons, and low enough
+// to rest under the run's lowest lane and the reflex fighters' feet.
 constexpr Vec2 kTipStrip{820, 62};
 constexpr float kTipStripAboveBottom = 36;
 constexpr float kTipStripSlide = 0.25f;
@@ -150,19 +150,18 @@ void banner(Scene& s, Object& ui, party::GameController& gm) {
 
 void tips(Scene& s, Object& ui, const std::string& gameType, PartyHudSpec::Tip where) {
     using Tip = PartyHudSpec::Tip;
-    const bool fromTop = where == Tip::FromTop, strip = where == Tip::UnderTrack;
+    const bool strip = where == Tip::LowStrip;
     const Vec2 size = strip ? kTipStrip : Vec2(kTipWidth, kTipHeight);
     // The tip slides to its height and away (the frame's, the same for every layout)
-    // within a holder that puts it where it rests. A holder mirrored top for bottom
-    // brings it down from the top instead; a holder squeezed upright shortens the
-    // strip's slides, so that their swing past the ends stays below the lanes. The tip
-    // undoes its holder's scale.
-    const float squeeze = fromTop ? -1 : strip ? kTipStripSlide : 1;
-    Object& holder =
-        strip     ? kit::group(s, ui, "TipHolder",
-                               {{0, kTipStripAboveBottom - kTipRestY * squeeze}, size, Anchor::Bottom})
-        : fromTop ? kit::group(s, ui, "TipHolder", {{0, -kTipHolderTopY - kCanvasTop}, size, Anchor::Top})
-                  : kit::group(s, ui, "TipHolder", {{0, kTipHolderY}, size});
+    // within a holder that puts it where it rests. A holder squeezed upright shortens
+    // the strip's slides, so that their swing past the ends stays low on the window.
+    // The tip undoes its holder's scale.
+    const float squeeze = strip ? kTipStripSlide : 1;
+    Object& holder = strip
+                         ? kit::group(s, ui, "TipHolder",
+                                      {{0, kTipStripAboveBottom - kTipRestY * squeeze}, size, Anchor::Bottom})
+                         : kit::group(s, ui, "TipHolder",
+                                      {{0, kTipHolderY + Screen::kCanvasHeight / 2}, size, Anchor::Bottom});
     Object& tip = kit::group(s, holder, "infoGameTrick", {{0, kTipAway}, size});
     holder.setLocalScale({1, squeeze, 1});
     tip.setLocalScale({1, 1 / squeeze, 1});
@@ -315,8 +314,8 @@ Object& buildPartyHud(Scene& s, party::GameController& gm, const PartyHudSpec& s
     if (spec.controls) spec.controls(ui);
     tips(s, ui, gm.gameType, spec.tip);
     banner(s, ui, gm);
+    countdown(s, ui, gm);  // under the pause panel, which may open while it counts
     pausePanel(s, ui, gm);
-    countdown(s, ui, gm);
     if (ads) endPanel(s, ui, gm, *ads);
     goldAndCoins(s, ui, gm);
     return ui;

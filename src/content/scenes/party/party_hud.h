@@ -23,9 +23,9 @@ struct PartyHudSpec {
     bool scores = true;        // score boxes beside the seat buttons
     float nameHeight = 3.75f;  // of the names over the seats, above their origins
     float nameSize = 30;       // their type, in canvas units
-    // Where the tips panel rests: between the lower seat buttons, come down from the top
-    // (clear of the near seats), or as a low strip under a track that fills the view.
-    enum class Tip { BetweenLowerButtons, FromTop, UnderTrack } tip = Tip::BetweenLowerButtons;
+    // Where the tips panel rests: between the lower seat buttons, or as a low strip just
+    // over the window's bottom, under a play area that reaches down between them.
+    enum class Tip { BetweenLowerButtons, LowStrip } tip = Tip::BetweenLowerButtons;
     // The game's own controls, laid under the countdown and the pause and end panels.
     std::function<void(Object& ui)> controls;
 };

@@ -10,8 +10,10 @@
 namespace qb::content {
 
 // A camera framed at 16:9 keeps the width of its view in narrower windows (a
-// track's ends stay where its lines are, the menu's stages stay clear of the words
-// over them); wider windows show more.
+// track's ends stay where its lines are, a street's start and finish stay on
+// screen, the menu's stages stay clear of the words over them); wider windows
+// show more. An orthographic camera grows its half height, a perspective one its
+// field of view.
 class KeepViewWidth : public ComponentOf<KeepViewWidth> {
 public:
     static constexpr float kFramedAspect = 16.0f / 9.0f;

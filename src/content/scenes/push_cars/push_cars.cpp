@@ -7,6 +7,7 @@
 #include "content/scenes/party/party_frame.h"
 #include "content/scenes/party/party_hud.h"
 #include "content/scenes/party/scene_parts.h"
+#include "content/scenes/party/view_fit.h"
 #include "content/sounds/sounds.h"
 #include "partygames/game_controller.h"
 #include "partygames/push_car_finish.h"
@@ -152,6 +153,7 @@ void buildPushCars(Scene& s) {
     cam.setPosition({0, 17, -24});
     cam.setRotation(lookRotation(Vec3(0, 0, 1.5f) - cam.position()));
     cam.add<Camera>().fieldOfView = 40;
+    cam.add<KeepViewWidth>();  // the start and the finish line stay on screen in narrow windows
     gm.MainCam = cam;
     addSun(s, {0.35f, -1, 0.6f}, {0, 0, 0}, 20);
 

@@ -9,6 +9,7 @@
 #include "content/scenes/party/party_frame.h"
 #include "content/scenes/party/party_hud.h"
 #include "content/scenes/party/scene_parts.h"
+#include "content/scenes/party/view_fit.h"
 #include "content/sounds/sounds.h"
 #include "content/widgets/widget_kit.h"
 #include "partygames/game_controller.h"
@@ -170,6 +171,7 @@ void buildRacing(Scene& s) {
     cam.setPosition({34, 34, 0});
     cam.setRotation(lookRotation(Vec3(-2, 0, 0) - cam.position()));
     cam.add<Camera>().fieldOfView = 40;
+    cam.add<KeepViewWidth>();  // the start and the finish line stay on screen in narrow windows
     gm.MainCam = cam;
     addSun(s, {-0.5f, -1, 0.35f}, {0, 0, 0}, 34);
 

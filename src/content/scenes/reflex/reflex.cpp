@@ -171,7 +171,9 @@ void buildReflex(Scene& s) {
     gm.fishTopY = kFishTop;
 
     PartyHudSpec hud;
-    hud.tip = PartyHudSpec::Tip::FromTop;  // seat 1, the one person when bots play, sits at the near side
+    // The far fighters stand under the top bar and the fish leaps over the pond's far
+    // rim, so the tip rests as a low strip under the near fighters' feet.
+    hud.tip = PartyHudSpec::Tip::LowStrip;
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) figure(s, gm, k);
     for (int k = 1; k <= party::kSeats; ++k) bindSeatButton(*gm.SumoObjects[2 * (k - 1)], gm, k);

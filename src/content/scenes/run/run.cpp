@@ -153,13 +153,17 @@ void lane(Scene& s, Object& track, int k) {
 
 void skyline(Scene& s, Object& track) {
     Mesh m;
+    // The houses behind the start, at positive x, count below zero: their steps and
+    // shades are taken round to positive ones, so that they rise from the ground like
+    // the rest instead of hanging below it.
+    auto turn = [](int n, int m) { return (n % m + m) % m; };
     for (float x = kTrackStart + 60; x > kTrackEnd - 80; x -= 14) {
         int i = static_cast<int>(-x / 14);
-        float h = 14 + (i * 37 % 5) * 6.0f;
+        float h = 14 + turn(i * 37, 5) * 6.0f;
         m.append(*Mesh::box({11, h, 6}), glm::translate(Mat4(1), {x, -30 + h / 2, 40}),
-                 (i % 3 == 0   ? Color::hex(0x9FB6E0)
-                  : i % 3 == 1 ? Color::hex(0xB8C9EC)
-                               : Color::hex(0x8AA3D6)));
+                 (turn(i, 3) == 0   ? Color::hex(0x9FB6E0)
+                  : turn(i, 3) == 1 ? Color::hex(0xB8C9EC)
+                                    : Color::hex(0x8AA3D6)));
     }
     for (float x = kTrackStart + 100; x > kTrackEnd - 120; x -= 60)
         m.append(*Mesh::sphere(40, 16), glm::translate(Mat4(1), {x, -40, 70}), Color::hex(0x6CBF5A));
@@ -283,7 +287,7 @@ void buildRun(Scene& s) {
     hud.scores = false;
     hud.nameHeight = 0;  // each runner's anchor stands where his name goes
     // The lanes fill the view: the tip rests in the band under the lowest one.
-    hud.tip = PartyHudSpec::Tip::UnderTrack;
+    hud.tip = PartyHudSpec::Tip::LowStrip;
     hud.nameSize = kNameSize;
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) runner(s, gm, k);
