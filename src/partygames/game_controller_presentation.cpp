@@ -260,9 +260,6 @@ void GameController::stopFunction() {
     if (!ingamePanel) return;
     ingamePanel->setActive(true);
     if (settings().getInt("isMultiplayer_") != 0) return;
-    // The game stands still behind the panel; its tweens run on real time, and
-    // resuming gives the game its own pace back.
-    time().timeScale = 0;
     if (Object* p = find("InGamePanel")) ui::fade(*p, 1, 0.4f);
     backButtonOutFunction();
     playerControlButtonsOut();

@@ -65,10 +65,9 @@ void tap(testing::GameHost& g, const char* button) {
     ASSERT_EQ(widgets.pointAt(button, Widgets::PointerAction::Tap), "") << button;
 }
 
-// The pause button stops the game behind its panel, from the countdown on: no seat
-// moves and the count waits; resume lets both go on, and the panel lies over the
-// countdown's words.
-TEST(PartyPause, ThePanelHoldsTheGameStillAndResumeLetsItGoOn) {
+// The pause panel lies over the countdown's words. It is a menu over the play, not a
+// stop: the count and the game go on behind it, and resume takes it away.
+TEST(PartyPause, ThePanelLiesOverTheCountdownAndTheGameGoesOnBehindIt) {
     for (const char* scene : {"Sumos", "Tanks", "Combat", "Run", "Reflex", "PushCars"}) {
         SCOPED_TRACE(scene);
         testing::GameHost g(3);
@@ -83,34 +82,12 @@ TEST(PartyPause, ThePanelHoldsTheGameStillAndResumeLetsItGoOn) {
 
         g.seconds(1);
         tap(g, "pauseButton");
-        g.seconds(4);
-        EXPECT_FALSE(gm->GAMESTARTED_) << "the count went on behind the panel";
+        g.until([&] { return gm->GAMESTARTED_; }, 8);
+        EXPECT_TRUE(gm->GAMESTARTED_) << "the count stopped behind the panel";
+        EXPECT_TRUE(g.engine().scene().find("InGamePanel")->active());
         tap(g, "resumeButton");
-        g.until([&] { return gm->GAMESTARTED_; }, 5);
-        ASSERT_TRUE(gm->GAMESTARTED_);
-
-        g.seconds(2);
-        auto places = [&] {
-            std::vector<Vec3> at;
-            for (int k = 1; k <= party::kSeats; ++k) at.push_back(gm->seat(k)->object().position());
-            return at;
-        };
-        auto moved = [&](const std::vector<Vec3>& before) {  // the farthest any seat went
-            float most = 0;
-            std::vector<Vec3> now = places();
-            for (size_t k = 0; k < now.size(); ++k) most = std::max(most, glm::length(now[k] - before[k]));
-            return most;
-        };
-        tap(g, "pauseButton");
-        g.seconds(0.1);  // the press is taken on the next frame
-        const std::vector<Vec3> paused = places();
-        const double clock = g.engine().time().time;
-        g.seconds(3);
-        EXPECT_LT(moved(paused), 0.01f) << "a seat moved behind the panel";
-        EXPECT_EQ(g.engine().time().time, clock);
-        tap(g, "resumeButton");
-        g.seconds(3);
-        EXPECT_GT(g.engine().time().time, clock + 3) << "the game did not go on at its own pace";
+        g.seconds(1);
+        EXPECT_FALSE(g.engine().scene().find("InGamePanel")->active()) << "resume left the panel up";
     }
 }
 
