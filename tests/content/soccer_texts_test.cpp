@@ -185,5 +185,43 @@ TEST(SoccerTexts, EveryWordOfEveryScreenIsInBothLanguages) {
     EXPECT_EQ(shown("missionSkipPanelText"), "Skip it for 60 gold?");
 }
 
+// The menu's level bar keeps clear of the title's and subtitle's words and of
+// the buttons, in windows from 4:3 to 21:9, in the longer language.
+TEST(SoccerTexts, TheMenusLevelBarKeepsClearOfTheTitleAndButtonsInEveryWindow) {
+    struct Window {
+        int width, height;
+    };
+    for (Window w : {Window{1280, 720}, Window{1024, 768}, Window{2520, 1080}}) {
+        SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height));
+        testing::GameHost g{1, "Soccer"};
+        g.host->settings().setString("gameLanguage", "Turkish");
+        g.engine().screen().pixelWidth = w.width;
+        g.engine().screen().pixelHeight = w.height;
+        g.host->start();
+        g.seconds(1);
+        // A label's box is the room it has; its words take the middle of it.
+        auto inked = [&](const char* name) {
+            Object* o = g.engine().scene().find(name);
+            EXPECT_TRUE(o) << name;
+            if (!o) return Box{};
+            auto* wd = o->get<Widget>();
+            Box b = wd->canvasBounds();
+            if (auto* l = o->get<Label>()) {
+                Vec2 half = l->textSize() * (b.size().x / wd->size.x) * 0.5f;
+                b = {b.center() - half, b.center() + half};
+            }
+            return b;
+        };
+        const Box bar = inked("levelPanel");
+        for (const char* n : {"SoccerTitle", "SoccerSubtitle", "settingsButton", "goldBar", "onePlayerButton",
+                              "twoPlayersButton", "cpuVsCpuButton"}) {
+            const Box o = inked(n);
+            EXPECT_FALSE(o.min.x < bar.max.x && bar.min.x < o.max.x && o.min.y < bar.max.y &&
+                         bar.min.y < o.max.y)
+                << n;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qb

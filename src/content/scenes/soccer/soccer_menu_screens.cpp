@@ -123,7 +123,10 @@ void mainButtons(Scene& s, Object& ui, Wiring& w) {
         w.bags->bagsayac = kit::label(s, *bag.root, "bagCount", "1", 26, {{95, 36}, {50, 40}}, art::kStop);
     }
     kit::goldBar(s, ui, "goldBar", {{-150, -60}, {240, 64}, Anchor::TopRight});
-    levelBar(s, ui, "levelPanel", {{0, -250}, {560, 60}, Anchor::Top}, *w.level, false, m);
+    // The level bar sits under the subtitle, so it keeps to the buttons' frame, not
+    // the window's top edge, on windows taller than wide ones.
+    Object& band = kit::group(s, ui, "levelBand", {{0, 0}, {1280, 720}});
+    levelBar(s, band, "levelPanel", {{0, -250}, {560, 60}, Anchor::Top}, *w.level, false, m);
 }
 
 void kitScreen(Scene& s, Object& ui, Wiring& w) {
