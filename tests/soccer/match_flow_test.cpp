@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
@@ -11,6 +13,8 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/button.h"
+#include "platform/ui/widget.h"
 #include "platform/ui/widget_access.h"
 #include "soccer/career/main_menu_script.h"
 #include "soccer/match/ball_start.h"
@@ -83,12 +87,61 @@ TEST_F(SoccerMatch, TheStartNeedsTheSettingsScreenAndShowsWeatherAndHints) {
     EXPECT_TRUE(m->blueAttacking && m->_1player);
     EXPECT_TRUE(active(m->snowObj));
     EXPECT_FALSE(active(m->rainObj));
-    EXPECT_TRUE(active(m->arrowIcons[2]) && active(m->arrowIcons[3]));
-    EXPECT_FALSE(active(m->arrowIcons[0]) || active(m->arrowIcons[1]));
+    // One button of blue's: one arrow, and none of red's.
+    EXPECT_TRUE(active(m->arrowIcons[2]));
+    EXPECT_FALSE(active(m->arrowIcons[0]) || active(m->arrowIcons[1]) || active(m->arrowIcons[3]));
     g.seconds(4.8);
     EXPECT_TRUE(active(m->arrowIcons[2]));
     g.seconds(0.4);
     for (const auto& a : m->arrowIcons) EXPECT_FALSE(active(a));
+}
+
+// Each hint arrow stands just over a kick button of the layout that shows, clear
+// of it, and every kick button has its own: for one and two players, with one
+// and two buttons a team, in windows from 4:3 to 21:9.
+TEST(SoccerHints, EachKickButtonHasItsOwnArrowJustOverIt) {
+    struct Window {
+        int width, height;
+    };
+    for (Window w : {Window{1280, 720}, Window{1024, 768}, Window{2520, 1080}})
+        for (bool twoPlayers : {false, true})
+            for (bool oneButton : {true, false}) {
+                SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height) +
+                             (twoPlayers ? " two players" : " one player") +
+                             (oneButton ? ", one button" : ", two buttons"));
+                testing::GameHost g{5, "Soccer"};
+                g.engine().screen().pixelWidth = w.width;
+                g.engine().screen().pixelHeight = w.height;
+                g.host->start();
+                g.seconds(0.5);
+                auto* m = g.engine().find(soccer::kMainObj)->get<MainScript>();
+                auto* menu = g.engine().find(soccer::kMainMenuPanel)->get<soccer::MainMenuScript>();
+                {
+                    EngineScope scope(g.engine());
+                    m->oneButtonMode = oneButton;
+                    twoPlayers ? menu->twoPlayerStart() : menu->onePlayerStart();
+                    menu->readyToGoMatchSettingsScreen();
+                    menu->StartAfterMatchSettings();
+                }
+                g.seconds(1);
+                std::vector<Box> buttons, arrows;
+                for (const auto& layout : m->controlButtons)
+                    if (layout && layout->active() && layout->get<Widget>()->treeAlpha() > 0.5f)
+                        for (Object* b : layout->children())
+                            if (b->get<Button>()) buttons.push_back(b->get<Widget>()->canvasBounds());
+                for (const auto& a : m->arrowIcons)
+                    if (a && a->active()) arrows.push_back(a->get<Widget>()->canvasBounds());
+                EXPECT_EQ(buttons.size(), size_t((twoPlayers ? 2 : 1) * (oneButton ? 1 : 2)));
+                EXPECT_EQ(arrows.size(), buttons.size());
+                for (const Box& b : buttons) {
+                    auto over = [&](const Box& a) {
+                        float x = a.center().x, gap = a.min.y - b.max.y;
+                        return x > b.min.x && x < b.max.x && gap > 0 && gap < 100;
+                    };
+                    EXPECT_EQ(std::count_if(arrows.begin(), arrows.end(), over), 1)
+                        << "the button at " << b.center().x << ", " << b.center().y;
+                }
+            }
 }
 
 // A goal counts once: the next within the goal lock is ignored; five win the

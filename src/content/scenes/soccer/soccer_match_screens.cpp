@@ -153,12 +153,11 @@ void banners(Scene& s, Object& ui, Wiring& w) {
     autSprite.setLocalScale(Vec3(0));
     w.main->AutPanelObj = hidden(aut);
     // The hint arrows point at the kick buttons: 0, 1 over red's, 2, 3 over blue's.
-    static constexpr Vec2 kArrowAt[] = {{-140, 330}, {-340, 330}, {140, 330}, {-140, 330}};
-    static constexpr Anchor kArrowAnchor[] = {Anchor::BottomRight, Anchor::BottomRight, Anchor::BottomLeft,
-                                              Anchor::BottomRight};
+    // They share the buttons' frame, so that the match can set each over its button.
+    Object& arrows = kit::group(s, ui, "HintArrows", {{0, 0}, {1280, 720}});
     for (int i = 0; i < 4; ++i) {
-        Object& a = kit::sprite(s, ui, "HintArrow" + std::to_string(i), art::tutorialArrow(art::kGold),
-                                {kArrowAt[i], {100, 100}, kArrowAnchor[i]});
+        Object& a = kit::sprite(s, arrows, "HintArrow" + std::to_string(i), art::tutorialArrow(art::kGold),
+                                {{0, 0}, {100, 100}});
         a.setLocalEuler({0, 0, 180});
         w.main->arrowIcons[i] = hidden(a);
     }
