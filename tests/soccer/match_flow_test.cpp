@@ -67,6 +67,12 @@ struct SoccerMatch : ::testing::Test {
         Object* o = g.engine().find(name);
         return o && o->active();
     }
+    // The kick buttons of any control layout, as a player sees them.
+    bool kickButtonsShown() {
+        for (const auto& layout : m->controlButtons)
+            if (layout && layout->active() && layout->get<Widget>()->treeAlpha() > 0.5f) return true;
+        return false;
+    }
 };
 
 // The start button starts nothing until the match settings are open; then the
@@ -145,7 +151,8 @@ TEST(SoccerHints, EachKickButtonHasItsOwnArrowJustOverIt) {
 }
 
 // A goal counts once: the next within the goal lock is ignored; five win the
-// match, which pays 50 gold and a quarter level exactly once.
+// match, which pays 50 gold and a quarter level exactly once, and the kick
+// buttons go with the match.
 TEST_F(SoccerMatch, GoalsCountOutsideTheLockAndTheFifthEndsAPaidMatch) {
     startOnePlayer();
     Settings& s = g.host->settings();
@@ -166,6 +173,7 @@ TEST_F(SoccerMatch, GoalsCountOutsideTheLockAndTheFifthEndsAPaidMatch) {
     g.seconds(5.5);  // 3.7 s of game time in slow motion
     EXPECT_TRUE(m->gameEndFlag);
     EXPECT_TRUE(shown("EndGamePanel"));
+    EXPECT_FALSE(kickButtonsShown());
     g.seconds(12);
     EXPECT_EQ(s.getInt("currentGold_"), gold + MainScript::kWinGold);
     EXPECT_NEAR(s.getFloat("sonXpDegeri"), xp + MainScript::kWinXp, 1e-4);
@@ -177,7 +185,7 @@ TEST_F(SoccerMatch, GoalsCountOutsideTheLockAndTheFifthEndsAPaidMatch) {
 }
 
 // A rematch does not wait for the last of the forty coins: those in the air go,
-// no more come, and the gold is paid once.
+// no more come, and the gold is paid once; the kick buttons come back.
 TEST_F(SoccerMatch, ARematchTakesTheRewardsCoinsOffAndPaysOnce) {
     startOnePlayer();
     Settings& s = g.host->settings();
@@ -201,6 +209,7 @@ TEST_F(SoccerMatch, ARematchTakesTheRewardsCoinsOffAndPaysOnce) {
     }
     g.seconds(0.1);
     EXPECT_EQ(coinsInTheAir(), 0);
+    EXPECT_TRUE(kickButtonsShown());
     int seen = 0;
     for (int i = 0; i < 60; ++i) {
         g.seconds(0.2);

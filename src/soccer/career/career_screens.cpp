@@ -199,6 +199,7 @@ void CareerScreens::missionUnsuccesfulRematchButtonFunction_EndGame() {
         if (Object* depot = find(kPluginDeposu))
             if (auto* ads = depot->get<menu::adsManager>()) ads->requestIntAd();
         m->newRound();
+        m->showModeLayout();
         m->backButtonInFunction();
         if (mis) mis->goreviYenidenBaslat();
     }

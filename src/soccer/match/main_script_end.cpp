@@ -190,6 +190,7 @@ void MainScript::rematchButtonFunction_EndGame() {
     whoWins_OutFunctionforRematch();
     backButtonInFunction();
     newRound();
+    showModeLayout();
 }
 
 void MainScript::blueWins_InFunction() {
