@@ -178,6 +178,13 @@ TEST_F(SoccerMatch, GoalsCountOutsideTheLockAndTheFifthEndsAPaidMatch) {
     EXPECT_EQ(s.getInt("currentGold_"), gold + MainScript::kWinGold);
     EXPECT_NEAR(s.getFloat("sonXpDegeri"), xp + MainScript::kWinXp, 1e-4);
     EXPECT_EQ(s.getInt("blueTeamTotalMatchCounter"), 1);
+    // The level bar stands under the reward box, off the window's bottom edge.
+    {
+        const Box bar = g.engine().find("levelPanel2")->get<Widget>()->canvasBounds();
+        const Box reward = g.engine().find("RewardBack")->get<Widget>()->canvasBounds();
+        EXPECT_LT(bar.max.y, reward.min.y);
+        EXPECT_GT(bar.min.y, -g.engine().screen().halfExtent().y + 8);
+    }
     // Decided: neither a goal nor an out starts anything behind the end panel.
     scoreFor(false);
     g.seconds(6);

@@ -442,7 +442,9 @@ void buildMenuScreens(Scene& s, Wiring& w) {
     bagScreen(s, ui, w);
     smallPanels(s, ui, w);
     Object* endPanel = s.find("EndGamePanel");
-    levelBar(s, *endPanel, "levelPanel2", {{0, -330}, {560, 60}}, *w.level, true, *w.main);
+    // Under the reward box with the gap the end panel keeps between its rows, off
+    // the window's bottom edge.
+    levelBar(s, *endPanel, "levelPanel2", {{0, -312}, {560, 60}}, *w.level, true, *w.main);
     if (Object* bar = s.find("levelPanel2")) faded(*bar);
 }
 
