@@ -16,6 +16,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/widget.h"
 #include "platform/ui/widget_access.h"
+#include "soccer/career/career_screens.h"
 #include "soccer/career/main_menu_script.h"
 #include "soccer/match/ball_start.h"
 #include "soccer/match/effect_controller_ball.h"
@@ -241,8 +242,9 @@ TEST_F(SoccerMatch, ALostMatchShowsAnEmptyRewardBox) {
     EXPECT_EQ(ui::textOf(*m->xpTextEndGame), "0");
 }
 
-// The back key: pause and resume in a match, nothing during a goal banner, and
-// two open panels close one press at a time in the chain's order.
+// The back key: pause (which takes the kick-off's hint arrows too) and resume in
+// a match, nothing during a goal banner, and two open panels close one press at
+// a time in the chain's order.
 TEST_F(SoccerMatch, TheBackKeyPausesResumesAndClosesPanelsInOrder) {
     startOnePlayer();
     Input& in = g.engine().system<Input>();
@@ -252,9 +254,11 @@ TEST_F(SoccerMatch, TheBackKeyPausesResumesAndClosesPanelsInOrder) {
         in.keyUp("Escape");
         g.seconds(0.5);
     };
+    ASSERT_TRUE(m->arrowIcons[2] && m->arrowIcons[2]->activeSelf());
     back();
     EXPECT_TRUE(m->stoppedFlag);
     EXPECT_EQ(g.engine().time().timeScale, 0);
+    for (const auto& a : m->arrowIcons) EXPECT_FALSE(a && a->activeSelf()) << "an arrow at a paused button";
     back();
     EXPECT_FALSE(m->stoppedFlag);
     scoreFor(true);
@@ -270,6 +274,38 @@ TEST_F(SoccerMatch, TheBackKeyPausesResumesAndClosesPanelsInOrder) {
     EXPECT_TRUE(m->clickLevelPanelFlag);
     back();
     EXPECT_FALSE(m->clickLevelPanelFlag);
+}
+
+// The question whether to leave a mission stands alone over the pause: the
+// pause's title and the mission's hint step back while it is up, and come back
+// when the player stays.
+TEST_F(SoccerMatch, TheLeaveQuestionStandsAloneOverThePause) {
+    startOnePlayer();
+    auto* shell = g.engine().find(soccer::kPluginDeposu)->get<soccer::CareerScreens>();
+    auto alpha = [&](const char* name) { return g.engine().find(name)->get<Widget>()->treeAlpha(); };
+    {
+        EngineScope scope(g.engine());
+        g.host->settings().setInt("isThisMissionMode", 1);
+        m->stopFunction();
+    }
+    g.seconds(1.2);
+    EXPECT_GT(alpha("PausedTitle"), 0.99f);
+    EXPECT_GT(alpha("missionEx"), 0.99f);
+    {
+        EngineScope scope(g.engine());
+        m->returnMenuinGame();
+    }
+    g.seconds(0.5);
+    EXPECT_TRUE(m->missionSureQuitFlag);
+    EXPECT_LT(alpha("PausedTitle"), 0.01f);
+    EXPECT_LT(alpha("missionEx"), 0.01f);
+    {
+        EngineScope scope(g.engine());
+        shell->missionSureQuitClose();
+    }
+    g.seconds(0.5);
+    EXPECT_GT(alpha("PausedTitle"), 0.99f);
+    EXPECT_GT(alpha("missionEx"), 0.99f);
 }
 
 // The fourteen kinds act on the side named by the last touch; a green or red

@@ -218,6 +218,7 @@ void CareerScreens::faceShare() {
 void CareerScreens::missionSureQuitOpen() {
     if (!m) return;
     m->missionSureQuitFlag = true;
+    m->pauseWordsBehind(true);
     if (missionSurePanel) {
         missionSurePanel->setActive(true);
         ui::fade(*missionSurePanel, 1, 0.3f);
@@ -231,6 +232,7 @@ void CareerScreens::missionSureQuitClose() {
         ui::fade(*missionSurePanel, 0, 0.3f);
     }
     m->missionSureQuitFlag = false;
+    m->pauseWordsBehind(false);
 }
 
 void CareerScreens::missionSureQuitCloseLEAVEGAME() {

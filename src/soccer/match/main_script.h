@@ -176,6 +176,9 @@ public:
     void backButtonInFunction();
     void stopFunction();
     void contiuneFunction();  // sic: "continue"
+    // A question over the pause panel (leave the match?) stands alone: the
+    // pause's title and the mission's hint step back while it is up.
+    void pauseWordsBehind(bool behind);
     void returnMenu_inGameWidgetsOutFunction();
     void returnMenuinGame();
     void rematchButtonFunction_InGame();
