@@ -103,40 +103,55 @@ TEST_F(SoccerMatch, TheStartNeedsTheSettingsScreenAndShowsWeatherAndHints) {
     for (const auto& a : m->arrowIcons) EXPECT_FALSE(active(a));
 }
 
+struct Window {
+    int width, height;
+};
+constexpr Window kWindows[] = {{1280, 720}, {1024, 768}, {2520, 1080}};
+std::string named(Window w) { return std::to_string(w.width) + "x" + std::to_string(w.height); }
+
+// A fresh game in a window of that size with a match of one or two players
+// started from the menu, with one or two buttons a team.
+MainScript& startedIn(testing::GameHost& g, Window w, bool twoPlayers, bool oneButton) {
+    g.engine().screen().pixelWidth = w.width;
+    g.engine().screen().pixelHeight = w.height;
+    g.host->start();
+    g.seconds(0.5);
+    auto* m = g.engine().find(soccer::kMainObj)->get<MainScript>();
+    auto* menu = g.engine().find(soccer::kMainMenuPanel)->get<soccer::MainMenuScript>();
+    EngineScope scope(g.engine());
+    m->oneButtonMode = oneButton;
+    twoPlayers ? menu->twoPlayerStart() : menu->onePlayerStart();
+    menu->readyToGoMatchSettingsScreen();
+    menu->StartAfterMatchSettings();
+    return *m;
+}
+
+Box boundsOf(testing::GameHost& g, const char* name) {
+    return g.engine().find(name)->get<Widget>()->canvasBounds();
+}
+
+bool overlap(const Box& a, const Box& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 // Each hint arrow stands just over a kick button of the layout that shows, clear
 // of it, and every kick button has its own: for one and two players, with one
 // and two buttons a team, in windows from 4:3 to 21:9.
 TEST(SoccerHints, EachKickButtonHasItsOwnArrowJustOverIt) {
-    struct Window {
-        int width, height;
-    };
-    for (Window w : {Window{1280, 720}, Window{1024, 768}, Window{2520, 1080}})
+    for (Window w : kWindows)
         for (bool twoPlayers : {false, true})
             for (bool oneButton : {true, false}) {
-                SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height) +
-                             (twoPlayers ? " two players" : " one player") +
+                SCOPED_TRACE(named(w) + (twoPlayers ? " two players" : " one player") +
                              (oneButton ? ", one button" : ", two buttons"));
                 testing::GameHost g{5, "Soccer"};
-                g.engine().screen().pixelWidth = w.width;
-                g.engine().screen().pixelHeight = w.height;
-                g.host->start();
-                g.seconds(0.5);
-                auto* m = g.engine().find(soccer::kMainObj)->get<MainScript>();
-                auto* menu = g.engine().find(soccer::kMainMenuPanel)->get<soccer::MainMenuScript>();
-                {
-                    EngineScope scope(g.engine());
-                    m->oneButtonMode = oneButton;
-                    twoPlayers ? menu->twoPlayerStart() : menu->onePlayerStart();
-                    menu->readyToGoMatchSettingsScreen();
-                    menu->StartAfterMatchSettings();
-                }
+                MainScript& m = startedIn(g, w, twoPlayers, oneButton);
                 g.seconds(1);
                 std::vector<Box> buttons, arrows;
-                for (const auto& layout : m->controlButtons)
+                for (const auto& layout : m.controlButtons)
                     if (layout && layout->active() && layout->get<Widget>()->treeAlpha() > 0.5f)
                         for (Object* b : layout->children())
                             if (b->get<Button>()) buttons.push_back(b->get<Widget>()->canvasBounds());
-                for (const auto& a : m->arrowIcons)
+                for (const auto& a : m.arrowIcons)
                     if (a && a->active()) arrows.push_back(a->get<Widget>()->canvasBounds());
                 EXPECT_EQ(buttons.size(), size_t((twoPlayers ? 2 : 1) * (oneButton ? 1 : 2)));
                 EXPECT_EQ(arrows.size(), buttons.size());
@@ -149,6 +164,33 @@ TEST(SoccerHints, EachKickButtonHasItsOwnArrowJustOverIt) {
                         << "the button at " << b.center().x << ", " << b.center().y;
                 }
             }
+}
+
+// The banner of a cup won by a goal comes down between the score bar and the
+// goal's banner, hiding neither, in windows from 4:3 to 21:9.
+TEST(SoccerBanners, ACupWonByAGoalLeavesTheScoreAndTheGoalsBannerInView) {
+    for (Window w : kWindows) {
+        SCOPED_TRACE(named(w));
+        testing::GameHost g{5, "Soccer"};
+        // The fiftieth blue goal wins the 50-goal cup.
+        g.host->settings().setInt("blueTeamTotalScore", 49);
+        startedIn(g, w, false, true);
+        g.seconds(0.2);
+        {
+            EngineScope scope(g.engine());
+            Object& ball = *g.engine().find(soccer::kSoccerBall);
+            g.engine().system<Physics>().teleportTree(ball, {0.23f, 1.2f, 10.9f}, kIdentity);
+        }
+        g.until([&] { return g.host->settings().getInt("Cups_5isCompleted") == 1; }, 10);
+        ASSERT_EQ(g.host->settings().getInt("Cups_5isCompleted"), 1);
+        g.seconds(2.5);
+        const Box banner = boundsOf(g, "winACup"), goal = boundsOf(g, "goalSprite");
+        ASSERT_GT(goal.size().y, 50) << "the goal's banner is not up";
+        EXPECT_FALSE(overlap(banner, boundsOf(g, "ScoreBar")));
+        // The goal's picture has a margin round its pill: the words are its middle.
+        EXPECT_GT(banner.min.y, goal.center().y + goal.size().y / 4);
+        EXPECT_LT(banner.max.y, g.engine().screen().halfExtent().y) << "the banner stayed over the top edge";
+    }
 }
 
 // A goal counts once: the next within the goal lock is ignored; five win the
