@@ -162,7 +162,7 @@ Routine MainScript::goalRoutine(bool blue) {
         startRoutine("gameAndAdsinComing", gameAndAdsinComing());
         gameEndFlag = true;
         // The kick buttons go with the match, not to peek past the panels that follow.
-        if (offline) hideAllLayouts();
+        hideAllLayouts();
         if (!offline) MultiEnds_InFunction(blue ? 1 : 0);
         if (offline && !tournament && !mission) {
             blue ? blueWins_InFunction() : redWins_InFunction();
