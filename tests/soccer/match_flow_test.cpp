@@ -350,6 +350,29 @@ TEST_F(SoccerMatch, TheLeaveQuestionStandsAloneOverThePause) {
     EXPECT_GT(alpha("missionEx"), 0.99f);
 }
 
+// An online match started from the end panel's next match goes by way of the
+// menu, which brings the menu's level bar back: the match takes it away again.
+TEST_F(SoccerMatch, AnOnlineMatchAfterTheMenuLeavesTheLevelBarBehind) {
+    Settings& s = g.host->settings();
+    auto alpha = [&](const char* name) { return g.engine().find(name)->get<Widget>()->treeAlpha(); };
+    {
+        EngineScope scope(g.engine());
+        s.setInt("isMultiplayer_", 1);
+        s.setInt("currentSide", 0);
+        m->returnMenuinGame();
+    }
+    g.seconds(0.7);
+    ASSERT_GT(alpha("levelPanel"), 0.99f);
+    {
+        EngineScope scope(g.engine());
+        m->startOnlineMatch();
+    }
+    g.seconds(0.5);
+    EXPECT_LT(alpha("levelPanel"), 0.01f);
+    EXPECT_LT(alpha(soccer::kMainMenuPanel), 0.01f);
+    EXPECT_TRUE(kickButtonsShown());
+}
+
 // The fourteen kinds act on the side named by the last touch; a green or red
 // one with no last touch does nothing, and an effect of a family taken for one
 // team puts the other team back first.
