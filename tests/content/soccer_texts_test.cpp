@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <set>
@@ -19,6 +20,7 @@
 #include "soccer/career/missions.h"
 #include "soccer/career/open_box.h"
 #include "soccer/career/tournaments.h"
+#include "soccer/match/main_script.h"
 #include "support/game_host.h"
 
 namespace qb {
@@ -221,6 +223,37 @@ TEST(SoccerTexts, TheMenusLevelBarKeepsClearOfTheTitleAndButtonsInEveryWindow) {
                 << n;
         }
     }
+}
+
+// The settings card holds the rows it shows in the middle of its paper, with
+// no bare strip where a hidden row would be.
+TEST(SoccerTexts, TheSettingsCardHoldsItsShownRowsInItsMiddle) {
+    testing::GameHost g{1, "Soccer"};
+    g.host->start();
+    g.seconds(0.5);
+    Engine& e = g.engine();
+    {
+        EngineScope scope(e);
+        component<soccer::MainScript>(e).settingsMenuIn();
+    }
+    g.seconds(1);
+    const Box paper = e.scene().find("SettingsCard")->descendant("Body")->get<Widget>()->canvasBounds();
+    float top = -1e9f, bottom = 1e9f;
+    int rows = 0;
+    for (const char* n : {"musicToggleButton", "effectsToggleButton", "twoButtonsToggleButton",
+                          "endlessToggleButton", "replaysToggleButton"}) {
+        Object* o = e.scene().find(n);
+        if (!o || !o->active()) continue;
+        ++rows;
+        const Box b = o->get<Widget>()->canvasBounds();
+        top = std::max(top, b.max.y);
+        bottom = std::min(bottom, b.min.y);
+    }
+    ASSERT_GT(rows, 0);
+    const float above = paper.max.y - top, below = bottom - paper.min.y;
+    EXPECT_GT(above, 10);
+    EXPECT_GT(below, 10);
+    EXPECT_NEAR(above, below, 12) << rows << " rows";
 }
 
 }  // namespace

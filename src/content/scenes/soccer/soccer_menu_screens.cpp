@@ -273,7 +273,7 @@ void settingsPanel(Scene& s, Object& ui, Wiring& w) {
     MainScript& m = *w.main;
     Object& veil = kit::veil(s, ui, "SettingsPanel", 0.45f);
     m.settingsPanel = veil;
-    auto p = kit::textPanel(s, veil, "SettingsCard", "soccer.settings", {{0, 0}, {700, 560}});
+    auto p = kit::textPanel(s, veil, "SettingsCard", "soccer.settings", {{0, 0}, {700, 520}});
     struct Row {
         const char* button;
         const char* text;
@@ -287,7 +287,9 @@ void settingsPanel(Scene& s, Object& ui, Wiring& w) {
          &MainScript::twoButtonsToggleFunction},
         {"endlessToggleButton", "soccer.endless", "endlessToggleSprite", &MainScript::endlessToggleFunction},
         {"replaysToggleButton", "soccer.replays", "replaysToggleSprite", &MainScript::replaysToggleFunction}};
-    float y = 160;
+    // No replays are built and their row stays hidden: the four others stand in
+    // the middle of the card, the fifth under them.
+    float y = 132;
     for (const Row& r : rows) {
         auto b = kit::textButton(s, *p.body, r.button, art::kPanel, r.text, {{-40, y}, {420, 76}},
                                  std::nullopt, 28);
@@ -298,7 +300,7 @@ void settingsPanel(Scene& s, Object& ui, Wiring& w) {
         if (std::string_view(r.button) == "replaysToggleButton") m.replayOpenButtoninSetMenu = b.root;
         y -= 88;
     }
-    kit::button(s, *p.body, "settingsCloseButton", art::kStop, "", {{300, 240}, {72, 72}}, art::Icon::Close)
+    kit::button(s, *p.body, "settingsCloseButton", art::kStop, "", {{300, 220}, {72, 72}}, art::Icon::Close)
         .button->onClick(m, &MainScript::settingsMenuOut);
 }
 
