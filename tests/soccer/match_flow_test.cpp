@@ -134,9 +134,10 @@ bool overlap(const Box& a, const Box& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-// Each hint arrow stands just over a kick button of the layout that shows, clear
-// of it, and every kick button has its own: for one and two players, with one
-// and two buttons a team, in windows from 4:3 to 21:9.
+// The kick buttons keep to the window's lower corners; each hint arrow stands
+// just over a kick button of the layout that shows, clear of it, and every kick
+// button has its own: for one and two players, with one and two buttons a team,
+// in windows from 4:3 to 21:9.
 TEST(SoccerHints, EachKickButtonHasItsOwnArrowJustOverIt) {
     for (Window w : kWindows)
         for (bool twoPlayers : {false, true})
@@ -155,6 +156,14 @@ TEST(SoccerHints, EachKickButtonHasItsOwnArrowJustOverIt) {
                     if (a && a->active()) arrows.push_back(a->get<Widget>()->canvasBounds());
                 EXPECT_EQ(buttons.size(), size_t((twoPlayers ? 2 : 1) * (oneButton ? 1 : 2)));
                 EXPECT_EQ(arrows.size(), buttons.size());
+                // The buttons keep to the window's lower corners, whatever its shape.
+                const Vec2 half = g.engine().screen().halfExtent();
+                float side = 1e9f;
+                for (const Box& b : buttons) {
+                    EXPECT_LT(b.min.y + half.y, 100) << "a button floats above the bottom";
+                    side = std::min({side, b.min.x + half.x, half.x - b.max.x});
+                }
+                EXPECT_LT(side, 100) << "no button in a corner";
                 for (const Box& b : buttons) {
                     auto over = [&](const Box& a) {
                         float x = a.center().x, gap = a.min.y - b.max.y;
