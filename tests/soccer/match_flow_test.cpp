@@ -382,6 +382,23 @@ TEST_F(SoccerMatch, AnOnlineMatchAfterTheMenuLeavesTheLevelBarBehind) {
     EXPECT_TRUE(kickButtonsShown());
 }
 
+// The full leaderboard opens over the online menu and hides the whole of it:
+// no edge of the menu's card, nor its close button, shows beside the board.
+TEST_F(SoccerMatch, TheFullLeaderboardCoversTheOnlineMenuItOpensOver) {
+    for (const char* name : {"MultiplayerPanel", "LeaderBoardFull"}) {
+        Object* o = g.engine().find(name);
+        ASSERT_TRUE(o) << name;
+        o->setActive(true);
+        o->get<Widget>()->alpha = 1;
+    }
+    g.seconds(0.1);
+    const Box board = boundsOf(g, "LeaderBoardFullCard");
+    for (const char* name : {"MultiplayerPanelCard", "onlineMenuCloseButton"}) {
+        const Box b = boundsOf(g, name);
+        EXPECT_TRUE(board.contains(b.min) && board.contains(b.max)) << name;
+    }
+}
+
 // The fourteen kinds act on the side named by the last touch; a green or red
 // one with no last touch does nothing, and an effect of a family taken for one
 // team puts the other team back first.
