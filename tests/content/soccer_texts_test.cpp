@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <set>
@@ -19,6 +20,7 @@
 #include "soccer/career/missions.h"
 #include "soccer/career/open_box.h"
 #include "soccer/career/tournaments.h"
+#include "soccer/match/main_script.h"
 #include "support/game_host.h"
 
 namespace qb {
@@ -183,6 +185,75 @@ TEST(SoccerTexts, EveryWordOfEveryScreenIsInBothLanguages) {
     EXPECT_EQ(shown("levelText"), "LEVEL 1");
     EXPECT_EQ(shown("bagSentence"), "You have 0 bag");
     EXPECT_EQ(shown("missionSkipPanelText"), "Skip it for 60 gold?");
+}
+
+// The menu's level bar keeps clear of the title's and subtitle's words and of
+// the buttons, in windows from 4:3 to 21:9, in the longer language.
+TEST(SoccerTexts, TheMenusLevelBarKeepsClearOfTheTitleAndButtonsInEveryWindow) {
+    struct Window {
+        int width, height;
+    };
+    for (Window w : {Window{1280, 720}, Window{1024, 768}, Window{2520, 1080}}) {
+        SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height));
+        testing::GameHost g{1, "Soccer"};
+        g.host->settings().setString("gameLanguage", "Turkish");
+        g.engine().screen().pixelWidth = w.width;
+        g.engine().screen().pixelHeight = w.height;
+        g.host->start();
+        g.seconds(1);
+        // A label's box is the room it has; its words take the middle of it.
+        auto inked = [&](const char* name) {
+            Object* o = g.engine().scene().find(name);
+            EXPECT_TRUE(o) << name;
+            if (!o) return Box{};
+            auto* wd = o->get<Widget>();
+            Box b = wd->canvasBounds();
+            if (auto* l = o->get<Label>()) {
+                Vec2 half = l->textSize() * (b.size().x / wd->size.x) * 0.5f;
+                b = {b.center() - half, b.center() + half};
+            }
+            return b;
+        };
+        const Box bar = inked("levelPanel");
+        for (const char* n : {"SoccerTitle", "SoccerSubtitle", "settingsButton", "goldBar", "onePlayerButton",
+                              "twoPlayersButton", "cpuVsCpuButton"}) {
+            const Box o = inked(n);
+            EXPECT_FALSE(o.min.x < bar.max.x && bar.min.x < o.max.x && o.min.y < bar.max.y &&
+                         bar.min.y < o.max.y)
+                << n;
+        }
+    }
+}
+
+// The settings card holds the rows it shows in the middle of its paper, with
+// no bare strip where a hidden row would be.
+TEST(SoccerTexts, TheSettingsCardHoldsItsShownRowsInItsMiddle) {
+    testing::GameHost g{1, "Soccer"};
+    g.host->start();
+    g.seconds(0.5);
+    Engine& e = g.engine();
+    {
+        EngineScope scope(e);
+        component<soccer::MainScript>(e).settingsMenuIn();
+    }
+    g.seconds(1);
+    const Box paper = e.scene().find("SettingsCard")->descendant("Body")->get<Widget>()->canvasBounds();
+    float top = -1e9f, bottom = 1e9f;
+    int rows = 0;
+    for (const char* n : {"musicToggleButton", "effectsToggleButton", "twoButtonsToggleButton",
+                          "endlessToggleButton", "replaysToggleButton"}) {
+        Object* o = e.scene().find(n);
+        if (!o || !o->active()) continue;
+        ++rows;
+        const Box b = o->get<Widget>()->canvasBounds();
+        top = std::max(top, b.max.y);
+        bottom = std::min(bottom, b.min.y);
+    }
+    ASSERT_GT(rows, 0);
+    const float above = paper.max.y - top, below = bottom - paper.min.y;
+    EXPECT_GT(above, 10);
+    EXPECT_GT(below, 10);
+    EXPECT_NEAR(above, below, 12) << rows << " rows";
 }
 
 }  // namespace

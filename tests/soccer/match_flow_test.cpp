@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
@@ -11,7 +13,10 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/button.h"
+#include "platform/ui/widget.h"
 #include "platform/ui/widget_access.h"
+#include "soccer/career/career_screens.h"
 #include "soccer/career/main_menu_script.h"
 #include "soccer/match/ball_start.h"
 #include "soccer/match/effect_controller_ball.h"
@@ -63,6 +68,12 @@ struct SoccerMatch : ::testing::Test {
         Object* o = g.engine().find(name);
         return o && o->active();
     }
+    // The kick buttons of any control layout, as a player sees them.
+    bool kickButtonsShown() {
+        for (const auto& layout : m->controlButtons)
+            if (layout && layout->active() && layout->get<Widget>()->treeAlpha() > 0.5f) return true;
+        return false;
+    }
 };
 
 // The start button starts nothing until the match settings are open; then the
@@ -83,16 +94,117 @@ TEST_F(SoccerMatch, TheStartNeedsTheSettingsScreenAndShowsWeatherAndHints) {
     EXPECT_TRUE(m->blueAttacking && m->_1player);
     EXPECT_TRUE(active(m->snowObj));
     EXPECT_FALSE(active(m->rainObj));
-    EXPECT_TRUE(active(m->arrowIcons[2]) && active(m->arrowIcons[3]));
-    EXPECT_FALSE(active(m->arrowIcons[0]) || active(m->arrowIcons[1]));
+    // One button of blue's: one arrow, and none of red's.
+    EXPECT_TRUE(active(m->arrowIcons[2]));
+    EXPECT_FALSE(active(m->arrowIcons[0]) || active(m->arrowIcons[1]) || active(m->arrowIcons[3]));
     g.seconds(4.8);
     EXPECT_TRUE(active(m->arrowIcons[2]));
     g.seconds(0.4);
     for (const auto& a : m->arrowIcons) EXPECT_FALSE(active(a));
 }
 
+struct Window {
+    int width, height;
+};
+constexpr Window kWindows[] = {{1280, 720}, {1024, 768}, {2520, 1080}};
+std::string named(Window w) { return std::to_string(w.width) + "x" + std::to_string(w.height); }
+
+// A fresh game in a window of that size with a match of one or two players
+// started from the menu, with one or two buttons a team.
+MainScript& startedIn(testing::GameHost& g, Window w, bool twoPlayers, bool oneButton) {
+    g.engine().screen().pixelWidth = w.width;
+    g.engine().screen().pixelHeight = w.height;
+    g.host->start();
+    g.seconds(0.5);
+    auto* m = g.engine().find(soccer::kMainObj)->get<MainScript>();
+    auto* menu = g.engine().find(soccer::kMainMenuPanel)->get<soccer::MainMenuScript>();
+    EngineScope scope(g.engine());
+    m->oneButtonMode = oneButton;
+    twoPlayers ? menu->twoPlayerStart() : menu->onePlayerStart();
+    menu->readyToGoMatchSettingsScreen();
+    menu->StartAfterMatchSettings();
+    return *m;
+}
+
+Box boundsOf(testing::GameHost& g, const char* name) {
+    return g.engine().find(name)->get<Widget>()->canvasBounds();
+}
+
+bool overlap(const Box& a, const Box& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The kick buttons keep to the window's lower corners; each hint arrow stands
+// just over a kick button of the layout that shows, clear of it, and every kick
+// button has its own: for one and two players, with one and two buttons a team,
+// in windows from 4:3 to 21:9.
+TEST(SoccerHints, EachKickButtonHasItsOwnArrowJustOverIt) {
+    for (Window w : kWindows)
+        for (bool twoPlayers : {false, true})
+            for (bool oneButton : {true, false}) {
+                SCOPED_TRACE(named(w) + (twoPlayers ? " two players" : " one player") +
+                             (oneButton ? ", one button" : ", two buttons"));
+                testing::GameHost g{5, "Soccer"};
+                MainScript& m = startedIn(g, w, twoPlayers, oneButton);
+                g.seconds(1);
+                std::vector<Box> buttons, arrows;
+                for (const auto& layout : m.controlButtons)
+                    if (layout && layout->active() && layout->get<Widget>()->treeAlpha() > 0.5f)
+                        for (Object* b : layout->children())
+                            if (b->get<Button>()) buttons.push_back(b->get<Widget>()->canvasBounds());
+                for (const auto& a : m.arrowIcons)
+                    if (a && a->active()) arrows.push_back(a->get<Widget>()->canvasBounds());
+                EXPECT_EQ(buttons.size(), size_t((twoPlayers ? 2 : 1) * (oneButton ? 1 : 2)));
+                EXPECT_EQ(arrows.size(), buttons.size());
+                // The buttons keep to the window's lower corners, whatever its shape.
+                const Vec2 half = g.engine().screen().halfExtent();
+                float side = 1e9f;
+                for (const Box& b : buttons) {
+                    EXPECT_LT(b.min.y + half.y, 100) << "a button floats above the bottom";
+                    side = std::min({side, b.min.x + half.x, half.x - b.max.x});
+                }
+                EXPECT_LT(side, 100) << "no button in a corner";
+                for (const Box& b : buttons) {
+                    auto over = [&](const Box& a) {
+                        float x = a.center().x, gap = a.min.y - b.max.y;
+                        return x > b.min.x && x < b.max.x && gap > 0 && gap < 100;
+                    };
+                    EXPECT_EQ(std::count_if(arrows.begin(), arrows.end(), over), 1)
+                        << "the button at " << b.center().x << ", " << b.center().y;
+                }
+            }
+}
+
+// The banner of a cup won by a goal comes down between the score bar and the
+// goal's banner, hiding neither, in windows from 4:3 to 21:9.
+TEST(SoccerBanners, ACupWonByAGoalLeavesTheScoreAndTheGoalsBannerInView) {
+    for (Window w : kWindows) {
+        SCOPED_TRACE(named(w));
+        testing::GameHost g{5, "Soccer"};
+        // The fiftieth blue goal wins the 50-goal cup.
+        g.host->settings().setInt("blueTeamTotalScore", 49);
+        startedIn(g, w, false, true);
+        g.seconds(0.2);
+        {
+            EngineScope scope(g.engine());
+            Object& ball = *g.engine().find(soccer::kSoccerBall);
+            g.engine().system<Physics>().teleportTree(ball, {0.23f, 1.2f, 10.9f}, kIdentity);
+        }
+        g.until([&] { return g.host->settings().getInt("Cups_5isCompleted") == 1; }, 10);
+        ASSERT_EQ(g.host->settings().getInt("Cups_5isCompleted"), 1);
+        g.seconds(2.5);
+        const Box banner = boundsOf(g, "winACup"), goal = boundsOf(g, "goalSprite");
+        ASSERT_GT(goal.size().y, 50) << "the goal's banner is not up";
+        EXPECT_FALSE(overlap(banner, boundsOf(g, "ScoreBar")));
+        // The goal's picture has a margin round its pill: the words are its middle.
+        EXPECT_GT(banner.min.y, goal.center().y + goal.size().y / 4);
+        EXPECT_LT(banner.max.y, g.engine().screen().halfExtent().y) << "the banner stayed over the top edge";
+    }
+}
+
 // A goal counts once: the next within the goal lock is ignored; five win the
-// match, which pays 50 gold and a quarter level exactly once.
+// match, which pays 50 gold and a quarter level exactly once, and the kick
+// buttons go with the match.
 TEST_F(SoccerMatch, GoalsCountOutsideTheLockAndTheFifthEndsAPaidMatch) {
     startOnePlayer();
     Settings& s = g.host->settings();
@@ -113,10 +225,18 @@ TEST_F(SoccerMatch, GoalsCountOutsideTheLockAndTheFifthEndsAPaidMatch) {
     g.seconds(5.5);  // 3.7 s of game time in slow motion
     EXPECT_TRUE(m->gameEndFlag);
     EXPECT_TRUE(shown("EndGamePanel"));
+    EXPECT_FALSE(kickButtonsShown());
     g.seconds(12);
     EXPECT_EQ(s.getInt("currentGold_"), gold + MainScript::kWinGold);
     EXPECT_NEAR(s.getFloat("sonXpDegeri"), xp + MainScript::kWinXp, 1e-4);
     EXPECT_EQ(s.getInt("blueTeamTotalMatchCounter"), 1);
+    // The level bar stands under the reward box, off the window's bottom edge.
+    {
+        const Box bar = g.engine().find("levelPanel2")->get<Widget>()->canvasBounds();
+        const Box reward = g.engine().find("RewardBack")->get<Widget>()->canvasBounds();
+        EXPECT_LT(bar.max.y, reward.min.y);
+        EXPECT_GT(bar.min.y, -g.engine().screen().halfExtent().y + 8);
+    }
     // Decided: neither a goal nor an out starts anything behind the end panel.
     scoreFor(false);
     g.seconds(6);
@@ -124,7 +244,7 @@ TEST_F(SoccerMatch, GoalsCountOutsideTheLockAndTheFifthEndsAPaidMatch) {
 }
 
 // A rematch does not wait for the last of the forty coins: those in the air go,
-// no more come, and the gold is paid once.
+// no more come, and the gold is paid once; the kick buttons come back.
 TEST_F(SoccerMatch, ARematchTakesTheRewardsCoinsOffAndPaysOnce) {
     startOnePlayer();
     Settings& s = g.host->settings();
@@ -148,6 +268,7 @@ TEST_F(SoccerMatch, ARematchTakesTheRewardsCoinsOffAndPaysOnce) {
     }
     g.seconds(0.1);
     EXPECT_EQ(coinsInTheAir(), 0);
+    EXPECT_TRUE(kickButtonsShown());
     int seen = 0;
     for (int i = 0; i < 60; ++i) {
         g.seconds(0.2);
@@ -172,8 +293,9 @@ TEST_F(SoccerMatch, ALostMatchShowsAnEmptyRewardBox) {
     EXPECT_EQ(ui::textOf(*m->xpTextEndGame), "0");
 }
 
-// The back key: pause and resume in a match, nothing during a goal banner, and
-// two open panels close one press at a time in the chain's order.
+// The back key: pause (which takes the kick-off's hint arrows too) and resume in
+// a match, nothing during a goal banner, and two open panels close one press at
+// a time in the chain's order.
 TEST_F(SoccerMatch, TheBackKeyPausesResumesAndClosesPanelsInOrder) {
     startOnePlayer();
     Input& in = g.engine().system<Input>();
@@ -183,9 +305,11 @@ TEST_F(SoccerMatch, TheBackKeyPausesResumesAndClosesPanelsInOrder) {
         in.keyUp("Escape");
         g.seconds(0.5);
     };
+    ASSERT_TRUE(m->arrowIcons[2] && m->arrowIcons[2]->activeSelf());
     back();
     EXPECT_TRUE(m->stoppedFlag);
     EXPECT_EQ(g.engine().time().timeScale, 0);
+    for (const auto& a : m->arrowIcons) EXPECT_FALSE(a && a->activeSelf()) << "an arrow at a paused button";
     back();
     EXPECT_FALSE(m->stoppedFlag);
     scoreFor(true);
@@ -201,6 +325,78 @@ TEST_F(SoccerMatch, TheBackKeyPausesResumesAndClosesPanelsInOrder) {
     EXPECT_TRUE(m->clickLevelPanelFlag);
     back();
     EXPECT_FALSE(m->clickLevelPanelFlag);
+}
+
+// The question whether to leave a mission stands alone over the pause: the
+// pause's title and the mission's hint step back while it is up, and come back
+// when the player stays.
+TEST_F(SoccerMatch, TheLeaveQuestionStandsAloneOverThePause) {
+    startOnePlayer();
+    auto* shell = g.engine().find(soccer::kPluginDeposu)->get<soccer::CareerScreens>();
+    auto alpha = [&](const char* name) { return g.engine().find(name)->get<Widget>()->treeAlpha(); };
+    {
+        EngineScope scope(g.engine());
+        g.host->settings().setInt("isThisMissionMode", 1);
+        m->stopFunction();
+    }
+    g.seconds(1.2);
+    EXPECT_GT(alpha("PausedTitle"), 0.99f);
+    EXPECT_GT(alpha("missionEx"), 0.99f);
+    {
+        EngineScope scope(g.engine());
+        m->returnMenuinGame();
+    }
+    g.seconds(0.5);
+    EXPECT_TRUE(m->missionSureQuitFlag);
+    EXPECT_LT(alpha("PausedTitle"), 0.01f);
+    EXPECT_LT(alpha("missionEx"), 0.01f);
+    {
+        EngineScope scope(g.engine());
+        shell->missionSureQuitClose();
+    }
+    g.seconds(0.5);
+    EXPECT_GT(alpha("PausedTitle"), 0.99f);
+    EXPECT_GT(alpha("missionEx"), 0.99f);
+}
+
+// An online match started from the end panel's next match goes by way of the
+// menu, which brings the menu's level bar back: the match takes it away again.
+TEST_F(SoccerMatch, AnOnlineMatchAfterTheMenuLeavesTheLevelBarBehind) {
+    Settings& s = g.host->settings();
+    auto alpha = [&](const char* name) { return g.engine().find(name)->get<Widget>()->treeAlpha(); };
+    {
+        EngineScope scope(g.engine());
+        s.setInt("isMultiplayer_", 1);
+        s.setInt("currentSide", 0);
+        m->returnMenuinGame();
+    }
+    g.seconds(0.7);
+    ASSERT_GT(alpha("levelPanel"), 0.99f);
+    {
+        EngineScope scope(g.engine());
+        m->startOnlineMatch();
+    }
+    g.seconds(0.5);
+    EXPECT_LT(alpha("levelPanel"), 0.01f);
+    EXPECT_LT(alpha(soccer::kMainMenuPanel), 0.01f);
+    EXPECT_TRUE(kickButtonsShown());
+}
+
+// The full leaderboard opens over the online menu and hides the whole of it:
+// no edge of the menu's card, nor its close button, shows beside the board.
+TEST_F(SoccerMatch, TheFullLeaderboardCoversTheOnlineMenuItOpensOver) {
+    for (const char* name : {"MultiplayerPanel", "LeaderBoardFull"}) {
+        Object* o = g.engine().find(name);
+        ASSERT_TRUE(o) << name;
+        o->setActive(true);
+        o->get<Widget>()->alpha = 1;
+    }
+    g.seconds(0.1);
+    const Box board = boundsOf(g, "LeaderBoardFullCard");
+    for (const char* name : {"MultiplayerPanelCard", "onlineMenuCloseButton"}) {
+        const Box b = boundsOf(g, name);
+        EXPECT_TRUE(board.contains(b.min) && board.contains(b.max)) << name;
+    }
 }
 
 // The fourteen kinds act on the side named by the last touch; a green or red

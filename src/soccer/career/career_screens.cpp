@@ -199,6 +199,7 @@ void CareerScreens::missionUnsuccesfulRematchButtonFunction_EndGame() {
         if (Object* depot = find(kPluginDeposu))
             if (auto* ads = depot->get<menu::adsManager>()) ads->requestIntAd();
         m->newRound();
+        m->showModeLayout();
         m->backButtonInFunction();
         if (mis) mis->goreviYenidenBaslat();
     }
@@ -217,6 +218,7 @@ void CareerScreens::faceShare() {
 void CareerScreens::missionSureQuitOpen() {
     if (!m) return;
     m->missionSureQuitFlag = true;
+    m->pauseWordsBehind(true);
     if (missionSurePanel) {
         missionSurePanel->setActive(true);
         ui::fade(*missionSurePanel, 1, 0.3f);
@@ -230,6 +232,7 @@ void CareerScreens::missionSureQuitClose() {
         ui::fade(*missionSurePanel, 0, 0.3f);
     }
     m->missionSureQuitFlag = false;
+    m->pauseWordsBehind(false);
 }
 
 void CareerScreens::missionSureQuitCloseLEAVEGAME() {

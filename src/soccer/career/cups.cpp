@@ -325,7 +325,7 @@ void Cups::cupsAnimation() { startRoutine("cupsAnimation", cupsAnimationNum()); 
 
 Routine Cups::cupsAnimationNum() {
     co_await waitSeconds(1.25);
-    if (Object* banner = find("winACup")) ui::slide(*banner, {0, -15, 0}, 1, Ease::OutBack);
+    if (Object* banner = find("winACup")) ui::slide(*banner, {0, -80, 0}, 1, Ease::OutBack);
     co_await waitSeconds(5);
     if (Object* banner = find("winACup")) ui::slide(*banner, {0, 145, 0}, 0.4f, Ease::InCubic);
 }

@@ -363,12 +363,13 @@ void Missions::gorevBitmedenCikildi() {
     stopRoutine("gorevBasarisizNum");
 }
 
-// Ends a decided mission's match: no goal counts behind its panel, and the
-// pause stays shut while the panel is on its way.
+// Ends a decided mission's match: no goal counts behind its panel, the pause
+// stays shut while the panel is on its way, and the kick buttons go.
 static void closeMatch(MainScript* ms) {
     if (!ms) return;
     ms->gameEndFlag = true;
     ms->backButtonOutFunction();
+    ms->hideAllLayouts();
 }
 
 void Missions::gorevbasarili() {

@@ -529,11 +529,15 @@ Routine Tournaments::successendTournament() {
 // --- leaving a tournament match ---
 
 void Tournaments::tournamentSureQuitOpen() {
-    if (m) openPanel(tournamentSurePanel, m->tournamentSureQuitFlag);
+    if (!m) return;
+    m->pauseWordsBehind(true);
+    openPanel(tournamentSurePanel, m->tournamentSureQuitFlag);
 }
 
 void Tournaments::tournamentSureQuitClose() {
-    if (m) closePanel(tournamentSurePanel, m->tournamentSureQuitFlag);
+    if (!m) return;
+    closePanel(tournamentSurePanel, m->tournamentSureQuitFlag);
+    m->pauseWordsBehind(false);
 }
 
 void Tournaments::tournamentSureQuitCloseLEAVEGAME() {

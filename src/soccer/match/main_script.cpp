@@ -5,6 +5,8 @@
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/button.h"
+#include "platform/ui/widget.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
 #include "soccer/career/level.h"
@@ -22,6 +24,7 @@ namespace {
 constexpr double kKickLockSeconds = 0.75;
 constexpr double kPanelCloseDelay = 0.3;
 constexpr double kArrowSeconds = 5.25;
+constexpr float kArrowAbove = 200;  // a hint arrow's height over its kick button's middle
 const char* const kMatchFlags[] = {"isMultiplayer_", "isThisTournamentMatch", "isThisMissionMode",
                                    "turnuvaReadymatch1Start", "turnuvaReadymatch2Start"};
 const char* const kLayoutNames[MainScript::kLayouts] = {
@@ -267,19 +270,34 @@ void MainScript::arrowActivatorStop() {
         if (a) a->setActive(false);
 }
 
-Routine MainScript::arrowActivator(int team) {
-    auto show = [&](int i) {
-        if (arrowIcons[i]) arrowIcons[i]->setActive(true);
-    };
-    if (team == 1) {
-        show(2);
-        show(3);
-    } else if (team == 0) {
-        show(0);
-        show(1);
-    } else if (team == 2) {
-        for (int i = 0; i < 4; ++i) show(i);
+int MainScript::hintLayout(int team) const {
+    if (settings().getInt("isMultiplayer_") != 0)
+        return team == 0 ? (oneButtonMode ? 5 : 6) : (oneButtonMode ? 7 : 8);
+    if (team == 2) return oneButtonMode ? 1 : 3;
+    return oneButtonMode ? 0 : 2;
+}
+
+void MainScript::pointArrows(int layout, int team) {
+    Object* panel = layout >= 0 && layout < kLayouts ? controlButtons[layout].get() : nullptr;
+    if (!panel) return;
+    // Red's buttons take arrows 0 and 1, blue's 2 and 3; in the layouts of two
+    // players a button's name starts with its team.
+    int next[2] = {0, 2};
+    for (Object* b : panel->children()) {
+        auto* w = b->get<Widget>();
+        if (!w || !b->get<Button>()) continue;
+        bool red = team == 0 || (team == 2 && b->name().starts_with("red"));
+        int& slot = next[red ? 0 : 1];
+        if (slot > (red ? 1 : 3) || !arrowIcons[slot]) continue;
+        Object& arrow = *arrowIcons[slot++];
+        if (auto* aw = arrow.get<Widget>()) aw->anchor = w->anchor;
+        arrow.setLocalPosition(b->localPosition() + Vec3(0, kArrowAbove, 0));
+        arrow.setActive(true);
     }
+}
+
+Routine MainScript::arrowActivator(int team) {
+    pointArrows(hintLayout(team), team);
     co_await waitSeconds(kArrowSeconds);
     for (auto& a : arrowIcons)
         if (a) a->setActive(false);

@@ -146,6 +146,11 @@ public:
     void arrowActivatorTrig(int team);
     void arrowActivatorStop();
     Routine arrowActivator(int team);
+    // The layout the coming kick-off shows for a hint's `team` (0 red, 1 blue, 2 both).
+    int hintLayout(int team) const;
+    // Sets the team's arrows over its kick buttons in `layout`; an arrow without a
+    // button stays hidden.
+    void pointArrows(int layout, int team);
     Routine fakeBotJumperAfterSingleNum();
     void fakeBotJumperAfterSingle();
 
@@ -171,6 +176,9 @@ public:
     void backButtonInFunction();
     void stopFunction();
     void contiuneFunction();  // sic: "continue"
+    // A question over the pause panel (leave the match?) stands alone: the
+    // pause's title and the mission's hint step back while it is up.
+    void pauseWordsBehind(bool behind);
     void returnMenu_inGameWidgetsOutFunction();
     void returnMenuinGame();
     void rematchButtonFunction_InGame();

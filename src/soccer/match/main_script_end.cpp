@@ -23,6 +23,7 @@ namespace qb::soccer {
 namespace {
 constexpr double kXpLead = 0.15;
 constexpr double kXpFlight = 1.5;
+constexpr float kPauseWordsFade = 0.3f;
 
 void slide(Component& c, const char* objectName, Vec3 to, float seconds) {
     if (Object* o = c.find(objectName)) ui::slide(*o, to, seconds, Ease::OutCubic);
@@ -73,6 +74,8 @@ void MainScript::stopFunction() {
     fadeNamed(*this, "InGamePanel", 1, 0.4f);
     backButtonOutFunction();
     hideAllLayouts();
+    // The kick-off's hint arrows would point at the buttons that just went.
+    arrowActivatorStop();
     slide(*this, "resumeButton", {0, 97, 0}, 0.4f);
     slide(*this, "rematchButton", {0, 0, 0}, 0.4f);
     slide(*this, "menuButton", {0, -100, 0}, 0.4f);
@@ -80,6 +83,11 @@ void MainScript::stopFunction() {
         if (CareerScreens* shell = careerScreensOf(*this)) shell->missionHint();
     fadeNamed(*this, "playerinfo_Blue", 0, 0.2f);
     fadeNamed(*this, "playerinfo_Red", 0, 0.2f);
+}
+
+void MainScript::pauseWordsBehind(bool behind) {
+    fadeNamed(*this, "PausedTitle", behind ? 0 : 1, kPauseWordsFade);
+    if (missionEx) ui::fade(*missionEx, behind ? 0 : 1, kPauseWordsFade);
 }
 
 void MainScript::contiuneFunction() {
@@ -190,6 +198,7 @@ void MainScript::rematchButtonFunction_EndGame() {
     whoWins_OutFunctionforRematch();
     backButtonInFunction();
     newRound();
+    showModeLayout();
 }
 
 void MainScript::blueWins_InFunction() {

@@ -153,6 +153,7 @@ Routine MainScript::goalRoutine(bool blue) {
     } else if (endlessMode) {
         startRoutine("gameAndAdsinComing", gameAndAdsinComing());
         gameEndFlag = true;
+        hideAllLayouts();
         blue ? blueWins_InFunction() : redWins_InFunction();
     } else if (score < goalThreshold) {
         sira_Red = blue;
@@ -160,6 +161,8 @@ Routine MainScript::goalRoutine(bool blue) {
     } else {
         startRoutine("gameAndAdsinComing", gameAndAdsinComing());
         gameEndFlag = true;
+        // The kick buttons go with the match, not to peek past the panels that follow.
+        hideAllLayouts();
         if (!offline) MultiEnds_InFunction(blue ? 1 : 0);
         if (offline && !tournament && !mission) {
             blue ? blueWins_InFunction() : redWins_InFunction();

@@ -159,7 +159,9 @@ void MainScript::startOnlineMatch() {
     Settings& s = settings();
     if (ApiClass_* api = apiOf(*this)) api->startnetworkControl();
     endlessModeOff();
+    // The menu and its level bar, which a next match's way through the menu brought back.
     if (Object* menu = MainMenuButtonsPanel_.get()) ui::fade(*menu, 0, 0.3f);
+    if (Object* bar = find("levelPanel")) ui::fade(*bar, 0, 0.3f);
     bool red = s.getInt("currentSide") == 0;
     if (red)
         oneButtonMode ? multiplayer_red_onebuttonIn() : multiplayer_red_twobuttonsIn();

@@ -5,6 +5,7 @@
 #include "content/art/soccer_art.h"
 #include "content/scenes/party/back_key.h"
 #include "content/scenes/party/self_removal.h"
+#include "content/widgets/fills_window.h"
 #include "content/widgets/touch_hint.h"
 #include "content/widgets/widget_kit.h"
 #include "menu/advert_wrappers.h"
@@ -62,23 +63,10 @@ Object& countdownWord(Scene& s, Object& parent, const char* name, const char* te
     return o;
 }
 
-// Sizes a group to the whole window, so that what it holds in its corners sits in the
-// window's corners, as the marks and labels beside them do.
-class FillsWindow : public ComponentOf<FillsWindow> {
-public:
-    void onCreate() override { fit(); }
-    void onFrame() override { fit(); }
-
-private:
-    void fit() {
-        if (auto* w = object().get<Widget>()) w->size = 2.0f * engine().screen().halfExtent();
-    }
-};
-
 void seatButtons(Scene& s, Object& ui, party::GameController& gm, const PartyHudSpec& spec) {
     Object& panel = kit::group(s, ui, "playerControlButtons", {{0, 0}, {1280, 720}});
     panel.get<Widget>()->coversWindow = true;
-    panel.add<FillsWindow>();
+    panel.add<kit::FillsWindow>();
     faded(panel);
     gm.playerControlButtonsPanel = panel;
     for (int k = 1; k <= party::kSeats; ++k) {

@@ -199,13 +199,14 @@ void cupsScreen(Scene& s, Object& ui, Cups& cups, CareerScreens& shell) {
     closedPanel(*p.root);
 }
 
-// The banner of a cup just won, above every screen; it waits over the top edge.
+// The banner of a cup just won, above every screen; it waits over the top edge
+// and comes down between a match's score bar and its goal banner, hiding neither.
 void winBanner(Scene& s, Object& ui) {
     Object& holder = kit::group(s, ui, "winACupHolder", {{0, -60}, {10, 10}, Anchor::Top});
-    Object& banner = kit::sprite(s, holder, "winACup", {}, {{0, 145}, {560, 96}}, art::kGold);
+    Object& banner = kit::sprite(s, holder, "winACup", {}, {{0, 145}, {560, 64}}, art::kGold);
     banner.get<Sprite>()->setArt(Engine::current().system<Widgets>().art().pill);
-    kit::sprite(s, banner, "BannerCup", art::icon(art::Icon::Trophy, Color(1, 1, 1)), {{-215, 0}, {76, 76}});
-    Object& word = kit::say(s, banner, "BannerWord", "career.cupWon", 40, {{35, 2}, {420, 60}});
+    kit::sprite(s, banner, "BannerCup", art::icon(art::Icon::Trophy, Color(1, 1, 1)), {{-215, 0}, {52, 52}});
+    Object& word = kit::say(s, banner, "BannerWord", "career.cupWon", 32, {{35, 2}, {420, 48}});
     word.get<Label>()->outlineColor = Color::hex(0x8A5A00);
 }
 

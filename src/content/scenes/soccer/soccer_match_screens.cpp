@@ -4,6 +4,7 @@
 #include "content/art/palette.h"
 #include "content/art/soccer_art.h"
 #include "content/scenes/soccer/soccer_parts.h"
+#include "content/widgets/fills_window.h"
 #include "content/widgets/widget_kit.h"
 #include "platform/core/engine.h"
 #include "platform/scene/scene.h"
@@ -42,14 +43,23 @@ void kick(Scene& s, Object& layout, const char* name, Color fill, const char* te
     kit::say(s, *parts.root, "Caption", "soccer.kick", 26, {{0, -kButton * 0.62f}, {200, 40}});
 }
 
+// A group the size of the window: the kick buttons keep to the window's lower
+// corners, off the pitch in wide windows and low in tall ones.
+Object& windowGroup(Scene& s, Object& parent, const char* name) {
+    Object& o = kit::group(s, parent, name, {{0, 0}, {1280, 720}});
+    o.get<Widget>()->coversWindow = true;
+    o.add<kit::FillsWindow>();
+    return o;
+}
+
 Object& layout(Scene& s, Object& panel, const char* name) {
-    Object& o = kit::group(s, panel, name, {{0, 0}, {1280, 720}});
+    Object& o = windowGroup(s, panel, name);
     faded(o);
     return hidden(o);
 }
 
 void layouts(Scene& s, Object& ui, Wiring& w) {
-    Object& panel = kit::group(s, ui, "ControlButtonsPanel", {{0, 0}, {1280, 720}});
+    Object& panel = windowGroup(s, ui, "ControlButtonsPanel");
     auto& b = panel.add<PlayerButtonControls>();
     w.buttons = &b;
     using P = PlayerButtonControls;
@@ -153,12 +163,11 @@ void banners(Scene& s, Object& ui, Wiring& w) {
     autSprite.setLocalScale(Vec3(0));
     w.main->AutPanelObj = hidden(aut);
     // The hint arrows point at the kick buttons: 0, 1 over red's, 2, 3 over blue's.
-    static constexpr Vec2 kArrowAt[] = {{-140, 330}, {-340, 330}, {140, 330}, {-140, 330}};
-    static constexpr Anchor kArrowAnchor[] = {Anchor::BottomRight, Anchor::BottomRight, Anchor::BottomLeft,
-                                              Anchor::BottomRight};
+    // They share the buttons' frame, so that the match can set each over its button.
+    Object& arrows = windowGroup(s, ui, "HintArrows");
     for (int i = 0; i < 4; ++i) {
-        Object& a = kit::sprite(s, ui, "HintArrow" + std::to_string(i), art::tutorialArrow(art::kGold),
-                                {kArrowAt[i], {100, 100}, kArrowAnchor[i]});
+        Object& a = kit::sprite(s, arrows, "HintArrow" + std::to_string(i), art::tutorialArrow(art::kGold),
+                                {{0, 0}, {100, 100}});
         a.setLocalEuler({0, 0, 180});
         w.main->arrowIcons[i] = hidden(a);
     }

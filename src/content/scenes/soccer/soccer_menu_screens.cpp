@@ -123,7 +123,10 @@ void mainButtons(Scene& s, Object& ui, Wiring& w) {
         w.bags->bagsayac = kit::label(s, *bag.root, "bagCount", "1", 26, {{95, 36}, {50, 40}}, art::kStop);
     }
     kit::goldBar(s, ui, "goldBar", {{-150, -60}, {240, 64}, Anchor::TopRight});
-    levelBar(s, ui, "levelPanel", {{0, -250}, {560, 60}, Anchor::Top}, *w.level, false, m);
+    // The level bar sits under the subtitle, so it keeps to the buttons' frame, not
+    // the window's top edge, on windows taller than wide ones.
+    Object& band = kit::group(s, ui, "levelBand", {{0, 0}, {1280, 720}});
+    levelBar(s, band, "levelPanel", {{0, -250}, {560, 60}, Anchor::Top}, *w.level, false, m);
 }
 
 void kitScreen(Scene& s, Object& ui, Wiring& w) {
@@ -270,7 +273,7 @@ void settingsPanel(Scene& s, Object& ui, Wiring& w) {
     MainScript& m = *w.main;
     Object& veil = kit::veil(s, ui, "SettingsPanel", 0.45f);
     m.settingsPanel = veil;
-    auto p = kit::textPanel(s, veil, "SettingsCard", "soccer.settings", {{0, 0}, {700, 560}});
+    auto p = kit::textPanel(s, veil, "SettingsCard", "soccer.settings", {{0, 0}, {700, 520}});
     struct Row {
         const char* button;
         const char* text;
@@ -284,7 +287,9 @@ void settingsPanel(Scene& s, Object& ui, Wiring& w) {
          &MainScript::twoButtonsToggleFunction},
         {"endlessToggleButton", "soccer.endless", "endlessToggleSprite", &MainScript::endlessToggleFunction},
         {"replaysToggleButton", "soccer.replays", "replaysToggleSprite", &MainScript::replaysToggleFunction}};
-    float y = 160;
+    // No replays are built and their row stays hidden: the four others stand in
+    // the middle of the card, the fifth under them.
+    float y = 132;
     for (const Row& r : rows) {
         auto b = kit::textButton(s, *p.body, r.button, art::kPanel, r.text, {{-40, y}, {420, 76}},
                                  std::nullopt, 28);
@@ -295,7 +300,7 @@ void settingsPanel(Scene& s, Object& ui, Wiring& w) {
         if (std::string_view(r.button) == "replaysToggleButton") m.replayOpenButtoninSetMenu = b.root;
         y -= 88;
     }
-    kit::button(s, *p.body, "settingsCloseButton", art::kStop, "", {{300, 240}, {72, 72}}, art::Icon::Close)
+    kit::button(s, *p.body, "settingsCloseButton", art::kStop, "", {{300, 220}, {72, 72}}, art::Icon::Close)
         .button->onClick(m, &MainScript::settingsMenuOut);
 }
 
@@ -439,7 +444,9 @@ void buildMenuScreens(Scene& s, Wiring& w) {
     bagScreen(s, ui, w);
     smallPanels(s, ui, w);
     Object* endPanel = s.find("EndGamePanel");
-    levelBar(s, *endPanel, "levelPanel2", {{0, -330}, {560, 60}}, *w.level, true, *w.main);
+    // Under the reward box with the gap the end panel keeps between its rows, off
+    // the window's bottom edge.
+    levelBar(s, *endPanel, "levelPanel2", {{0, -312}, {560, 60}}, *w.level, true, *w.main);
     if (Object* bar = s.find("levelPanel2")) faded(*bar);
 }
 

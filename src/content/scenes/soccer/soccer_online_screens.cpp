@@ -203,7 +203,9 @@ void search(Scene& s, Object& ui, ApiClass_& api, MainScript& m) {
 }
 
 void fullBoard(Scene& s, Object& ui, ApiClass_& api, MainScript& m) {
-    auto p = card(s, ui, "LeaderBoardFull", "LEADERBOARD", {1000, 640});
+    // As wide as the online menu it opens over, so that no edge of that card
+    // nor its close button shows beside this one's.
+    auto p = card(s, ui, "LeaderBoardFull", "LEADERBOARD", {1120, 640});
     m.leaderBoardFullPanel = *p.root;
     api.LPage = kit::label(s, *p.body, "LPage", "PAGE", 30, {{0, 250}, {300, 44}}, art::kInk);
     const char* heads[] = {"#", "NAME", "POINTS", "WIN", "LOSS"};
@@ -223,7 +225,7 @@ void fullBoard(Scene& s, Object& ui, ApiClass_& api, MainScript& m) {
         .button->onClick(api, &ApiClass_::LeaderBoardFullStartPrev);
     kit::button(s, *p.body, "boardNextButton", art::kPanel, "", {{120, -255}, {90, 72}}, art::Icon::Right)
         .button->onClick(api, &ApiClass_::LeaderBoardFullStartNext);
-    kit::button(s, *p.body, "boardCloseButton", art::kStop, "", {{460, 280}, {72, 72}}, art::Icon::Close)
+    kit::button(s, *p.body, "boardCloseButton", art::kStop, "", {{520, 280}, {72, 72}}, art::Icon::Close)
         .button->onClick(m, &MainScript::leaderBoardFullMenuOut);
     hide(*p.root);
 }
