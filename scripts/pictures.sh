@@ -21,7 +21,7 @@ picture() {
 
 picture daily_reward 'set readyToPlayFull 1' 'scene "Menu Scene"' 'wait 1'
 picture menu 'set readyToPlayFull 1' 'scene "Menu Scene"' 'wait 1' 'tap claimButton' 'wait 4'
-picture sumo 'set playerCount 1' 'scene Sumos' 'wait 9'
+picture sumo 'set playerCount 1' 'scene Sumos' 'wait 8'
 picture tanks 'set playerCount 1' 'scene Tanks' 'wait 12'
 picture combat 'set playerCount 1' 'scene Combat' 'wait 12'
 picture run 'set playerCount 1' 'scene Run' 'wait 6.5'
