@@ -320,7 +320,6 @@ Routine ApiClass_::getMyInfo(json::Value a) {
     if (json::integer(a, "status") == 1) {
         log::debug("getMyInfo geldi");
         auto userStatus = json::integer(a, "user_status");
-        const Settings& s = settings();
         if (userStatus == 0) {
             log::debug("sorun yok. Success login");
             fillStatistics(a);
@@ -330,7 +329,6 @@ Routine ApiClass_::getMyInfo(json::Value a) {
             send("penalty", userQuery(), "givePenaltyForLeavers");
             send("getSeasonInfo", userQuery(), "getSeasonInfo");
         }
-        (void)s;
     }
     co_await endOfFrame();
 }

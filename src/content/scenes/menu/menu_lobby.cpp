@@ -36,8 +36,7 @@ struct Lobby {
 
 Object& window(Lobby& l, const std::string& name, const std::string& titleKey) {
     Object& w = kit::group(l.s, l.root, "Window - " + name, {{0, -10}, kWindow}, true);
-    kit::PanelParts p = kit::panel(l.s, w, "Frame", "", {{0, 0}, kWindow});
-    (void)p;
+    kit::panel(l.s, w, "Frame", "", {{0, 0}, kWindow});
     say(l.s, w, "Title", titleKey, 46, {{0, kWindow.y / 2 - 44}, {kWindow.x - 160, 62}});
     closed(w);
     return w;

@@ -60,9 +60,7 @@ kit::ButtonParts closeButton(Scene& s, kit::PanelParts& panel, Vec2 size) {
 
 void priceTag(Scene& s, Object& button, int price, Vec2 size) {
     kit::sprite(s, button, "Coin", art::coinFrame(1), {{size.x / 2 - 36, 4}, {44, 44}});
-    Object& l =
-        kit::label(s, button, "Price", std::to_string(price), 34, {{-22, 4}, {size.x - 90, size.y - 20}});
-    (void)l;
+    kit::label(s, button, "Price", std::to_string(price), 34, {{-22, 4}, {size.x - 90, size.y - 20}});
 }
 
 void chooseLanguage(menu::MenuController& menu, Language language) {

@@ -45,9 +45,7 @@ void addSettingsAndQuit(MenuParts& m) {
     Vec2 q{640, 440};
     auto quit = modal(s, m.canvas, "quitPanel", "quit.title", q);
     paperText(s, *quit.body, "Body", "quit.body", 32, {{0, 95}, {540, 50}});
-    Object& counter =
-        kit::label(s, *quit.body, "quittimercounter", "3", 100, {{0, 5}, {200, 120}}, art::kStop);
-    (void)counter;
+    kit::label(s, *quit.body, "quittimercounter", "3", 100, {{0, 5}, {200, 120}}, art::kStop);
     auto stay = textButton(s, *quit.root->child("quitPanelBox"), "stayButton", art::kGo, "quit.stay",
                            {{0, -130}, {220, 80}}, std::nullopt, 34);
     stay.button->onClick(menu, &MenuController::quitBackFunction);

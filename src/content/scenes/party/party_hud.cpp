@@ -130,9 +130,7 @@ void countdown(Scene& s, Object& ui, party::GameController& gm) {
 void banner(Scene& s, Object& ui, party::GameController& gm) {
     Object& name = kit::label(s, ui, "scoredInfoLabel", "", 76, {{-1500, 70}, {700, 100}});
     name.get<Label>()->outline = 7;
-    Object& scored =
-        kit::say(s, name, "scoredInfoLabelScoredText", "party.takesRound", 40, {{0, -70}, {700, 60}});
-    (void)scored;
+    kit::say(s, name, "scoredInfoLabelScoredText", "party.takesRound", 40, {{0, -70}, {700, 60}});
     gm.scoredInfoLabel = name;
 }
 

@@ -131,7 +131,7 @@ ParticleSystem& marks(Object& parent, const char* name, Vec2 at, Color c, float 
     return p;
 }
 
-proto::CarBehavior& playerCar(Scene& s, Object& arena) {
+proto::CarBehavior& playerCar(Scene& s) {
     Object& car = carShape(s, nullptr, "PlayerCar", art::kSeatRed, {0, -20});
     car.setTag("Player");
     auto& body = car.add<Body2D>();
@@ -139,7 +139,6 @@ proto::CarBehavior& playerCar(Scene& s, Object& arena) {
     auto& box = car.add<BoxCollider2D>();
     box.setSize(kCarSize);
     box.setMaterial(0.3f, kCarBounce);
-    (void)arena;
     Object& wl = s.create("wheel L", &car);
     wl.setLocalPosition({-0.7f, 0.85f, 0});
     Object& wr = s.create("wheel R", &car);
@@ -187,7 +186,7 @@ void buildTopDownCar(Scene& s) {
     Object& arena = s.create("Arena");
     lot(s, arena);
     parkedCars(s, arena);
-    auto& car = playerCar(s, arena);
+    auto& car = playerCar(s);
     Object& ui = prototypeCanvas(s, "TOP-DOWN CAR",
                                  "[FFC531]W[-] gas  [FFC531]S[-] brake  [FFC531]A[-] [FFC531]D[-] steer");
     dashboard(s, ui, car);

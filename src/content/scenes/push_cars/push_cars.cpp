@@ -99,8 +99,7 @@ Object& car(Scene& s, int k) {
     box.setCenter({0, kCarBox.y / 2 + 0.15f, 0});
     box.setMaterial(PhysicMaterial{0.05f, 0});
     Mesh m = toyCar(art::kSeatColors[k - 1], kCarBox);
-    auto& r = c.add<MeshRenderer>(std::make_shared<Mesh>(std::move(m)), mat(Color(1, 1, 1)));
-    (void)r;
+    c.add<MeshRenderer>(std::make_shared<Mesh>(std::move(m)), mat(Color(1, 1, 1)));
     return c;
 }
 

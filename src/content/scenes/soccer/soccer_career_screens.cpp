@@ -104,7 +104,7 @@ QuestionParts careerQuestion(Scene& s, Object& ui, const std::string& name, cons
 namespace {
 
 // The three doors of the soccer menu, under its match buttons.
-void menuDoors(Scene& s, Wiring& w, CareerWiring& c) {
+void menuDoors(Scene& s, CareerWiring& c) {
     Object* panel = s.find(soccer::kMainMenuPanel);
     if (!panel) return;
     const float y = -165;
@@ -117,7 +117,6 @@ void menuDoors(Scene& s, Wiring& w, CareerWiring& c) {
     kit::textButton(s, *panel, "cupsButton", Color::hex(0x8E5BD8), "career.cups", {{330, y}, {300, 96}},
                     art::Icon::Trophy, 34)
         .button->onClick(*c.shell, &soccer::CareerScreens::playerCupsMode);
-    (void)w;
 }
 
 }  // namespace
@@ -137,7 +136,7 @@ void buildCareerScreens(Scene& s, Wiring& w) {
     c.shell->m = *w.main;
     c.shell->mis = *c.missions;
     c.shell->cups = *c.cups;
-    menuDoors(s, w, c);
+    menuDoors(s, c);
     buildTournamentScreens(s, w, c);
     buildMissionScreens(s, w, c);
     buildCupScreens(s, w, c);

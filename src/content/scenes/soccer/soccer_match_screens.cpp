@@ -66,8 +66,6 @@ void layouts(Scene& s, Object& ui, Wiring& w) {
     const Color blue = art::kSeatBlue, red = art::kSeatRed;
     Place leftLow{{140, 130}, {kButton, kButton}, Anchor::BottomLeft};
     Place rightLow{{-140, 130}, {kButton, kButton}, Anchor::BottomRight};
-    Place leftHigh{{140, -200}, {kSmall, kSmall}, Anchor::TopLeft};
-    Place rightHigh{{-140, -200}, {kSmall, kSmall}, Anchor::TopRight};
     Place leftLow2{{340, 130}, {kSmall, kSmall}, Anchor::BottomLeft};
     Place rightLow2{{-340, 130}, {kSmall, kSmall}, Anchor::BottomRight};
     std::array<Object*, soccer::MainScript::kLayouts> all{};
@@ -124,8 +122,6 @@ void layouts(Scene& s, Object& ui, Wiring& w) {
     all[9] = &layout(s, panel, "cpuvscpuModeButtons");
     kit::say(s, *all[9], "CpuCaption", "soccer.cpuCaption", 40, {{0, 60}, {500, 60}, Anchor::Bottom},
              art::kPaper);
-    (void)leftHigh;
-    (void)rightHigh;
     for (int i = 0; i < soccer::MainScript::kLayouts; ++i) w.main->controlButtons[i] = *all[i];
 }
 

@@ -228,8 +228,6 @@ void matchSettings(Scene& s, Object& ui, Wiring& w) {
     Object& powerMark =
         kit::sprite(s, *p.body, "powerUpChoice", art::icon(art::Icon::Check, art::kGo), {{0, 130}, {60, 60}});
     Object* pm = &powerMark;
-    auto place = [pm, &st](int on) { pm->setLocalPosition({on == 0 ? 90.0f : 290.0f, 130 + 60, 0}); };
-    (void)place;
     kit::textButton(s, *p.body, "powerUpsOnButton", art::kGo, "soccer.on", {{90, 130}, {170, 76}})
         .button->onClick([pm, &st] {
             st.setInt("powerUpStatus_", 0);
@@ -305,7 +303,6 @@ void settingsPanel(Scene& s, Object& ui, Wiring& w) {
 }
 
 void bagScreen(Scene& s, Object& ui, Wiring& w) {
-    MainScript& m = *w.main;
     soccer::openBox& ob = *w.bags;
     Object& veil = kit::veil(s, ui, "bagOpenPanel", 0.5f);
     faded(veil);
@@ -358,7 +355,6 @@ void bagScreen(Scene& s, Object& ui, Wiring& w) {
     kit::button(s, *p.body, "bagCloseButton", art::kStop, "", {{370, 240}, {72, 72}}, art::Icon::Close)
         .button->onClick(*w.menu, &MainMenuScript::bagScreenClose);
     hidden(veil);
-    (void)m;
     for (int i = 0; i < 30; ++i) {
         static constexpr const char* kTitles[] = {"goldenBoot", "captain", "wall", "rocket",
                                                   "magician",   "legend",  "star", "titan",

@@ -214,7 +214,7 @@ Object& buildPlayer(Scene& s, Wiring& w, const SoccerTuning& t, int index) {
     }
 
     Object& head = b.part(soccer::kHeadName, 2.15f);
-    RigidBody& headBody = b.body(head, 0.4f, sphereInertia(0.4f, 0.33f * S));
+    b.body(head, 0.4f, sphereInertia(0.4f, 0.33f * S));
     b.sensor(head, false, "", false, "", false, true);
     b.collider<SphereCollider>(head).setRadius(0.33f * S);
     b.joint(head, spineBody, 1.85f * S, 0, 0);
@@ -226,7 +226,6 @@ Object& buildPlayer(Scene& s, Wiring& w, const SoccerTuning& t, int index) {
         b.look(f, {0.13f, 0.04f, 0.29f}, L.eye, art::kInk);
         b.look(f, {0, -0.13f, 0.29f}, L.mouth, Color::hex(0xA0463C));
     }
-    (void)headBody;
 
     std::vector<Object*> parts{&spine, &head};
     for (int side : {-1, 1}) {
@@ -311,9 +310,7 @@ Object& buildPlayer(Scene& s, Wiring& w, const SoccerTuning& t, int index) {
     pc.shooterLeg = kick;
     pc.centerOffMass_ = {0, 0, b.dir() * t.leanOffset};
 
-    Physics& physics = s.engine().system<Physics>();
-    physics.ignoreLayerCollision(b.layer, b.layer);
-    (void)physics;
+    s.engine().system<Physics>().ignoreLayerCollision(b.layer, b.layer);
     w.players[index] = &root;
     if (w.kits) w.kits->players[role.kitSeat].push_back(root);
     return root;

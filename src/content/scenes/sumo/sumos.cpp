@@ -45,9 +45,8 @@ constexpr float kWrestlerRadius = 0.55f;
 
 void ring(Scene& s, Object& arena) {
     // The raised sand ring with its clay rim and a white line near the edge.
-    Object& base = solid(s, &arena, "RingBase", Mesh::cylinder(kRingRadius + 0.45f, kRingHeight),
-                         Color::hex(0xB5743E), {0, -kRingHeight / 2 - 0.08f, 0});
-    (void)base;
+    solid(s, &arena, "RingBase", Mesh::cylinder(kRingRadius + 0.45f, kRingHeight), Color::hex(0xB5743E),
+          {0, -kRingHeight / 2 - 0.08f, 0});
     Object& top = solid(s, &arena, "Ring", Mesh::cylinder(kRingRadius, kRingHeight), Color::hex(0xF5D9A0),
                         {0, -kRingHeight / 2, 0});
     auto& floor = top.add<CylinderCollider>();
