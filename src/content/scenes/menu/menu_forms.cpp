@@ -76,8 +76,6 @@ Object& stepper(Scene& s, Object& box, const char* key, float x, void (MenuContr
                 void (MenuController::*down)(), MenuController& menu, const char* valueName) {
     paperText(s, box, std::string(valueName) + "Title", key, 38, {{x, 150}, {250, 52}});
     Object& value = kit::label(s, box, valueName, "0", 68, {{x, 60}, {250, 84}}, art::kInk);
-    value.get<Label>()->outline = 0;
-    value.get<Label>()->shadow = false;
     const Vec2 size{kStepperButton, kStepperButton};
     auto plus = kit::button(s, box, std::string(valueName) + "Up", art::kGo, "", {{x + 62, -50}, size},
                             art::Icon::Add);

@@ -94,8 +94,6 @@ void messageBox(Lobby& l) {
     box.titleLabel = kit::label(l.s, veil, "Title", "", 44, {{0, 128}, {560, 62}});
     Object& text = kit::label(l.s, veil, "Text", "", 30, {{0, 20}, {600, 130}}, art::kInk);
     text.get<Label>()->plain = true;
-    text.get<Label>()->outline = 0;
-    text.get<Label>()->shadow = false;
     box.textLabel = text;
     auto ok = textButton(l.s, veil, "okButton", art::kGo, "lobby.ok", {{0, -118}, {220, 80}});
     ok.button->onClick(box, &lobby::MessageBox::hide);
@@ -176,8 +174,6 @@ void addLobby(MenuParts& m) {
 
     // --- the room server: an address, or none to host here ---
     Object& note = say(s, direct, "Info", "Direct Note 2", 26, {{0, 168}, {720, 40}}, art::kInk);
-    note.get<Label>()->outline = 0;
-    note.get<Label>()->shadow = false;
     caption(l, direct, "AddressCaption", "lobby.address", {{-230, 118}, {300, 40}});
     Object& address = field(l, direct, "ServerAddress", {{-40, 66}, {520, 76}});
     address.get<InputField>()->placeholder = "0.0.0.0";
@@ -215,8 +211,6 @@ void addLobby(MenuParts& m) {
     auto& channels = list.add<online::UIChannelList>();
     channels.rowPrefab = roomRow(l, list);
     Object& info = say(s, rooms, "InfoLabel", "Retrieving", 32, {{0, 40}, {700, 60}}, art::kInk);
-    info.get<Label>()->outline = 0;
-    info.get<Label>()->shadow = false;
     channels.infoLabel = info;
     auto& backRooms =
         windowButton(l, rooms, "BackButton", "lobby.back", art::kStop, {{-255, -200}, {210, 76}},

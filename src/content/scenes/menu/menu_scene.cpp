@@ -33,11 +33,7 @@ namespace menu_scene {
 
 Object& paperText(Scene& s, Object& parent, const std::string& name, const std::string& key, float fontSize,
                   kit::Place p) {
-    Object& o = say(s, parent, name, key, fontSize, p, art::kInk);
-    auto* l = o.get<Label>();
-    l->outline = 0;
-    l->shadow = false;
-    return o;
+    return say(s, parent, name, key, fontSize, p, art::kInk);
 }
 
 kit::PanelParts modal(Scene& s, Object& parent, const std::string& name, const std::string& titleKey,

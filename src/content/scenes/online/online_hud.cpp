@@ -42,15 +42,6 @@ Object& hidden(Object& o) {
     return o;
 }
 
-// Dark text on the paper of a panel: no outline or shadow, which would smudge it.
-Object& onPaper(Object& o) {
-    if (auto* l = o.get<Label>()) {
-        l->outline = 0;
-        l->shadow = false;
-    }
-    return o;
-}
-
 // A label or a button's label that shows a text of the table in the language chosen.
 Object& keyed(Object& o, const std::string& key) {
     ui::setKey(o, key);
@@ -140,9 +131,9 @@ void onlineEndPanel(Scene& s, Object& ui, online::GameManager& gm) {
     if (panel.title) keyed(*panel.title, "online.rematch");
     gm.rematchPanel = hidden(*panel.root);
     gm.rematchLabel =
-        onPaper(kit::label(s, *panel.body, "RematchRequestLabel", "", 36, {{0, 60}, {640, 60}}, art::kInk));
-    gm.rematchCounter = onPaper(
-        kit::label(s, *panel.body, "RematchRequestCounter", "", 60, {{0, -10}, {200, 70}}, art::kInk));
+        kit::label(s, *panel.body, "RematchRequestLabel", "", 36, {{0, 60}, {640, 60}}, art::kInk);
+    gm.rematchCounter =
+        kit::label(s, *panel.body, "RematchRequestCounter", "", 60, {{0, -10}, {200, 70}}, art::kInk);
     auto yes = keyed(
         kit::button(s, *panel.body, "rematchAcceptButton", art::kGo, "ACCEPT", {{-150, -110}, {260, 84}}),
         "online.accept");
@@ -153,8 +144,8 @@ void onlineEndPanel(Scene& s, Object& ui, online::GameManager& gm) {
     no.button->onClick(gm, &online::GameManager::localDeclineRematchRequest);
     gm.rematchAccept = yes.root;
     gm.rematchDecline = no.root;
-    gm.RematchResultLabel = hidden(
-        onPaper(kit::label(s, *panel.body, "RematchResultLabel", "", 36, {{0, 60}, {640, 60}}, art::kInk)));
+    gm.RematchResultLabel =
+        hidden(kit::label(s, *panel.body, "RematchResultLabel", "", 36, {{0, 60}, {640, 60}}, art::kInk));
     gm.RematchRequestStatus =
         hidden(kit::label(s, *panel.body, "RematchRequestStatus", "", 40, {{0, -10}, {640, 60}}, art::kGo));
     auto back = keyed(

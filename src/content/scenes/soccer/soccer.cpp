@@ -175,8 +175,7 @@ void buildSoccer(Scene& s) {
     for (const char* n : {"ScoreBar", "pauseButton", "cameraButton"})
         if (Object* o = s.find(n)) o->add<MatchOnly>().m = *w.main;
 
-    // Dark text on the paper of the cards reads without an outline; the texts that
-    // the online screens set as they stand show in the player's language.
+    // The texts that the online screens set as they stand show in the player's language.
     addOnlineSoccerTexts(s.engine().system<Localization>());
     std::vector<Label*> labels;
     ui.getAllInChildren(labels, true);
@@ -185,13 +184,7 @@ void buildSoccer(Scene& s) {
     static const std::set<std::string, std::less<>> kWordsLater = {
         "searchingPlayer_mp", "searchingPlayer_mpS",     "RematchRequestLabel",
         "RematchResultLabel", "netProblemDetectedLabel", "netProblemResultLabel"};
-    for (Label* l : labels) {
-        l->translate = !l->text().empty() || kWordsLater.count(l->object().name()) > 0;
-        if (l->color == art::kInk) {
-            l->outline = 0;
-            l->shadow = false;
-        }
-    }
+    for (Label* l : labels) l->translate = !l->text().empty() || kWordsLater.count(l->object().name()) > 0;
 
     soccer::MainScript& m = *w.main;
     Object& coin = kit::sprite(s, ui, "CoinSprite", art::coinFrame(1), {{0, 0}, {56, 56}});

@@ -157,14 +157,8 @@ void fixture(Scene& s, Object& ui, Tournaments& t) {
     line(s, bracket, {99, kSlotY + 36}, {99, kSlotY + 60});
     line(s, bracket, {-99, kSlotY + 60}, {99, kSlotY + 60});
     line(s, bracket, {0, kSlotY + 60}, {0, kSlotY + 100});
-    Object& semis = kit::say(s, bracket, "SemiFinalsWord", "career.semiFinals", 8,
-                             {{0, kSlotY + 44}, {90, 12}}, art::kInk);
-    semis.get<Label>()->outline = 0;
-    semis.get<Label>()->shadow = false;
-    Object& finalWord =
-        kit::say(s, bracket, "FinalWord", "career.final", 8, {{28, kSlotY + 80}, {50, 12}}, art::kInk);
-    finalWord.get<Label>()->outline = 0;
-    finalWord.get<Label>()->shadow = false;
+    kit::say(s, bracket, "SemiFinalsWord", "career.semiFinals", 8, {{0, kSlotY + 44}, {90, 12}}, art::kInk);
+    kit::say(s, bracket, "FinalWord", "career.final", 8, {{28, kSlotY + 80}, {50, 12}}, art::kInk);
     Object& cup = kit::sprite(s, bracket, "fixCupSprite", art::icon(art::Icon::Trophy, Color(1, 1, 1), 192),
                               {{0, kSlotY + 146}, {34, 34}});
     t.fixCupSprite = cup;
