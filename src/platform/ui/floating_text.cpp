@@ -74,7 +74,8 @@ void FloatingTexts::keepStillTextsApart() {
         Object* e = item.element.get();
         Label* label = e ? e->get<Label>() : nullptr;
         if (!label || !e->active() || item.how.riseUnitsPerSecond != 0) continue;
-        still.push_back({e, Vec2(e->localPosition()), label->textSize() * 0.5f});
+        if (item.half == Vec2(0)) item.half = label->textSize() * 0.5f;
+        still.push_back({e, Vec2(e->localPosition()), item.half});
     }
     constexpr int kRounds = 4;
     constexpr float kGap = 2;  // units kept between two texts

@@ -43,6 +43,7 @@ private:
         FloatingTextMotion how;
         float age = 0;
         float seconds = 0;
+        Vec2 half{0};  // the text's half size, measured once: a text is set as it is added
     };
     void place(Item& item);
     void keepStillTextsApart();
