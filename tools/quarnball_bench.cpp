@@ -22,6 +22,7 @@
 #include "content/game.h"
 #include "content/scenes/soccer/soccer.h"
 #include "platform/core/engine.h"
+#include "platform/render/renderer.h"
 #include "platform/render/window.h"
 #include "room_load.h"
 #include "service_trials.h"
@@ -96,6 +97,11 @@ void probeGame(Clock::time_point start, const std::string& scene) {
             frameTimes.push_back(since(f));
         }
         frame = since(t) / kTimedFrames;
+        if (auto* r = host.engine().findSystem<qb::Renderer>()) {
+            const qb::RenderStats& s = r->stats();
+            std::fprintf(stderr, "%s: %d draws, %d triangles seen, %d in the shadow map\n", scene.c_str(),
+                         s.drawCalls, s.triangles, s.shadowTriangles);
+        }
         memory = residentMiB();
         int frames = static_cast<int>(kSimSeconds / kSimFrame);
         t = Clock::now();

@@ -36,7 +36,10 @@ public:
     // --- primitives ---
     static MeshPtr box(Vec3 size);
     // A box with its edges rounded by `radius`, `segments` steps per rounded edge.
-    static MeshPtr roundedBox(Vec3 size, float radius, int segments = 2);
+    // One step, a bevel lit as a curve, reads as round at the sizes things are
+    // seen at; each further step nearly triples the triangles, most of them
+    // slivers a few pixels wide that a software rasteriser shades in whole blocks.
+    static MeshPtr roundedBox(Vec3 size, float radius, int segments = 1);
     static MeshPtr sphere(float radius, int segments = 24);
     // `height` is the whole length, caps included.
     static MeshPtr capsule(float radius, float height, int segments = 16);
@@ -70,7 +73,7 @@ public:
     Vec3 boundsMax() const;
 
     // A plainer stand-in with the same outline for drawing shadows, or null:
-    // a rounded box casts the shadow of a plain one at a fifth of the triangles.
+    // a rounded box casts the shadow of a plain one at a ninth of the triangles.
     MeshPtr shadowMesh;
 
     std::shared_ptr<MeshGpu> gpu;  // filled in by the renderer when first drawn

@@ -19,6 +19,10 @@ namespace qb {
 namespace {
 
 constexpr long kTextureSweepFrames = 300;  // how often textures of dropped images are freed
+// A software rasteriser's threads start on a frame's pixels only once its
+// draws are flushed to them; sent in runs, they fill pixels while this thread
+// shades the vertices of the next run (a tenth off the heaviest frames).
+constexpr int kDrawsPerFlush = 8;
 
 template <class T>
 void addOnce(std::vector<T*>& list, T& item) {
@@ -90,6 +94,10 @@ void Renderer::add(MeshRenderer& m) {
 void Renderer::remove(MeshRenderer& m) {
     removeFrom(gpu_->meshes, m);
     if (m.isStatic) staticShadowsDirty_ = true;
+}
+
+void Renderer::countDraw() {
+    if (++stats_.drawCalls % kDrawsPerFlush == 0) glFlush();
 }
 
 void Renderer::beginFrame() {

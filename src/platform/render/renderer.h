@@ -31,8 +31,9 @@ struct DrawItem;
 
 struct RenderStats {
     int drawCalls = 0;
-    int triangles = 0;
-    int shadowRenders = 0;  // shadow-map passes this frame, static ones included
+    int triangles = 0;        // in the cameras' views
+    int shadowTriangles = 0;  // drawn into the shadow map
+    int shadowRenders = 0;    // shadow-map passes this frame, static ones included
 };
 
 class Renderer : public System {
@@ -66,7 +67,8 @@ public:
 private:
     void registerExisting(Scene& scene);
     void collect();
-    void poseBones(DrawItem& item);
+    void poseBones(DrawItem& item, const MeshRenderer& renderer);
+    void collectStaticBatches();
     Light* mainLight() const;
     void renderShadows(const Light* light);
     void drawCasters(bool staticOnes);
@@ -80,6 +82,7 @@ private:
     void renderUi();
     void collectUiCovers();
     void stampUiCovers();
+    void countDraw();  // after each draw call
 
     Window& window_;
     UiDrawList ui_;

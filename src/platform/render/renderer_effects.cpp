@@ -57,7 +57,7 @@ void Renderer::drawLines(const Camera& camera, const Mat4& viewProj) {
     glUniformMatrix4fv(g.flatColour.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     g.streamFlat(g.flatVertices.data(), g.flatVertices.size());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(g.flatVertices.size()));
-    ++stats_.drawCalls;
+    countDraw();
 }
 
 void Renderer::drawParticles(const Camera& camera, const Mat4& viewProj) {
@@ -86,7 +86,7 @@ void Renderer::drawParticles(const Camera& camera, const Mat4& viewProj) {
         glBindTexture(GL_TEXTURE_2D, g.textures.get(ps->texture ? ps->texture : g.dot));
         g.streamFlat(g.flatVertices.data(), g.flatVertices.size());
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(g.flatVertices.size()));
-        ++stats_.drawCalls;
+        countDraw();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The renderer's GL side, shared by its source files. GL names are plain
 // unsigned ints here so that no GL header leaks out of the .cpp files.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "platform/render/image.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
+#include "platform/render/static_batches.h"
 
 namespace qb {
 
@@ -81,7 +83,8 @@ struct ShadowMap {
 };
 
 struct DrawItem {
-    const MeshRenderer* renderer = nullptr;
+    const Material* material = nullptr;
+    bool isStatic = false;  // its shadow is kept in the static map
     const MeshGpu* mesh = nullptr;
     const MeshGpu* shadowMesh = nullptr;  // what it casts shadows with
     Mat4 model{1};
@@ -130,14 +133,16 @@ struct Renderer::Gpu {
 
     ShadowMap staticShadow, shadow;
     // Texels of `shadow` that moving casters may have drawn over since it was
-    // last a copy of `staticShadow` (x0, y0, x1, y1); all of it when it is not one.
-    int shadowDirty[4] = {0, 0, 0, 0};
+    // last a copy of `staticShadow`, as rects (x0, y0, x1, y1) apart from each
+    // other; all of it when it is not one.
+    std::vector<std::array<int, 4>> shadowDirty;
     bool shadowAllDirty = true;
     Mat4 staticLightMatrix{0};
     bool haveShadow = false;
     unsigned shadowTexture = 0;  // the map the cameras sample this frame
     Mat4 lightMatrix{1};
 
+    StaticBatches staticBatches;
     std::vector<DrawItem> opaque, blended, casters;
     std::vector<Mat4> boneMatrices;  // this frame's, of every skinned renderer
     std::vector<glm::mat3> boneNormals;

@@ -162,7 +162,7 @@ void Renderer::stampUiCovers() {
     glUniformMatrix4fv(g.flatColour.viewProj, 1, GL_FALSE, glm::value_ptr(projection));
     g.streamFlat(g.uiCovers.data(), g.uiCovers.size());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(g.uiCovers.size()));
-    ++stats_.drawCalls;
+    countDraw();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
@@ -259,7 +259,7 @@ void Renderer::renderUi() {
         }
         if (textured) glBindTexture(GL_TEXTURE_2D, b.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
-        ++stats_.drawCalls;
+        countDraw();
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

@@ -17,8 +17,8 @@ namespace qb {
 namespace {
 
 constexpr int kShadowMapSize = 1024;
-constexpr int kShadowMargin = 2;   // texels round a caster's square, for rounding and the offset
-constexpr int kLeastPartCopy = 8;  // a part of the map copied alone is at most this fraction of it
+constexpr int kShadowMargin = 2;        // texels round a caster's square, for rounding and the offset
+constexpr size_t kMostDirtyRects = 16;  // more are copied back as the one rect round them all
 
 Vec3 linear(Color c) { return {c.r * c.r, c.g * c.g, c.b * c.b}; }
 
@@ -66,15 +66,15 @@ void setCulling(bool doubleSided, int& current) {
 }  // namespace
 
 // A skinned item's bone matrices, and a sphere around every bone's reach.
-void Renderer::poseBones(DrawItem& item) {
+void Renderer::poseBones(DrawItem& item, const MeshRenderer& renderer) {
     Gpu& g = *gpu_;
-    const auto& bones = item.renderer->bones;
+    const auto& bones = renderer.bones;
     item.firstBone = static_cast<int>(g.boneMatrices.size());
     item.boneCount = static_cast<int>(std::min<size_t>(bones.size(), MeshRenderer::kMaxBones));
     Vec3 sum(0);
     for (int b = 0; b < item.boneCount; ++b) {
         const Object* bone = bones[b].get();
-        Mat4 m = bone ? drawMatrixOf(*bone) : drawMatrixOf(item.renderer->object());
+        Mat4 m = bone ? drawMatrixOf(*bone) : drawMatrixOf(renderer.object());
         g.boneMatrices.push_back(m);
         g.boneNormals.push_back(glm::inverseTranspose(glm::mat3(m)));
         sum += Vec3(m[3]);
@@ -88,6 +88,15 @@ void Renderer::poseBones(DrawItem& item) {
     }
 }
 
+namespace {
+
+std::uint64_t sortKey(const DrawItem& item, int variant, std::uint64_t texture) {
+    return static_cast<std::uint64_t>(variant) << 48 | (texture & 0xFFFFFF) << 24 |
+           (item.mesh->vao & 0xFFFFFF);
+}
+
+}  // namespace
+
 void Renderer::collect() {
     Gpu& g = *gpu_;
     g.opaque.clear();
@@ -97,8 +106,13 @@ void Renderer::collect() {
     g.boneNormals.clear();
     for (MeshRenderer* m : g.meshes) {
         if (!m->mesh || m->mesh->indices.empty()) continue;
+        if (StaticBatches::takes(*m)) {
+            g.staticBatches.add(*m, drawMatrixOf(m->object()));
+            continue;
+        }
         DrawItem item;
-        item.renderer = m;
+        item.material = &m->material;
+        item.isStatic = m->isStatic;
         item.mesh = g.upload(*m->mesh);
         item.shadowMesh = m->mesh->shadowMesh ? g.upload(*m->mesh->shadowMesh) : item.mesh;
         if (m->bones.empty()) {
@@ -106,21 +120,47 @@ void Renderer::collect() {
             item.center = Vec3(item.model * Vec4(item.mesh->center, 1));
             item.radius = item.mesh->radius * maxScale(item.model);
         } else {
-            poseBones(item);
+            poseBones(item, *m);
         }
         item.layerBit = 1u << (m->object().layer & 31);
         const Material& mat = m->material;
-        auto variant = static_cast<std::uint64_t>(variantOf(mat, item));
         std::uint64_t texture = mat.texture ? g.textures.get(mat.texture) : 0;
-        item.key = variant << 48 | (texture & 0xFFFFFF) << 24 | (item.mesh->vao & 0xFFFFFF);
+        item.key = sortKey(item, variantOf(mat, item), texture);
         if (m->castShadows) g.casters.push_back(item);
         (mat.transparent ? g.blended : g.opaque).push_back(item);
     }
+    collectStaticBatches();
     std::sort(g.opaque.begin(), g.opaque.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
 }
 
-// Widens the moving casters' rect of the shadow map by the texels this one can touch.
+void Renderer::collectStaticBatches() {
+    Gpu& g = *gpu_;
+    if (g.staticBatches.update()) staticShadowsDirty_ = true;
+    for (const StaticBatches::Batch* b : g.staticBatches.batches()) {
+        DrawItem item;
+        item.material = &b->material;
+        item.isStatic = true;
+        item.layerBit = 1u << (b->layer & 31);
+        std::uint64_t texture = b->material.texture ? g.textures.get(b->material.texture) : 0;
+        auto place = [&](const MeshGpu* mesh) {
+            item.mesh = item.shadowMesh = mesh;
+            item.center = mesh->center;
+            item.radius = mesh->radius;
+            item.key = sortKey(item, variantOf(b->material, item), texture);
+        };
+        if (b->shadow) {
+            place(g.upload(*b->shadow));
+            g.casters.push_back(item);
+        }
+        for (const MeshPtr& piece : b->pieces) {
+            place(g.upload(*piece));
+            g.opaque.push_back(item);
+        }
+    }
+}
+
+// Adds the texels of the shadow map that this moving caster can touch to the rects to copy back.
 void Renderer::markShadowTexels(const DrawItem& caster) {
     Gpu& g = *gpu_;
     Vec4 clip = g.lightMatrix * Vec4(caster.center, 1);
@@ -130,18 +170,30 @@ void Renderer::markShadowTexels(const DrawItem& caster) {
                                            glm::length(Vec3(m[0][1], m[1][1], m[2][1])));
     auto texel = [](float ndc) { return (ndc * 0.5f + 0.5f) * kShadowMapSize; };
     float half = reach * 0.5f * kShadowMapSize;
-    int* d = g.shadowDirty;
     auto lo = [&](float v) { return std::max(0, static_cast<int>(std::floor(v - half)) - kShadowMargin); };
     auto hi = [&](float v) {
         return std::min(kShadowMapSize, static_cast<int>(std::ceil(v + half)) + kShadowMargin);
     };
-    int x0 = lo(texel(clip.x)), y0 = lo(texel(clip.y)), x1 = hi(texel(clip.x)), y1 = hi(texel(clip.y));
-    if (x0 >= x1 || y0 >= y1) return;
-    bool empty = d[0] >= d[2] || d[1] >= d[3];
-    d[0] = empty ? x0 : std::min(d[0], x0);
-    d[1] = empty ? y0 : std::min(d[1], y0);
-    d[2] = empty ? x1 : std::max(d[2], x1);
-    d[3] = empty ? y1 : std::max(d[3], y1);
+    std::array<int, 4> r{lo(texel(clip.x)), lo(texel(clip.y)), hi(texel(clip.x)), hi(texel(clip.y))};
+    if (r[0] >= r[2] || r[1] >= r[3]) return;
+    // Casters stand in clusters (a figure and what it holds): a rect that meets
+    // another grows into the rect round both, until it meets none.
+    auto& rects = g.shadowDirty;
+    auto meets = [](const std::array<int, 4>& a, const std::array<int, 4>& b) {
+        return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    };
+    for (size_t i = 0; i < rects.size();) {
+        if (!meets(rects[i], r)) {
+            ++i;
+            continue;
+        }
+        r = {std::min(r[0], rects[i][0]), std::min(r[1], rects[i][1]), std::max(r[2], rects[i][2]),
+             std::max(r[3], rects[i][3])};
+        rects[i] = rects.back();
+        rects.pop_back();
+        i = 0;
+    }
+    rects.push_back(r);
 }
 
 void Renderer::drawCasters(bool staticOnes) {
@@ -150,7 +202,7 @@ void Renderer::drawCasters(bool staticOnes) {
     unsigned boundVao = 0;
     int boundProgram = -1;
     for (const DrawItem& item : g.casters) {
-        if (item.renderer->isStatic != staticOnes || !frustum.sees(item.center, item.radius)) continue;
+        if (item.isStatic != staticOnes || !frustum.sees(item.center, item.radius)) continue;
         bool skinned = item.boneCount > 0;
         const DepthProgram& p = g.depthProgram(skinned);
         if (boundProgram != static_cast<int>(skinned)) {
@@ -166,7 +218,8 @@ void Renderer::drawCasters(bool staticOnes) {
         if (item.shadowMesh->vao != boundVao) glBindVertexArray(boundVao = item.shadowMesh->vao);
         glDrawElements(GL_TRIANGLES, item.shadowMesh->indexCount, GL_UNSIGNED_INT, nullptr);
         if (!staticOnes) markShadowTexels(item);
-        ++stats_.drawCalls;
+        countDraw();
+        stats_.shadowTriangles += item.shadowMesh->indexCount / 3;
     }
 }
 
@@ -176,7 +229,7 @@ void Renderer::renderShadows(const Light* light) {
     if (!light || !light->shadows) return;
     g.lightMatrix = light->shadowMatrix();
     bool anyStatic = false, anyDynamic = false;
-    for (const DrawItem& c : g.casters) (c.renderer->isStatic ? anyStatic : anyDynamic) = true;
+    for (const DrawItem& c : g.casters) (c.isStatic ? anyStatic : anyDynamic) = true;
 
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
@@ -202,23 +255,29 @@ void Renderer::renderShadows(const Light* light) {
     if (g.shadow.size != kShadowMapSize) g.shadowAllDirty = true;
     g.ensureShadowMap(g.shadow, kShadowMapSize);
     if (anyDynamic || !anyStatic) {
-        int* d = g.shadowDirty;
-        // A copy of the whole map is a plain memory copy; a part of it costs
-        // more for each texel, so only small parts are copied on their own.
-        bool large = (d[2] - d[0]) * (d[3] - d[1]) > kShadowMapSize * kShadowMapSize / kLeastPartCopy;
-        if (anyStatic && (g.shadowAllDirty || large)) d[0] = d[1] = 0, d[2] = d[3] = kShadowMapSize;
-        if (anyStatic && d[0] < d[2] && d[1] < d[3]) {
+        auto& rects = g.shadowDirty;
+        if (rects.size() > kMostDirtyRects || (anyStatic && g.shadowAllDirty)) {
+            std::array<int, 4> all{kShadowMapSize, kShadowMapSize, 0, 0};
+            if (g.shadowAllDirty) all = {0, 0, kShadowMapSize, kShadowMapSize};
+            for (const auto& r : rects)
+                all = {std::min(all[0], r[0]), std::min(all[1], r[1]), std::max(all[2], r[2]),
+                       std::max(all[3], r[3])};
+            rects.assign(1, all);
+        }
+        if (anyStatic && !rects.empty()) {
             // Start from the kept static shadows, copied back where the moving
-            // casters drew last time, and add the moving casters.
+            // casters drew last time, and add the moving casters. The copies are
+            // draws, shared out over the rasteriser's threads.
             glBindFramebuffer(GL_READ_FRAMEBUFFER, g.staticShadow.fbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.shadow.fbo);
-            glBlitFramebuffer(d[0], d[1], d[2], d[3], d[0], d[1], d[2], d[3], GL_DEPTH_BUFFER_BIT,
-                              GL_NEAREST);
+            for (const auto& r : rects)
+                glBlitFramebuffer(r[0], r[1], r[2], r[3], r[0], r[1], r[2], r[3], GL_DEPTH_BUFFER_BIT,
+                                  GL_NEAREST);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, g.shadow.fbo);
         if (!anyStatic) glClear(GL_DEPTH_BUFFER_BIT);
         g.shadowAllDirty = !anyStatic;
-        d[0] = d[1] = d[2] = d[3] = 0;
+        rects.clear();
         drawCasters(false);
         ++stats_.shadowRenders;
     }
@@ -242,7 +301,7 @@ void Renderer::drawSky(const Camera& camera) {
     glUniform4fv(g.sky.bottom, 1, glm::value_ptr(camera.skyBottom.vec()));
     glBindVertexArray(g.emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats_.drawCalls;
+    countDraw();
 }
 
 void Renderer::renderCamera(Camera& camera, const Light* light) {
@@ -319,6 +378,7 @@ void Renderer::drawItems(const std::vector<DrawItem>& items, const Camera& camer
     Vec3 eye(drawMatrixOf(camera.object())[3]);
     int shadowBit = g.haveShadow ? kShadowed : 0;
     int boundProgram = -1, culling = -1;
+    bool mirroredBound = false;
     unsigned boundTexture = ~0u, boundVao = 0;
     bool preparedProgram[16] = {};
     glActiveTexture(GL_TEXTURE1);
@@ -327,7 +387,7 @@ void Renderer::drawItems(const std::vector<DrawItem>& items, const Camera& camer
 
     for (const DrawItem& item : items) {
         if (!(camera.layerMask & item.layerBit) || !frustum.sees(item.center, item.radius)) continue;
-        const Material& mat = item.renderer->material;
+        const Material& mat = *item.material;
         int variant = variantOf(mat, item);
         if (mat.lit && mat.receiveShadows) variant |= shadowBit;
         const WorldProgram& p = g.worldProgram(variant);
@@ -358,6 +418,9 @@ void Renderer::drawItems(const std::vector<DrawItem>& items, const Camera& camer
         unsigned texture = mat.texture ? g.textures.get(mat.texture) : g.white;
         if (texture != boundTexture) glBindTexture(GL_TEXTURE_2D, boundTexture = texture);
         setCulling(mat.doubleSided, culling);
+        // A mirroring matrix turns the winding inside out.
+        bool mirrored = !item.boneCount && glm::determinant(glm::mat3(item.model)) < 0;
+        if (mirrored != mirroredBound) glFrontFace((mirroredBound = mirrored) ? GL_CCW : GL_CW);
         glUniform1f(p.twoSided, mat.doubleSided ? 1.0f : 0.0f);
 
         Color c = mat.color;
@@ -377,9 +440,10 @@ void Renderer::drawItems(const std::vector<DrawItem>& items, const Camera& camer
         glUniform3fv(p.emissive, 1, glm::value_ptr(emissive));
         if (item.mesh->vao != boundVao) glBindVertexArray(boundVao = item.mesh->vao);
         glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-        ++stats_.drawCalls;
+        countDraw();
         stats_.triangles += item.mesh->indexCount / 3;
     }
+    glFrontFace(GL_CW);
     glEnable(GL_CULL_FACE);
 }
 

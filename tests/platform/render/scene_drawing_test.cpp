@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
@@ -42,13 +44,18 @@ MeshRenderer& addMesh(Scene& s, const char* name, MeshPtr mesh, Color color, Vec
     return o.add<MeshRenderer>(std::move(mesh), m);
 }
 
-void buildLitBox(Scene& s, bool staticGround) {
-    addCamera(s, {0, 4, -8}, {0, 0.5f, 0});
+// A sun whose shadows cover the middle of the ground.
+void addSun(Scene& s) {
     Object& sun = s.create("Sun");
     sun.setRotation(lookRotation(kLightTravel));
     auto& light = sun.add<Light>();
     light.shadowExtent = 6;
     light.shadowStrength = 0.8f;
+}
+
+void buildLitBox(Scene& s, bool staticGround) {
+    addCamera(s, {0, 4, -8}, {0, 0.5f, 0});
+    addSun(s);
     addMesh(s, "Ground", Mesh::plane({12, 12}), Color::hex(0xC0C0C0), {0, 0, 0}).isStatic = staticGround;
     addMesh(s, "Box", Mesh::box({1, 1, 1}), Color::hex(0xC0C0C0), {0, 0.5f, 0});
 }
@@ -288,11 +295,7 @@ namespace {
 // as a renderer per part, or as one skinned renderer on the same joints.
 void buildJointedParts(Scene& s, bool skinned, const ImagePtr& kit) {
     addCamera(s, {1, 3, -6}, {0, 1, 0});
-    Object& sun = s.create("Sun");
-    sun.setRotation(lookRotation(kLightTravel));
-    auto& light = sun.add<Light>();
-    light.shadowExtent = 6;
-    light.shadowStrength = 0.8f;
+    addSun(s);
     addMesh(s, "Ground", Mesh::plane({12, 12}), Color::hex(0xC0C0C0), {0, 0, 0});
     Object& hip = s.create("Hip");
     hip.setPosition({-0.5f, 1.2f, 0});
@@ -352,6 +355,71 @@ TEST(SceneDrawing, ASkinnedRendererDrawsEachPartWhereItsBoneHoldsIt) {
         }
     EXPECT_GT(lit, kWidth * kHeight / 2);
     EXPECT_LE(worst, 2);
+}
+
+}  // namespace
+}  // namespace qb
+
+namespace qb {
+namespace {
+
+// Scenery of differently coloured, turned and mirrored parts, drawn as still
+// parts (merged into batches) or as moving ones (each on its own).
+void buildScenery(Scene& s, bool still) {
+    addCamera(s, {1, 4, -7}, {0, 0.5f, 0});
+    addSun(s);
+    addMesh(s, "Ground", Mesh::plane({12, 12}), Color::hex(0xC0C0C0), {0, 0, 0}).isStatic = still;
+    // A rail longer than a region, cut where the regions meet.
+    MeshPtr rail = Mesh::capsule(0.15f, 150, 8);
+    addMesh(s, "Rail", rail, Color::hex(0x3A3F8F), {40, 0.3f, 2.5f}).isStatic = still;
+    s.find("Rail")->setRotation(eulerDegrees(0, 0, 90));
+    const Color colours[] = {Color::hex(0xF0503C), Color::hex(0x38A8F0), Color::hex(0x6EC828),
+                             Color::hex(0xFFC531)};
+    for (int i = 0; i < 4; ++i) {
+        MeshRenderer& r =
+            addMesh(s, fmt::format("Part{}", i).c_str(), Mesh::roundedBox({1, 0.8f, 0.6f}, 0.1f), colours[i],
+                    {-2.2f + i * 1.5f, 0.4f, i % 2 * 1.2f});
+        r.object().setRotation(eulerDegrees(0, i * 25.0f, 0));
+        if (i == 3) r.object().setLocalScale({-1, 1, 1});
+        r.isStatic = still;
+    }
+}
+
+TEST(SceneDrawing, StillPartsAreDrawnInOneBatchThatFollowsTheirChanges) {
+    auto worstDifference = [](const Image& a, const Image& b) {
+        int worst = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                Rgb p = pixelAt(a, x, y), q = pixelAt(b, x, y);
+                worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            }
+        return worst;
+    };
+    DrawingEngine still(kWidth, kHeight, [](Scene& s) { buildScenery(s, true); });
+    DrawingEngine moving(kWidth, kHeight, [](Scene& s) { buildScenery(s, false); });
+    // The same changes to both, each picture compared after each.
+    const std::function<void(Scene&)> changes[] = {
+        [](Scene&) {},
+        [](Scene& s) { s.find("Part1")->get<MeshRenderer>()->material.color = Color::hex(0x3A3F8F); },
+        [](Scene& s) {
+            s.find("Part2")->setPosition({0.5f, 0.4f, -1.5f});
+        },
+        [](Scene& s) { s.destroy(*s.find("Part0")); },
+        [](Scene& s) { s.find("Part3")->get<MeshRenderer>()->setEnabled(false); },
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(fmt::format("change {}", i));
+        changes[i](still.scene());
+        changes[i](moving.scene());
+        Image a = still.frames(2), b = moving.frames(2);
+        EXPECT_LE(worstDifference(a, b), 2);
+        if (i == 0) {
+            // A draw for each region near the view, none for the kept shadows;
+            // the moving parts draw one each, in the view and in the shadow map.
+            EXPECT_LE(still.renderer->stats().drawCalls, 3);
+            EXPECT_EQ(moving.renderer->stats().drawCalls, 2 * 6);
+        }
+    }
 }
 
 }  // namespace

@@ -83,13 +83,13 @@ void wall(Scene& s, Object& map, const ShooterTheme& t, Vec2 at, Vec2 size) {
 
 void crate(Scene& s, Object& map, const ShooterTheme& t, Vec2 at, int i) {
     Object& c = solid(s, &map, party::CombatController::kCrateName, Mesh::roundedBox(Vec3(kCrateSize), 0.08f),
-                      t.crate, {at.x, kCrateSize / 2, at.y}, false);
+                      t.crate, {at.x, kCrateSize / 2, at.y});
     c.setTag(party::ShooterSeat::kCrateTag);
     c.setLocalEuler({0, (i % 3) * 12.0f, 0});
     c.add<BoxCollider>().setSize(Vec3(kCrateSize));
     for (float y : {-0.45f, 0.45f})
         solid(s, &c, "Band", Mesh::box({kCrateSize + 0.04f, 0.18f, kCrateSize + 0.04f}), t.crateBand,
-              {0, y, 0}, false);
+              {0, y, 0});
 }
 
 void surroundings(Scene& s, Object& map, const ShooterTheme& t) {
