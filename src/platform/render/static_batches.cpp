@@ -1,7 +1,8 @@
 #include "platform/render/static_batches.h"
 
+#include <algorithm>
 #include <cmath>
-#include <map>
+#include <cstdint>
 
 #include "platform/core/object.h"
 #include "platform/render/mesh_renderer.h"
@@ -10,42 +11,64 @@ namespace qb {
 namespace {
 
 // The side of a region, in world units: large enough that an arena is a few
-// regions, small enough that a view of one end leaves the other unsent.
-constexpr float kRegionSize = 40;
+// regions, small enough that a view of one end of a long track leaves the
+// other unsent. Regions are columns: the scenes spread over the ground.
+constexpr float kRegionSize = 60;
 
-using Region = std::array<int, 3>;
+using Region = std::array<int, 2>;
 
 // The world's middle is the middle of a region: scenes stand round it.
 Region regionOf(Vec3 p) {
     auto along = [](float v) { return static_cast<int>(std::floor(v / kRegionSize + 0.5f)); };
-    return {along(p.x), along(p.y), along(p.z)};
+    return {along(p.x), along(p.z)};
 }
 
 // The mesh's triangles, each put with the others whose middle lies in its region.
-std::vector<MeshPtr> cutByRegion(const Mesh& m) {
-    std::map<Region, std::vector<std::uint32_t>> triangles;  // first index of each
-    for (std::uint32_t i = 0; i + 2 < m.indices.size(); i += 3) {
-        Vec3 middle = (m.vertices[m.indices[i]].position + m.vertices[m.indices[i + 1]].position +
-                       m.vertices[m.indices[i + 2]].position) /
-                      3.0f;
-        triangles[regionOf(middle)].push_back(i);
-    }
-    std::vector<MeshPtr> pieces;
-    std::vector<std::uint32_t> renumbered(m.vertices.size(), ~0u);
-    for (const auto& [region, firsts] : triangles) {
-        auto piece = std::make_shared<Mesh>();
-        for (std::uint32_t first : firsts)
-            for (std::uint32_t k = first; k < first + 3; ++k) {
-                std::uint32_t v = m.indices[k];
-                if (renumbered[v] == ~0u) {
-                    renumbered[v] = static_cast<std::uint32_t>(piece->vertices.size());
-                    piece->vertices.push_back(m.vertices[v]);
-                }
-                piece->indices.push_back(renumbered[v]);
+std::vector<MeshPtr> cutByRegion(const MeshPtr& m) {
+    const std::vector<Vertex>& vertices = m->vertices;
+    const std::vector<std::uint32_t>& indices = m->indices;
+    // A scene has a few dozen regions at most: a short list, searched from the
+    // last one found, beats a map for the tens of thousands of triangles.
+    std::vector<Region> regions;
+    std::vector<std::uint16_t> regionOfTriangle(indices.size() / 3);
+    std::vector<size_t> triangles;  // per region
+    size_t last = 0;
+    for (size_t t = 0; t < regionOfTriangle.size(); ++t) {
+        const std::uint32_t* c = &indices[3 * t];
+        Region r =
+            regionOf((vertices[c[0]].position + vertices[c[1]].position + vertices[c[2]].position) / 3.0f);
+        if (last >= regions.size() || regions[last] != r) {
+            last = static_cast<size_t>(std::find(regions.begin(), regions.end(), r) - regions.begin());
+            if (last == regions.size()) {
+                regions.push_back(r);
+                triangles.push_back(0);
             }
-        for (std::uint32_t first : firsts)
-            for (std::uint32_t k = first; k < first + 3; ++k) renumbered[m.indices[k]] = ~0u;
-        pieces.push_back(std::move(piece));
+        }
+        regionOfTriangle[t] = static_cast<std::uint16_t>(last);
+        ++triangles[last];
+    }
+    if (regions.size() <= 1 || regions.size() > UINT16_MAX) return {m};
+    std::vector<MeshPtr> pieces(regions.size());
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        pieces[k] = std::make_shared<Mesh>();
+        pieces[k]->indices.reserve(3 * triangles[k]);
+        pieces[k]->vertices.reserve(2 * triangles[k]);
+    }
+    // A vertex shared by triangles of two regions is copied into each.
+    std::vector<std::uint32_t> renumbered(vertices.size(), ~0u);
+    std::vector<std::uint16_t> renumberedIn(vertices.size(), 0);
+    for (size_t t = 0; t < regionOfTriangle.size(); ++t) {
+        std::uint16_t k = regionOfTriangle[t];
+        Mesh& piece = *pieces[k];
+        for (size_t c = 3 * t; c < 3 * t + 3; ++c) {
+            std::uint32_t v = indices[c];
+            if (renumbered[v] == ~0u || renumberedIn[v] != k) {
+                renumbered[v] = static_cast<std::uint32_t>(piece.vertices.size());
+                renumberedIn[v] = k;
+                piece.vertices.push_back(vertices[v]);
+            }
+            piece.indices.push_back(renumbered[v]);
+        }
     }
     return pieces;
 }
@@ -88,7 +111,7 @@ void StaticBatches::merge(Group& g) {
         parts.push_back(p);
     }
     MeshPtr whole = Mesh::merge(parts);
-    g.batch.pieces = cutByRegion(*whole);
+    g.batch.pieces = cutByRegion(whole);
     g.batch.shadow = nullptr;
     if (g.casts) g.batch.shadow = whole->shadowMesh ? whole->shadowMesh : whole;
 }

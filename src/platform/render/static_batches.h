@@ -44,7 +44,7 @@ public:
 private:
     struct Key {
         int layer = 0;
-        std::array<int, 3> cell{};  // region of the world the members stand in
+        std::array<int, 2> cell{};  // region of the world the members stand in
         const Image* texture = nullptr;
         std::array<float, 4> emissive{};
         bool lit = true, receiveShadows = true, doubleSided = false, castShadows = true;
