@@ -128,7 +128,13 @@ void Renderer::draw() {
     const Light* light = mainLight();
     renderShadows(light);
 
-    g.cameraOrder.assign(g.cameras.begin(), g.cameras.end());
+    // A camera that draws into a picture draws only in frames where a widget shows it.
+    g.cameraOrder.clear();
+    for (Camera* c : g.cameras)
+        if (!c->target || std::any_of(ui_.quads.begin(), ui_.quads.end(), [&](const UiQuad& q) {
+                return q.target == c->target && q.color.a > 0;
+            }))
+            g.cameraOrder.push_back(c);
     // Offscreen pictures first, so that the window's cameras and the UI can show them.
     std::stable_sort(g.cameraOrder.begin(), g.cameraOrder.end(), [](const Camera* a, const Camera* b) {
         if ((a->target != nullptr) != (b->target != nullptr)) return a->target != nullptr;

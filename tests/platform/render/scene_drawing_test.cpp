@@ -207,6 +207,17 @@ TEST(SceneDrawing, ACameraTargetShowsInAUiQuadTheRightWayUp) {
     Vec2 upper = e.screen().toPixels({0, 50}), lower = e.screen().toPixels({0, -50});
     EXPECT_EQ(pixelAt(shot, int(upper.x), int(upper.y)).r, 0xFF);
     EXPECT_EQ(pixelAt(shot, int(lower.x), int(lower.y)).r, 0x3A);
+
+    // Hidden, the picture is not drawn at all; shown again, it is whole at once.
+    auto& filler = *e.scene().find("Panel")->get<testing::UiFiller>();
+    filler.quads[0].color.a = 0;
+    e.frames();
+    EXPECT_EQ(e.renderer->stats().drawCalls, 0);
+    e.scene().find("Upper")->setPosition({0, -1, 0});
+    filler.quads[0].color.a = 1;
+    shot = e.frames();
+    EXPECT_EQ(pixelAt(shot, int(upper.x), int(upper.y)).r, 0x3A);
+    EXPECT_EQ(pixelAt(shot, int(lower.x), int(lower.y)).r, 0xFF);
 }
 
 }  // namespace
