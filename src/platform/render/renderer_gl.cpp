@@ -303,6 +303,7 @@ void Renderer::Gpu::release() {
         glDeleteTextures(1, &m->depth);
     }
     textures.release();
+    uiAtlas.release();
 }
 
 const DepthProgram& Renderer::Gpu::depthProgram(bool skinned) {

@@ -14,6 +14,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "platform/render/static_batches.h"
+#include "platform/render/ui_atlas.h"
 
 namespace qb {
 
@@ -130,6 +131,7 @@ struct Renderer::Gpu {
     unsigned white = 0;       // 1x1 white texture
     ImagePtr dot;             // the default particle
     TextureCache textures;
+    UiAtlas uiAtlas;
 
     ShadowMap staticShadow, shadow;
     // Texels of `shadow` that moving casters may have drawn over since it was

@@ -68,14 +68,16 @@ void scanTexels(const Image& image, Vec4 uv, bool& opaque, bool& uniform, std::u
     }
 }
 
-// Whether a quad shows its image no smaller than the image is, so that only
-// the image's own level is sampled.
-bool magnified(const UiQuad& q, double pixelsPerUnit) {
+// Whether a quad shows its image at no less than `least` of the image's size:
+// at 1, only the image's own level is sampled; down to a half, that level
+// filtered alone still shows it smoothly.
+bool shownAtLeast(const UiQuad& q, double pixelsPerUnit, double least = 1) {
     double wide = glm::length(Vec2(q.transform[0])) * pixelsPerUnit;
     double tall = glm::length(Vec2(q.transform[1])) * pixelsPerUnit;
-    return std::abs(q.uv.z - q.uv.x) * q.image->width <= wide &&
-           std::abs(q.uv.w - q.uv.y) * q.image->height <= tall;
+    return std::abs(q.uv.z - q.uv.x) * q.image->width * least <= wide &&
+           std::abs(q.uv.w - q.uv.y) * q.image->height * least <= tall;
 }
+constexpr double kLeastAtlasScale = 0.5;
 
 double pixelArea(const UiQuad& q, double pixelsPerUnit) {
     return glm::length(Vec2(q.transform[0])) * glm::length(Vec2(q.transform[1])) * pixelsPerUnit *
@@ -120,7 +122,7 @@ void Renderer::collectUiCovers() {
         bool upright = q.transform[0].y == 0 && q.transform[1].x == 0;
         if (q.clip && !upright) continue;
         if (pixelArea(q, pixelsPerUnit) < kLeastCoverPixels) continue;
-        if (q.image && (!magnified(q, pixelsPerUnit) || !g.texelFacts(q.image, q.uv).opaque)) continue;
+        if (q.image && (!shownAtLeast(q, pixelsPerUnit) || !g.texelFacts(q.image, q.uv).opaque)) continue;
         static constexpr Vec2 kCorners[4] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
         Vec2 corners[4];
         for (int i = 0; i < 4; ++i) corners[i] = Vec2(q.transform * Vec3(kCorners[i], 1));
@@ -174,6 +176,7 @@ void Renderer::renderUi() {
     std::vector<UiBatch>& batches = g.uiBatches;
     batches.clear();
     g.flatVertices.clear();
+    g.uiAtlas.beginFrame();
 
     static constexpr Vec2 kCorners[4] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
     for (size_t n = 0; n < ui_.quads.size(); ++n) {
@@ -193,8 +196,8 @@ void Renderer::renderUi() {
         }
         std::uint8_t color[4];
         premultipliedBytes(q.color, color);
-        if (texture && !q.target && pixelArea(q, pixelsPerUnit) >= kLeastPlainPixels &&
-            magnified(q, pixelsPerUnit)) {
+        bool picture = texture && !q.target;
+        if (picture && pixelArea(q, pixelsPerUnit) >= kLeastPlainPixels && shownAtLeast(q, pixelsPerUnit)) {
             // A stretch of one colour, such as the middle of a panel, costs a
             // software rasteriser a third as much without the texture fetch.
             const Gpu::TexelFacts& f = g.texelFacts(q.image, q.uv);
@@ -204,6 +207,12 @@ void Renderer::renderUi() {
                     color[i] = static_cast<std::uint8_t>((f.texel[i] * color[i] + 127) / 255);
             }
         }
+        if (picture && texture && shownAtLeast(q, pixelsPerUnit, kLeastAtlasScale))
+            if (const UiAtlas::Place* at = g.uiAtlas.place(q.image)) {
+                texture = at->texture;
+                Vec2 lo(at->uv.x, at->uv.y), size = Vec2(at->uv.z, at->uv.w) - lo;
+                uv = Vec4(lo + Vec2(uv.x, uv.y) * size, lo + Vec2(uv.z, uv.w) * size);
+            }
         UiBatch b;
         b.texture = texture;
         b.clipped = q.clip.has_value();

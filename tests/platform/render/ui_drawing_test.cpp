@@ -216,3 +216,58 @@ TEST(UiDrawing, OnlyWhollyOpaqueWidgetsHideTheWorldBehindThem) {
 
 }  // namespace
 }  // namespace qb
+
+namespace qb {
+namespace {
+
+// Small pictures are packed together into one texture: a row of them is one
+// draw, and each still shows its own texels right up to its edges.
+TEST(UiDrawing, SmallPicturesShareADrawAndKeepTheirOwnEdges) {
+    const std::uint8_t colours[][4] = {{240, 80, 60, 255},  {56, 168, 240, 255}, {110, 200, 40, 255},
+                                       {255, 197, 49, 255}, {58, 63, 143, 255},  {27, 31, 59, 255}};
+    std::vector<ImagePtr> pictures;
+    std::vector<UiQuad> quads;
+    for (int i = 0; i < 6; ++i) {
+        // The left half its own colour, the right half white.
+        auto img = std::make_shared<Image>(8, 8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const std::uint8_t white[4] = {255, 255, 255, 255};
+                std::copy_n(x < 4 ? colours[i] : white, 4, img->row(y) + 4 * x);
+            }
+        pictures.push_back(img);
+        // Drawn four times its size (640x360 is half the canvas): 32x32 pixels.
+        UiQuad q = flat({-500.0f + i * 200, 0}, {64, 64}, Color());
+        q.image = img;
+        quads.push_back(q);
+    }
+    DrawingEngine e(640, 360, {});
+    auto pixelOf = [&](const Image& shot, int i, float dx, float dy) {
+        Vec2 p = e.screen().toPixels({-500.0f + i * 200 + dx, dy});
+        return pixelAt(shot, int(p.x), int(p.y));
+    };
+    Image shot = drawQuads(e, quads);
+    EXPECT_EQ(e.renderer->stats().drawCalls, 1);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        // A pixel inside each corner of the picture: no neighbour's colour bleeds in.
+        for (float dy : {-31.0f, 31.0f}) {
+            Rgb left = pixelOf(shot, i, -31, dy), right = pixelOf(shot, i, 31, dy);
+            EXPECT_EQ(left.r, colours[i][0]);
+            EXPECT_EQ(left.g, colours[i][1]);
+            EXPECT_EQ(left.b, colours[i][2]);
+            EXPECT_EQ(right.r, 255);
+            EXPECT_EQ(right.b, 255);
+        }
+    }
+    // A picture that changes is sent again, in its place.
+    std::fill(pictures[2]->pixels.begin(), pictures[2]->pixels.end(), std::uint8_t{0});
+    for (int y = 0; y < 8; ++y) pictures[2]->row(y)[3] = 255;
+    ++pictures[2]->version;
+    shot = e.frames(1);
+    EXPECT_EQ(pixelOf(shot, 2, -20, 0).g, 0);
+    EXPECT_EQ(pixelOf(shot, 3, -20, 0).g, 197);
+}
+
+}  // namespace
+}  // namespace qb
