@@ -264,6 +264,41 @@ TEST(ReflexView, TheTipCoversNoFighterNameOrLeap) {
     });
 }
 
+// A wrestler's name keeps just over his head: over the standing figure, and down with
+// him when he is knocked over, in every window.
+TEST(SumoView, ANameFollowsItsWrestlerDown) {
+    inEveryWindow("Sumos", 4, [](testing::GameHost& g, party::GameController& gm, Camera& cam) {
+        Engine& e = g.engine();
+        const std::vector<std::string> names = floatingNames(e, gm);
+        auto nameOverHead = [&](int k) {
+            Object* guy = gm.seat(k)->object().child("SumoGuy");
+            Object* figure = guy ? guy->child("SC_Character_WeightLifter") : nullptr;
+            Object* name = e.scene().find(names[k - 1]);
+            EXPECT_TRUE(figure && name && name->active());
+            if (!figure || !name) return Vec2(1e9f);
+            return name->get<Widget>()->canvasCenter() - Vec2(cam.worldToCanvas(figure->toWorld({0, 1, 0})));
+        };
+        auto everyNameOverItsHead = [&] {
+            for (int k = 1; k <= party::kSeats; ++k) {
+                Vec2 off = nameOverHead(k);
+                EXPECT_LT(std::abs(off.x), 12) << "seat " << k;
+                EXPECT_GT(off.y, 10) << "seat " << k;
+                EXPECT_LT(off.y, 70) << "seat " << k;
+            }
+        };
+        everyNameOverItsHead();
+        // The near two go down; the round goes on with the far two standing.
+        {
+            EngineScope scope(e);
+            for (int k : {1, 2}) gm.seat(k)->DestroyTank();
+        }
+        g.seconds(1);
+        for (int k : {1, 2}) ASSERT_FALSE(gm.seat(k)->alive());
+        SCOPED_TRACE("two knocked over");
+        everyNameOverItsHead();
+    });
+}
+
 // The street reads whole in every window: each pusher behind his car at the start,
 // and the names over the cars while the race runs, stay on screen.
 TEST(PushCarsView, ThePushersAndTheirNamesStayOnScreen) {
