@@ -331,6 +331,42 @@ TEST(PushCarsView, ThePushersAndTheirNamesStayOnScreen) {
     });
 }
 
+// Each name reads over its own car, from the start, where the four cars stand close
+// together on screen, through the race: its car's roof is the nearest to it, and no
+// two names' words meet.
+TEST(PushCarsView, EachNameReadsOverItsOwnCar) {
+    inEveryWindow("PushCars", 1, [](testing::GameHost& g, party::GameController& gm, Camera& cam) {
+        Engine& e = g.engine();
+        const std::vector<std::string> names = floatingNames(e, gm);
+        constexpr float kRoof = 1.55f;
+        int namesSeen = 0, overAnotherCar = 0, meeting = 0;
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            g.seconds(1.0 / 60);
+            std::vector<Box> words;
+            for (int k = 1; k <= party::kSeats; ++k) {
+                Object* name = e.scene().find(names[k - 1]);
+                if (!name || !name->active()) continue;
+                auto* label = name->get<Label>();
+                const Vec2 middle = label->canvasCenter(), half = label->textSize() / 2.0f;
+                ++namesSeen;
+                int nearest = 0;
+                float best = 1e9f;
+                for (int j = 1; j <= party::kSeats; ++j) {
+                    Vec3 roof = gm.pushCarObjs[j - 1]->position() + Vec3(0, kRoof, 0);
+                    float d = glm::length(Vec2(cam.worldToCanvas(roof)) - middle);
+                    if (d < best) best = d, nearest = j;
+                }
+                overAnotherCar += nearest != k;
+                for (const Box& other : words) meeting += overlaps(other, {middle - half, middle + half});
+                words.push_back({middle - half, middle + half});
+            }
+        }
+        EXPECT_GT(namesSeen, 4 * 60);
+        EXPECT_EQ(overAnotherCar, 0);
+        EXPECT_EQ(meeting, 0);
+    });
+}
+
 // The kicker's goals and cannon and the boxer's ring posts stand in view in every
 // window: a narrower one shows more sky and ground, not less of the sides; and the
 // ground under the play reaches the window's bottom edge.
