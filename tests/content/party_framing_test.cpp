@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "content/game.h"
+#include "content/scenes/party/party_hud.h"
 #include "content/scenes/party/shooter_maps.h"
 #include "partygames/game_controller.h"
 #include "partygames/push_car_finish.h"
 #include "partygames/run_controller.h"
 #include "platform/core/engine.h"
+#include "platform/input/input.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
@@ -364,6 +366,48 @@ TEST(PushCarsView, EachNameReadsOverItsOwnCar) {
         EXPECT_GT(namesSeen, 4 * 60);
         EXPECT_EQ(overAnotherCar, 0);
         EXPECT_EQ(meeting, 0);
+    });
+}
+
+// The arrow that points at the person's button until he first presses, and the tick
+// that takes its place, hide no part of a car or of a pusher standing behind it.
+TEST(PushCarsView, TheTutorialMarksHideNoCarOrPusher) {
+    inEveryWindow("PushCars", 1, [](testing::GameHost& g, party::GameController& gm, Camera& cam) {
+        Engine& e = g.engine();
+        // Points through each car's and pusher's box, at their feet.
+        std::vector<Vec2> bodies;
+        auto fill = [&](Vec3 feet, Vec3 box) {
+            for (float x : {-0.5f, 0.0f, 0.5f})
+                for (float y : {0.0f, 0.5f, 1.0f})
+                    for (float z : {-0.5f, 0.0f, 0.5f})
+                        bodies.push_back(Vec2(cam.worldToCanvas(feet + box * Vec3(x, y, z))));
+        };
+        auto gather = [&] {
+            bodies.clear();
+            for (int k = 1; k <= party::kSeats; ++k) {
+                fill(gm.pushCarObjs[k - 1]->position(), {3.4f, 1.55f, 1.8f});
+                fill(gm.seat(k)->object().position(), {0.9f, 2.3f, 0.9f});
+            }
+        };
+        auto covered = [&](const std::array<Ref<Object>, party::kSeats>& marks) {
+            int shown = 0, hidden = 0;
+            for (const Ref<Object>& mark : marks) {
+                if (!mark || !mark->active()) continue;
+                ++shown;
+                const Box box = mark->get<Widget>()->canvasBounds();
+                for (Vec2 p : bodies) hidden += box.contains(p);
+            }
+            EXPECT_GT(shown, 0) << "no mark is shown";
+            return hidden;
+        };
+        gather();
+        EXPECT_EQ(covered(gm.tutorialArrowIcons), 0) << "the arrow";
+        Input& in = e.system<Input>();
+        in.keyDown(content::seatCorner(1).key);
+        g.seconds(0.1);
+        in.keyUp(content::seatCorner(1).key);
+        gather();
+        EXPECT_EQ(covered(gm.tutorialTickIcons), 0) << "the tick";
     });
 }
 

@@ -86,15 +86,20 @@ void seatButtons(Scene& s, Object& ui, party::GameController& gm, const PartyHud
         gm.sumoScoreUIObects[k - 1] = scoreLabel;
         gm.reflexScoreUIObects[k - 1] = scoreLabel;
 
-        // The arrow points at the button from the middle's side.
-        Place arrowAt{kCornerInset * d + Vec2(0, d.y * 125), {90, 90}, at.anchor};
+        // The arrow points at the button from the middle's side; the art points down.
+        const bool beside = spec.arrow == PartyHudSpec::Arrow::Beside;
+        const Vec2 fromButton = beside ? Vec2(d.x * 125, 0) : Vec2(0, d.y * 125);
+        Place arrowAt{kCornerInset * d + fromButton, {90, 90}, at.anchor};
         Object& arrow =
             kit::sprite(s, ui, "TutorialArrow" + std::to_string(k), art::tutorialArrow(art::kGold), arrowAt);
-        if (d.y < 0) arrow.setLocalEuler({0, 0, 180});
+        if (beside)
+            arrow.setLocalEuler({0, 0, d.x * -90});
+        else if (d.y < 0)
+            arrow.setLocalEuler({0, 0, 180});
         gm.tutorialArrowIcons[k - 1] = hidden(arrow);
         // On the button itself, so that a bot's hidden button takes its tick with it.
         Object& tick = kit::sprite(s, *b.root, "TutorialTick" + std::to_string(k), art::tickMark(),
-                                   {{0, d.y * 125}, {80, 80}});
+                                   {fromButton, {80, 80}});
         gm.tutorialTickIcons[k - 1] = hidden(tick);
 
         Object& cross = kit::sprite(s, ui, "FailMark" + std::to_string(k),

@@ -26,6 +26,10 @@ struct PartyHudSpec {
     // Where the tips panel rests: between the lower seat buttons, or as a low strip just
     // over the window's bottom, under a play area that reaches down between them.
     enum class Tip { BetweenLowerButtons, LowStrip } tip = Tip::BetweenLowerButtons;
+    // Where the arrow that points at a seat's button until its first press stands, with
+    // the tick that follows it: on the middle's side above or below the button, or beside
+    // it, where no score box stands, for a game whose players stand over their buttons.
+    enum class Arrow { AboveOrBelow, Beside } arrow = Arrow::AboveOrBelow;
     // The game's own controls, laid under the countdown and the pause and end panels.
     std::function<void(Object& ui)> controls;
 };
