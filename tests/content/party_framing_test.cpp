@@ -85,6 +85,19 @@ std::vector<std::string> floatingNames(Engine& e, const party::GameController& g
     return names;
 }
 
+// The run's floor and ceiling slabs from the bottom up, each by its bottom and top:
+// lane k runs between slabs 2k-2 and 2k-1.
+std::vector<std::pair<float, float>> runSlabs(Engine& e) {
+    std::vector<std::pair<float, float>> slabs;
+    for (BoxCollider* box : e.scene().findComponents<BoxCollider>())
+        if (box->object().name() == party::RunController::kTrack) {
+            float y = box->object().position().y, h = box->size().y / 2;
+            slabs.emplace_back(y - h, y + h);
+        }
+    std::sort(slabs.begin(), slabs.end());
+    return slabs;
+}
+
 TEST(ShooterView, EveryMapShowsItsWholeArenaClearOfTheButtons) {
     for (const char* map : {"1", "2", "3"})
         for (WindowSize w : kWindows) {
@@ -173,14 +186,7 @@ TEST(RunView, TheViewSpansTheTrackAndTipAndNamesLeaveTheLanesClear) {
         if (cam->aspect() < 16.0f / 9.0f + 0.01f) {
             EXPECT_LT(halfWidth, 74.25f) << "the runners show small";
         }
-        // The slabs from the bottom up: lane k runs between slabs 2k-2 and 2k-1.
-        std::vector<std::pair<float, float>> slabs;  // bottom and top
-        for (BoxCollider* box : e.scene().findComponents<BoxCollider>())
-            if (box->object().name() == party::RunController::kTrack) {
-                float y = box->object().position().y, h = box->size().y / 2;
-                slabs.emplace_back(y - h, y + h);
-            }
-        std::sort(slabs.begin(), slabs.end());
+        const std::vector<std::pair<float, float>> slabs = runSlabs(e);
         ASSERT_EQ(slabs.size(), 2u * party::kSeats);
         auto onCanvas = [&](float y) { return cam->worldToCanvas({cam->object().position().x, y, 0}).y; };
         const std::vector<std::string> names = floatingNames(e, gm);
@@ -203,6 +209,34 @@ TEST(RunView, TheViewSpansTheTrackAndTipAndNamesLeaveTheLanesClear) {
         EXPECT_GT(tip.min.y, -e.screen().halfExtent().y);
         EXPECT_GT(namesSeen, 4 * 60);
         EXPECT_EQ(namesOutOfLane, 0);
+    });
+}
+
+// Each lane, from the dead line to the win line and from its floor to its ceiling,
+// lies clear of the seat buttons and of the arrows that point at them: a runner is
+// never under a button, neither at the finish nor falling behind.
+TEST(RunView, TheLanesStayClearOfTheSeatButtons) {
+    inEveryWindow("Run", 4, [](testing::GameHost& g, party::GameController& gm, Camera& cam) {
+        Engine& e = g.engine();
+        const std::vector<std::pair<float, float>> slabs = runSlabs(e);
+        ASSERT_EQ(slabs.size(), 2u * party::kSeats);
+        std::vector<Box> marks;
+        for (int k = 0; k < party::kSeats; ++k) {
+            marks.push_back(gm.SumoObjects[2 * k]->get<Widget>()->canvasBounds());
+            Object* arrow = gm.tutorialArrowIcons[k].get();
+            ASSERT_TRUE(arrow && arrow->active()) << "seat " << k + 1 << "'s arrow";
+            marks.push_back(arrow->get<Widget>()->canvasBounds());
+        }
+        const float dead = gm.deadTriggerAnchor->position().x, win = gm.winTriggerAnchor->position().x;
+        const Vec2 half = e.screen().halfExtent();
+        int covered = 0;
+        for (int k = 1; k <= party::kSeats; ++k) {
+            const float floor = slabs[2 * k - 2].second, ceiling = slabs[2 * k - 1].first;
+            Vec2 a(cam.worldToCanvas({dead, floor, 0})), b(cam.worldToCanvas({win, ceiling, 0}));
+            Box lane{glm::max(glm::min(a, b), -half), glm::min(glm::max(a, b), half)};
+            for (const Box& m : marks) covered += overlaps(lane, m);
+        }
+        EXPECT_EQ(covered, 0);
     });
 }
 

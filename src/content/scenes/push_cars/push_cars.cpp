@@ -165,8 +165,8 @@ void buildPushCars(Scene& s) {
     PartyHudSpec hud;
     hud.scores = false;
     hud.nameHeight = kNameHeight;
-    // The near pusher stands over the lower right button: the arrow points at it from beside.
-    hud.arrow = PartyHudSpec::Arrow::Beside;
+    // The near pusher stands over the lower right button: its marks stand beside it.
+    hud.marks = PartyHudSpec::Marks::Beside;
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) pusher(s, gm, k);
     for (int k = 1; k <= party::kSeats; ++k) bindSeatButton(*gm.SumoObjects[2 * (k - 1)], gm, k);
