@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "content/game.h"
+#include "content/scenes/party/party_hud.h"
 #include "content/scenes/party/shooter_maps.h"
 #include "partygames/game_controller.h"
 #include "partygames/push_car_finish.h"
 #include "partygames/run_controller.h"
 #include "platform/core/engine.h"
+#include "platform/input/input.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
@@ -81,6 +83,19 @@ std::vector<std::string> floatingNames(Engine& e, const party::GameController& g
     std::vector<std::string> names;
     for (int k = 1; k <= party::kSeats; ++k) names.push_back("Floating " + gm.seatName(k));
     return names;
+}
+
+// The run's floor and ceiling slabs from the bottom up, each by its bottom and top:
+// lane k runs between slabs 2k-2 and 2k-1.
+std::vector<std::pair<float, float>> runSlabs(Engine& e) {
+    std::vector<std::pair<float, float>> slabs;
+    for (BoxCollider* box : e.scene().findComponents<BoxCollider>())
+        if (box->object().name() == party::RunController::kTrack) {
+            float y = box->object().position().y, h = box->size().y / 2;
+            slabs.emplace_back(y - h, y + h);
+        }
+    std::sort(slabs.begin(), slabs.end());
+    return slabs;
 }
 
 TEST(ShooterView, EveryMapShowsItsWholeArenaClearOfTheButtons) {
@@ -171,14 +186,7 @@ TEST(RunView, TheViewSpansTheTrackAndTipAndNamesLeaveTheLanesClear) {
         if (cam->aspect() < 16.0f / 9.0f + 0.01f) {
             EXPECT_LT(halfWidth, 74.25f) << "the runners show small";
         }
-        // The slabs from the bottom up: lane k runs between slabs 2k-2 and 2k-1.
-        std::vector<std::pair<float, float>> slabs;  // bottom and top
-        for (BoxCollider* box : e.scene().findComponents<BoxCollider>())
-            if (box->object().name() == party::RunController::kTrack) {
-                float y = box->object().position().y, h = box->size().y / 2;
-                slabs.emplace_back(y - h, y + h);
-            }
-        std::sort(slabs.begin(), slabs.end());
+        const std::vector<std::pair<float, float>> slabs = runSlabs(e);
         ASSERT_EQ(slabs.size(), 2u * party::kSeats);
         auto onCanvas = [&](float y) { return cam->worldToCanvas({cam->object().position().x, y, 0}).y; };
         const std::vector<std::string> names = floatingNames(e, gm);
@@ -201,6 +209,34 @@ TEST(RunView, TheViewSpansTheTrackAndTipAndNamesLeaveTheLanesClear) {
         EXPECT_GT(tip.min.y, -e.screen().halfExtent().y);
         EXPECT_GT(namesSeen, 4 * 60);
         EXPECT_EQ(namesOutOfLane, 0);
+    });
+}
+
+// Each lane, from the dead line to the win line and from its floor to its ceiling,
+// lies clear of the seat buttons and of the arrows that point at them: a runner is
+// never under a button, neither at the finish nor falling behind.
+TEST(RunView, TheLanesStayClearOfTheSeatButtons) {
+    inEveryWindow("Run", 4, [](testing::GameHost& g, party::GameController& gm, Camera& cam) {
+        Engine& e = g.engine();
+        const std::vector<std::pair<float, float>> slabs = runSlabs(e);
+        ASSERT_EQ(slabs.size(), 2u * party::kSeats);
+        std::vector<Box> marks;
+        for (int k = 0; k < party::kSeats; ++k) {
+            marks.push_back(gm.SumoObjects[2 * k]->get<Widget>()->canvasBounds());
+            Object* arrow = gm.tutorialArrowIcons[k].get();
+            ASSERT_TRUE(arrow && arrow->active()) << "seat " << k + 1 << "'s arrow";
+            marks.push_back(arrow->get<Widget>()->canvasBounds());
+        }
+        const float dead = gm.deadTriggerAnchor->position().x, win = gm.winTriggerAnchor->position().x;
+        const Vec2 half = e.screen().halfExtent();
+        int covered = 0;
+        for (int k = 1; k <= party::kSeats; ++k) {
+            const float floor = slabs[2 * k - 2].second, ceiling = slabs[2 * k - 1].first;
+            Vec2 a(cam.worldToCanvas({dead, floor, 0})), b(cam.worldToCanvas({win, ceiling, 0}));
+            Box lane{glm::max(glm::min(a, b), -half), glm::min(glm::max(a, b), half)};
+            for (const Box& m : marks) covered += overlaps(lane, m);
+        }
+        EXPECT_EQ(covered, 0);
     });
 }
 
@@ -264,6 +300,41 @@ TEST(ReflexView, TheTipCoversNoFighterNameOrLeap) {
     });
 }
 
+// A wrestler's name keeps just over his head: over the standing figure, and down with
+// him when he is knocked over, in every window.
+TEST(SumoView, ANameFollowsItsWrestlerDown) {
+    inEveryWindow("Sumos", 4, [](testing::GameHost& g, party::GameController& gm, Camera& cam) {
+        Engine& e = g.engine();
+        const std::vector<std::string> names = floatingNames(e, gm);
+        auto nameOverHead = [&](int k) {
+            Object* guy = gm.seat(k)->object().child("SumoGuy");
+            Object* figure = guy ? guy->child("SC_Character_WeightLifter") : nullptr;
+            Object* name = e.scene().find(names[k - 1]);
+            EXPECT_TRUE(figure && name && name->active());
+            if (!figure || !name) return Vec2(1e9f);
+            return name->get<Widget>()->canvasCenter() - Vec2(cam.worldToCanvas(figure->toWorld({0, 1, 0})));
+        };
+        auto everyNameOverItsHead = [&] {
+            for (int k = 1; k <= party::kSeats; ++k) {
+                Vec2 off = nameOverHead(k);
+                EXPECT_LT(std::abs(off.x), 12) << "seat " << k;
+                EXPECT_GT(off.y, 10) << "seat " << k;
+                EXPECT_LT(off.y, 70) << "seat " << k;
+            }
+        };
+        everyNameOverItsHead();
+        // The near two go down; the round goes on with the far two standing.
+        {
+            EngineScope scope(e);
+            for (int k : {1, 2}) gm.seat(k)->DestroyTank();
+        }
+        g.seconds(1);
+        for (int k : {1, 2}) ASSERT_FALSE(gm.seat(k)->alive());
+        SCOPED_TRACE("two knocked over");
+        everyNameOverItsHead();
+    });
+}
+
 // The street reads whole in every window: each pusher behind his car at the start,
 // and the names over the cars while the race runs, stay on screen.
 TEST(PushCarsView, ThePushersAndTheirNamesStayOnScreen) {
@@ -293,6 +364,84 @@ TEST(PushCarsView, ThePushersAndTheirNamesStayOnScreen) {
         }
         EXPECT_GT(namesSeen, 4 * 60);
         EXPECT_EQ(namesOff, 0);
+    });
+}
+
+// Each name reads over its own car, from the start, where the four cars stand close
+// together on screen, through the race: its car's roof is the nearest to it, and no
+// two names' words meet.
+TEST(PushCarsView, EachNameReadsOverItsOwnCar) {
+    inEveryWindow("PushCars", 1, [](testing::GameHost& g, party::GameController& gm, Camera& cam) {
+        Engine& e = g.engine();
+        const std::vector<std::string> names = floatingNames(e, gm);
+        constexpr float kRoof = 1.55f;
+        int namesSeen = 0, overAnotherCar = 0, meeting = 0;
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            g.seconds(1.0 / 60);
+            std::vector<Box> words;
+            for (int k = 1; k <= party::kSeats; ++k) {
+                Object* name = e.scene().find(names[k - 1]);
+                if (!name || !name->active()) continue;
+                auto* label = name->get<Label>();
+                const Vec2 middle = label->canvasCenter(), half = label->textSize() / 2.0f;
+                ++namesSeen;
+                int nearest = 0;
+                float best = 1e9f;
+                for (int j = 1; j <= party::kSeats; ++j) {
+                    Vec3 roof = gm.pushCarObjs[j - 1]->position() + Vec3(0, kRoof, 0);
+                    float d = glm::length(Vec2(cam.worldToCanvas(roof)) - middle);
+                    if (d < best) best = d, nearest = j;
+                }
+                overAnotherCar += nearest != k;
+                for (const Box& other : words) meeting += overlaps(other, {middle - half, middle + half});
+                words.push_back({middle - half, middle + half});
+            }
+        }
+        EXPECT_GT(namesSeen, 4 * 60);
+        EXPECT_EQ(overAnotherCar, 0);
+        EXPECT_EQ(meeting, 0);
+    });
+}
+
+// The arrow that points at the person's button until he first presses, and the tick
+// that takes its place, hide no part of a car or of a pusher standing behind it.
+TEST(PushCarsView, TheTutorialMarksHideNoCarOrPusher) {
+    inEveryWindow("PushCars", 1, [](testing::GameHost& g, party::GameController& gm, Camera& cam) {
+        Engine& e = g.engine();
+        // Points through each car's and pusher's box, at their feet.
+        std::vector<Vec2> bodies;
+        auto fill = [&](Vec3 feet, Vec3 box) {
+            for (float x : {-0.5f, 0.0f, 0.5f})
+                for (float y : {0.0f, 0.5f, 1.0f})
+                    for (float z : {-0.5f, 0.0f, 0.5f})
+                        bodies.push_back(Vec2(cam.worldToCanvas(feet + box * Vec3(x, y, z))));
+        };
+        auto gather = [&] {
+            bodies.clear();
+            for (int k = 1; k <= party::kSeats; ++k) {
+                fill(gm.pushCarObjs[k - 1]->position(), {3.4f, 1.55f, 1.8f});
+                fill(gm.seat(k)->object().position(), {0.9f, 2.3f, 0.9f});
+            }
+        };
+        auto covered = [&](const std::array<Ref<Object>, party::kSeats>& marks) {
+            int shown = 0, hidden = 0;
+            for (const Ref<Object>& mark : marks) {
+                if (!mark || !mark->active()) continue;
+                ++shown;
+                const Box box = mark->get<Widget>()->canvasBounds();
+                for (Vec2 p : bodies) hidden += box.contains(p);
+            }
+            EXPECT_GT(shown, 0) << "no mark is shown";
+            return hidden;
+        };
+        gather();
+        EXPECT_EQ(covered(gm.tutorialArrowIcons), 0) << "the arrow";
+        Input& in = e.system<Input>();
+        in.keyDown(content::seatCorner(1).key);
+        g.seconds(0.1);
+        in.keyUp(content::seatCorner(1).key);
+        gather();
+        EXPECT_EQ(covered(gm.tutorialTickIcons), 0) << "the tick";
     });
 }
 

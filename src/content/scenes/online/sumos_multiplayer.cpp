@@ -38,7 +38,7 @@ void buildSumosMultiplayer(Scene& s) {
     online::GameManager& gm = onlineGame(s, cam);
 
     Object& ui = kit::canvas(s, "UI Root");
-    floatingNames(s, ui);
+    floatingNames(s, ui, kWrestlerNameHeight);
     onlineSeatButtons(s, ui, gm, true);
     onlineTopBar(s, ui, gm, true);
     onlineCountdown(s, ui, gm);

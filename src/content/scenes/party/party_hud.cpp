@@ -69,48 +69,62 @@ void seatButtons(Scene& s, Object& ui, party::GameController& gm, const PartyHud
     panel.add<kit::FillsWindow>();
     faded(panel);
     gm.playerControlButtonsPanel = panel;
+    // Every place and size of a corner's button and marks, at the spec's share of the
+    // full size: a smaller corner keeps as near its window corner as it is small.
+    const float scale = spec.seatScale;
     for (int k = 1; k <= party::kSeats; ++k) {
         const SeatCorner& c = kCorners[k - 1];
         Vec2 d = cornerInward(c.anchorCorner);
-        Place at{kCornerInset * d, {kSeatButton, kSeatButton}, cornerAnchor(c.anchorCorner)};
+        const Anchor anchor = cornerAnchor(c.anchorCorner);
+        auto corner = [&](Vec2 fromButton, Vec2 size) {
+            return Place{(kCornerInset * d + fromButton) * scale, size * scale, anchor};
+        };
+        Place at = corner({0, 0}, {kSeatButton, kSeatButton});
         auto b = kit::roundButton(s, panel, "SeatButton" + std::to_string(k), art::kSeatColors[k - 1], "", at,
                                   c.key);
-        kit::sprite(s, *b.root, "Hand", art::icon(art::Icon::Touch, Color(1, 1, 1)), {{0, 4}, {80, 80}})
+        kit::sprite(s, *b.root, "Hand", art::icon(art::Icon::Touch, Color(1, 1, 1)),
+                    {Vec2(0, 4) * scale, Vec2(80) * scale})
             .add<kit::ShownAfterTouch>();
         gm.SumoObjects[2 * (k - 1)] = b.root;
         Object* scoreLabel = nullptr;
-        Place box{kCornerInset * d + Vec2(d.x * 140, 0), {74, 62}, at.anchor};
-        Object& companion = kit::scoreBox(s, panel, "Score" + std::to_string(k), box, &scoreLabel);
+        Object& companion = kit::scoreBox(s, panel, "Score" + std::to_string(k),
+                                          corner({d.x * 140, 0}, {74, 62}), &scoreLabel);
         if (!spec.scores) companion.get<Widget>()->alpha = 0;
         gm.SumoObjects[2 * (k - 1) + 1] = companion;
         gm.sumoScoreUIObects[k - 1] = scoreLabel;
         gm.reflexScoreUIObects[k - 1] = scoreLabel;
 
-        // The arrow points at the button from the middle's side.
-        Place arrowAt{kCornerInset * d + Vec2(0, d.y * 125), {90, 90}, at.anchor};
-        Object& arrow =
-            kit::sprite(s, ui, "TutorialArrow" + std::to_string(k), art::tutorialArrow(art::kGold), arrowAt);
-        if (d.y < 0) arrow.setLocalEuler({0, 0, 180});
+        // The arrow points at the button from the middle's side; the art points down.
+        const bool beside = spec.marks == PartyHudSpec::Marks::Beside;
+        const Vec2 fromButton = beside ? Vec2(d.x * 125, 0) : Vec2(0, d.y * 125);
+        // The words stand aslant, or beyond the arrow in the button's row.
+        auto words = [&](float aslantUp) {
+            return beside ? Vec2(d.x * 290, 0) : Vec2(d.x * 150, d.y * aslantUp);
+        };
+        Object& arrow = kit::sprite(s, ui, "TutorialArrow" + std::to_string(k),
+                                    art::tutorialArrow(art::kGold), corner(fromButton, {90, 90}));
+        if (beside)
+            arrow.setLocalEuler({0, 0, d.x * -90});
+        else if (d.y < 0)
+            arrow.setLocalEuler({0, 0, 180});
         gm.tutorialArrowIcons[k - 1] = hidden(arrow);
         // On the button itself, so that a bot's hidden button takes its tick with it.
         Object& tick = kit::sprite(s, *b.root, "TutorialTick" + std::to_string(k), art::tickMark(),
-                                   {{0, d.y * 125}, {80, 80}});
+                                   {fromButton * scale, Vec2(80) * scale});
         gm.tutorialTickIcons[k - 1] = hidden(tick);
 
         Object& cross = kit::sprite(s, ui, "FailMark" + std::to_string(k),
-                                    art::icon(art::Icon::Close, art::kStop), {at.at, {150, 150}, at.anchor});
+                                    art::icon(art::Icon::Close, art::kStop), corner({0, 0}, {150, 150}));
         cross.get<Widget>()->setEnabled(false);
         gm.failIndicators[k - 1] = cross;
-        Object& out =
-            kit::say(s, ui, "FailLabel" + std::to_string(k), "party.out", 54,
-                     {kCornerInset * d + Vec2(d.x * 150, d.y * 70), {200, 70}, at.anchor}, art::kStop);
+        Object& out = kit::say(s, ui, "FailLabel" + std::to_string(k), "party.out", 54 * scale,
+                               corner(words(70), {200, 70}), art::kStop);
         out.get<Widget>()->setEnabled(false);
         gm.failIndicators[k + 3] = out;
 
-        Object& go = kit::say(s, ui, "StartMark" + std::to_string(k), "party.go", 60,
-                              {kCornerInset * d + Vec2(d.x * 150, d.y * 80), {200, 80}, at.anchor},
-                              art::kSeatColors[k - 1]);
-        go.get<Label>()->outline = 6;  // the seat's colour may be the arena's too
+        Object& go = kit::say(s, ui, "StartMark" + std::to_string(k), "party.go", 60 * scale,
+                              corner(words(80), {200, 80}), art::kSeatColors[k - 1]);
+        go.get<Label>()->outline = 6 * scale;  // the seat's colour may be the arena's too
         go.add<SelfRemoval>().seconds = 1.4f;
         gm.startIndicators[k - 1] = hidden(go);
     }

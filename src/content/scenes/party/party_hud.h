@@ -26,6 +26,15 @@ struct PartyHudSpec {
     // Where the tips panel rests: between the lower seat buttons, or as a low strip just
     // over the window's bottom, under a play area that reaches down between them.
     enum class Tip { BetweenLowerButtons, LowStrip } tip = Tip::BetweenLowerButtons;
+    // Where a seat's marks stand: the arrow that points at its button until the first
+    // press, with the tick that follows it, and the words of its start and of its fall.
+    // On the middle's side above or below the button and aslant, or all beside it in its
+    // row, where no score box stands, for a game whose play reaches over the buttons.
+    enum class Marks { AboveOrBelow, Beside } marks = Marks::AboveOrBelow;
+    // The seat buttons and their marks at this share of their size, nearer the corners,
+    // for a game whose play fills the view's height and leaves only low bands above and
+    // below it.
+    float seatScale = 1;
     // The game's own controls, laid under the countdown and the pause and end panels.
     std::function<void(Object& ui)> controls;
 };

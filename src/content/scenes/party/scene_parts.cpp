@@ -82,6 +82,23 @@ Object& addHudText(Scene& s, Object& seat) {
     return hud;
 }
 
+void NameOverFigure::onAfterFrame() {
+    Object* seat = object().parent();
+    if (!seat) return;
+    Object* guy = seat->child("SumoGuy");
+    Object* figure = guy ? guy->child("SC_Character_WeightLifter") : nullptr;
+    // The figure is one unit tall in its own space; it falls about its heels.
+    Vec3 top = figure && figure->active() ? figure->toWorld({0, 1, 0}) : seat->position();
+    object().setPosition(top + Vec3(0, above, 0));
+}
+
+Object& addNameOverFigure(Scene& s, Object& seat, float above) {
+    Object& anchor = s.create("NameAnchor", &seat);
+    anchor.add<NameOverFigure>().above = above;
+    addHudText(s, seat).get<party::ColliderDisplayText>()->target = anchor;
+    return anchor;
+}
+
 Object& figureTemplate(Scene& s, Object& parent, int seat) {
     Object& tmpl = s.create("DummySumo", &parent);
     art::addBlockFigure(s, tmpl, {art::kSkin, art::kHair, art::kitTexture(seat - 1, 0)}, true);

@@ -3,6 +3,7 @@
 // of particles, the sun, the seats' floating-text child and figure template.
 #include <string>
 
+#include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -46,6 +47,17 @@ Object& deathPuff(Scene& s, Object& parent, float height = 1.2f);
 Object& addSun(Scene& s, Vec3 towards, Vec3 shadowCenter, float shadowExtent);
 // The child that shows the seat's name over its head.
 Object& addHudText(Scene& s, Object& seat);
+
+// Keeps a seat's name anchor `above` units over the top of its figure's head, where
+// the head is now: over a standing figure, and down by one knocked over. A scene
+// whose names follow these anchors floats them at no height of their own.
+class NameOverFigure : public ComponentOf<NameOverFigure> {
+public:
+    float above = 1;
+    void onAfterFrame() override;
+};
+// A seat's name child that follows its figure, the anchor of its name.
+Object& addNameOverFigure(Scene& s, Object& seat, float above);
 // An inactive figure template "DummySumo" under `parent`, in seat k's kit.
 Object& figureTemplate(Scene& s, Object& parent, int seat);
 // What a figure seat k gets from the scene: the frame, colour, name, body,

@@ -31,6 +31,9 @@ constexpr Vec3 kCarBox{3.4f, 1.3f, 1.8f};
 constexpr float kCarMass = 3;
 constexpr float kPusherMass = 1;
 constexpr float kPushForce = 320;  // one press moves a figure by about 6 units a second
+// The names stand just over the roofs: the lanes lie close on screen, and a name
+// higher up would float over the car of the lane behind.
+constexpr float kNameHeight = 2.2f;
 const char* const kCarNames[] = {"SR_Veh_MuscleCar_Blue", "SR_Veh_MuscleCar_Red", "SR_Veh_MuscleCar_Green",
                                  "SR_Veh_MuscleCar_Yellow"};
 
@@ -161,6 +164,9 @@ void buildPushCars(Scene& s) {
 
     PartyHudSpec hud;
     hud.scores = false;
+    hud.nameHeight = kNameHeight;
+    // The near pusher stands over the lower right button: its marks stand beside it.
+    hud.marks = PartyHudSpec::Marks::Beside;
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) pusher(s, gm, k);
     for (int k = 1; k <= party::kSeats; ++k) bindSeatButton(*gm.SumoObjects[2 * (k - 1)], gm, k);

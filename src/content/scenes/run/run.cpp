@@ -53,6 +53,11 @@ constexpr float kFigureTurn = 32;
 constexpr float kBadgeRadius = 3.6f, kBadgeRing = 0.55f;
 constexpr float kBadgeDepth = 1.4f;  // along the seat's x, which points away from the camera
 
+// The lanes fill the view's height and leave a low band above and below them: the seat
+// buttons keep small in the corners of those bands, clear of the outer lanes' ends,
+// where the runners pass at the finish and fall behind at the start of the track.
+constexpr float kSeatScale = 0.5f;
+
 constexpr float kNameAboveHead = 1.9f;
 constexpr float kNameHalfHeight = 2.2f;  // of the name's type, in track units
 
@@ -289,6 +294,8 @@ void buildRun(Scene& s) {
     // The lanes fill the view: the tip rests in the band under the lowest one.
     hud.tip = PartyHudSpec::Tip::LowStrip;
     hud.nameSize = kNameSize;
+    hud.seatScale = kSeatScale;
+    hud.marks = PartyHudSpec::Marks::Beside;  // within the band, not over the lane
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) runner(s, gm, k);
     for (int k = 1; k <= party::kSeats; ++k) {

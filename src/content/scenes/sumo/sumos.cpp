@@ -42,6 +42,8 @@ constexpr float kWrestlerMass = 4;
 constexpr float kWrestlerDrag = 0.6f;  // share of speed lost a second: a bumped wrestler slides on
 constexpr Vec3 kWrestlerBox{1.05f, 2.3f, 0.8f};
 constexpr float kWrestlerRadius = 0.55f;
+constexpr float kFigureScale = 2.5f;  // the figure's height
+constexpr float kNameOverHead = 1.25f;
 
 void ring(Scene& s, Object& arena) {
     // The raised sand ring with its clay rim and a white line near the edge.
@@ -107,7 +109,7 @@ party::SumoController& sumoWrestler(Scene& s, const std::string& name, int k) {
     sumo.thisPlayerColor = party::colorOf(k);
     sumo.tankName = name;
     sumo.m_Rigidbody = body;
-    sumo.sumoGuyScale = Vec3(2.5f);
+    sumo.sumoGuyScale = Vec3(kFigureScale);
     sumo.st = seat.add<SoundSource>();
     sumo.sumoHitSumo = sounds::bump();
     sumo.sumoWalkSound = sounds::softStep();
@@ -121,7 +123,7 @@ party::SumoController& sumoWrestler(Scene& s, const std::string& name, int k) {
     sumo.DummySumoObject = tmpl;
     sumo.deathParticleFX = deathPuff(s, seat);
     sumo.arrowIndicatorObj = seatMarker(s, seat, art::kSeatColors[k - 1], kWrestlerBox.y + 0.6f);
-    addHudText(s, seat);
+    addNameOverFigure(s, seat, kNameOverHead);
     return sumo;
 }
 
@@ -149,6 +151,7 @@ void buildSumos(Scene& s) {
     gm.MainCam = buildSumoArena(s);
 
     PartyHudSpec hud;
+    hud.nameHeight = kWrestlerNameHeight;
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) {
         auto& sumo = sumoWrestler(s, "Sumo_" + std::to_string(k), k);
