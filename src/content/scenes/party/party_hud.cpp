@@ -69,8 +69,8 @@ void seatButtons(Scene& s, Object& ui, party::GameController& gm, const PartyHud
     panel.add<kit::FillsWindow>();
     faded(panel);
     gm.playerControlButtonsPanel = panel;
-    // Every place and size of a corner's button and marks, at the spec's share of the
-    // full size: a smaller corner keeps as near its window corner as it is small.
+    // Every place and size of a corner's button and marks, at the game's seat scale:
+    // a smaller corner keeps as near its window corner as it is small.
     const float scale = spec.seatScale;
     for (int k = 1; k <= party::kSeats; ++k) {
         const SeatCorner& c = kCorners[k - 1];
