@@ -149,12 +149,19 @@ void Renderer::collectStaticBatches() {
             item.radius = mesh->radius;
             item.key = sortKey(item, variantOf(b->material, item), texture);
         };
+        // The merged copies live on in the driver's buffers alone.
+        auto sent = [&](Mesh& mesh) {
+            const MeshGpu* gpu = g.upload(mesh);
+            mesh.vertices = {};
+            mesh.indices = {};
+            return gpu;
+        };
         if (b->shadow) {
-            place(g.upload(*b->shadow));
+            place(sent(*b->shadow));
             g.casters.push_back(item);
         }
         for (const MeshPtr& piece : b->pieces) {
-            place(g.upload(*piece));
+            place(sent(*piece));
             g.opaque.push_back(item);
         }
     }

@@ -8,10 +8,11 @@
 namespace qb {
 namespace {
 
-constexpr int kPageSize = 1024;
+// A screen's small pictures fill about half a page: each is 2 MiB of memory.
+constexpr int kPageWidth = 1024, kPageHeight = 512;
 constexpr int kMostPages = 4;  // when all are full, they are emptied and filled afresh
-constexpr int kWidest = 512;   // rim included: wider pictures keep their own textures
-constexpr int kTallest = 256;
+constexpr int kWidest = 258;   // rim included: larger pictures keep their own textures
+constexpr int kTallest = 130;
 
 }  // namespace
 
@@ -35,9 +36,9 @@ const UiAtlas::Place* UiAtlas::place(const ImagePtr& image) {
     }
     e.image = image;
     e.version = image->version;
-    const float inv = 1.0f / kPageSize;
+    const float u = 1.0f / kPageWidth, v = 1.0f / kPageHeight;
     e.place.texture = pages_[e.page].texture;
-    e.place.uv = {(e.x + 1) * inv, (e.y + 1) * inv, (e.x + e.w - 1) * inv, (e.y + e.h - 1) * inv};
+    e.place.uv = {(e.x + 1) * u, (e.y + 1) * v, (e.x + e.w - 1) * u, (e.y + e.h - 1) * v};
     upload(*image, e);
     return &(entries_[image.get()] = e).place;
 }
@@ -47,19 +48,24 @@ void UiAtlas::beginFrame() {
     // Every page is full, mostly of pictures shown once: start again.
     full_ = false;
     entries_.clear();
-    for (Page& p : pages_) p.shelfY = p.shelfHeight = p.x = 0;
+    for (Page& p : pages_) {
+        p.shelves.clear();
+        p.height = 0;
+    }
 }
 
-// Shelves: a picture goes at the end of the open shelf of the first page it
-// fits; a picture taller than the shelf opens a new one below.
+// Shelves: a picture goes on the first shelf of a page that is tall enough for
+// it without wasting more than a third of its height, and has room left; else
+// on a new shelf under the others, its height rounded up for pictures to come.
 bool UiAtlas::allot(int w, int h, Entry& e) {
+    constexpr int kShelfStep = 8;
     for (size_t i = 0;; ++i) {
         if (i == pages_.size()) {
             if (pages_.size() == kMostPages) return false;
             Page p;
             glGenTextures(1, &p.texture);
             glBindTexture(GL_TEXTURE_2D, p.texture);
-            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kPageSize, kPageSize);
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kPageWidth, kPageHeight);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -67,20 +73,25 @@ bool UiAtlas::allot(int w, int h, Entry& e) {
             pages_.push_back(p);
         }
         Page& p = pages_[i];
-        if (p.x + w > kPageSize || h > p.shelfHeight) {
-            // Close the shelf when the picture does not fit on it.
-            int below = p.shelfY + p.shelfHeight;
-            if (below + h > kPageSize) continue;
-            if (p.x > 0 || p.shelfHeight > 0) p.shelfY = below;
-            p.x = 0;
-            p.shelfHeight = h;
+        Shelf* shelf = nullptr;
+        for (Shelf& s : p.shelves)
+            if (s.height >= h && 3 * (s.height - h) <= s.height && s.x + w <= kPageWidth) {
+                shelf = &s;
+                break;
+            }
+        if (!shelf) {
+            int height = (h + kShelfStep - 1) / kShelfStep * kShelfStep;
+            if (p.height + height > kPageHeight) continue;
+            p.shelves.push_back({p.height, height, 0});
+            p.height += height;
+            shelf = &p.shelves.back();
         }
         e.page = static_cast<int>(i);
-        e.x = p.x;
-        e.y = p.shelfY;
+        e.x = shelf->x;
+        e.y = shelf->y;
         e.w = w;
         e.h = h;
-        p.x += w;
+        shelf->x += w;
         return true;
     }
 }

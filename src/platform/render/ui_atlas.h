@@ -33,9 +33,13 @@ public:
     void release();  // with the context current
 
 private:
+    struct Shelf {
+        int y = 0, height = 0, x = 0;  // x: where the next picture goes
+    };
     struct Page {
         unsigned texture = 0;
-        int shelfY = 0, shelfHeight = 0, x = 0;  // the open shelf
+        std::vector<Shelf> shelves;
+        int height = 0;  // taken by the shelves, from the top
     };
     struct Entry {
         std::weak_ptr<Image> image;
