@@ -135,41 +135,68 @@ ImagePtr TextRaster::render(const std::vector<TextRun>& runs, const TextLook& lo
     float originY = pad + std::max(0.0f, shadowPx.y);
     float lineH = px * kLineHeight;
 
-    auto forEachRun = [&](auto&& draw) {
+    auto forEachRun = [&](cairo_t* c, auto&& draw) {
         for (size_t i = 0; i < lines.size(); ++i) {
-            float lw = impl_->lineWidth(cr, lines[i]);
+            float lw = impl_->lineWidth(c, lines[i]);
             float slack = blockWidth - lw;
             float x = originX + (look.align == TextAlign::Left     ? 0
                                  : look.align == TextAlign::Center ? slack / 2
                                                                    : slack);
             float y = originY + lineH * static_cast<float>(i) + lineH * kAscentShare;
             for (const TextRun& r : lines[i]) {
-                cairo_new_path(cr);
-                cairo_move_to(cr, x, y);
-                cairo_text_path(cr, r.text.c_str());
+                cairo_new_path(c);
+                cairo_move_to(c, x, y);
+                cairo_text_path(c, r.text.c_str());
                 draw(r);
-                x += impl_->advance(cr, r.text);
+                x += impl_->advance(c, r.text);
             }
         }
     };
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, 2 * pad);
-    if (look.shadow) {
-        cairo_save(cr);
-        cairo_translate(cr, shadowPx.x, -shadowPx.y);
-        forEachRun([&](const TextRun& r) {
-            setColor(cr, look.shadowColor.withAlpha(look.shadowColor.a * r.color.a));
-            if (pad > 0) cairo_stroke_preserve(cr);
-            cairo_fill(cr);
+    bool opaqueRuns = std::all_of(runs.begin(), runs.end(), [](const TextRun& r) { return r.color.a >= 1; });
+    if (look.shadow && pad > 0 && opaqueRuns) {
+        // The shadow is the outlined type's own shape: stroked once into a mask,
+        // then laid in the shadow's colour where it falls and in the outline's
+        // under the letters. Stroking is what type costs the most.
+        // The mask reaches past the picture by the shadow's offset, so that the
+        // shape where the picture cuts it still falls into it as a shadow.
+        int ox = static_cast<int>(std::ceil(std::abs(shadowPx.x))),
+            oy = static_cast<int>(std::ceil(std::abs(shadowPx.y)));
+        cairo_surface_t* shape = cairo_image_surface_create(CAIRO_FORMAT_A8, w + 2 * ox, h + 2 * oy);
+        cairo_t* m = cairo_create(shape);
+        cairo_translate(m, ox, oy);
+        impl_->useFont(m, px);
+        cairo_set_line_join(m, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(m, 2 * pad);
+        forEachRun(m, [&](const TextRun&) {
+            cairo_stroke_preserve(m);
+            cairo_fill(m);
         });
-        cairo_restore(cr);
+        cairo_destroy(m);
+        setColor(cr, look.shadowColor);
+        cairo_mask_surface(cr, shape, shadowPx.x - ox, -shadowPx.y - oy);
+        setColor(cr, look.outlineColor);
+        cairo_mask_surface(cr, shape, -ox, -oy);
+        cairo_surface_destroy(shape);
+    } else {
+        if (look.shadow) {
+            cairo_save(cr);
+            cairo_translate(cr, shadowPx.x, -shadowPx.y);
+            forEachRun(cr, [&](const TextRun& r) {
+                setColor(cr, look.shadowColor.withAlpha(look.shadowColor.a * r.color.a));
+                if (pad > 0) cairo_stroke_preserve(cr);
+                cairo_fill(cr);
+            });
+            cairo_restore(cr);
+        }
+        if (pad > 0)
+            forEachRun(cr, [&](const TextRun& r) {
+                setColor(cr, look.outlineColor.withAlpha(look.outlineColor.a * r.color.a));
+                cairo_stroke(cr);
+            });
     }
-    if (pad > 0)
-        forEachRun([&](const TextRun& r) {
-            setColor(cr, look.outlineColor.withAlpha(look.outlineColor.a * r.color.a));
-            cairo_stroke(cr);
-        });
-    forEachRun([&](const TextRun& r) {
+    forEachRun(cr, [&](const TextRun& r) {
         setColor(cr, r.color);
         cairo_fill(cr);
     });
