@@ -110,6 +110,8 @@ MeshPtr Mesh::box(Vec3 size) {
 MeshPtr Mesh::roundedBox(Vec3 size, float radius, int segments) {
     Vec3 h = size * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
+    constexpr float kLargeRadius = 0.25f;  // world units: a hedge's, a house's corner
+    if (segments == kRoundingByRadius) segments = radius > kLargeRadius ? 2 : 1;
     if (radius <= 0 || segments < 1) return box(size);
     MeshPtr m = makeBox(h, radius, segments);
     m->shadowMesh = box(size);

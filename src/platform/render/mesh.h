@@ -35,11 +35,13 @@ public:
 
     // --- primitives ---
     static MeshPtr box(Vec3 size);
-    // A box with its edges rounded by `radius`, `segments` steps per rounded edge.
-    // One step, a bevel lit as a curve, reads as round at the sizes things are
-    // seen at; each further step nearly triples the triangles, most of them
-    // slivers a few pixels wide that a software rasteriser shades in whole blocks.
-    static MeshPtr roundedBox(Vec3 size, float radius, int segments = 1);
+    // A box with its edges rounded by `radius`, `segments` steps per rounded edge;
+    // by default one step for a small radius and two for a large one. One step,
+    // a bevel lit as a curve, reads as round on small edges; each further step
+    // nearly triples the triangles, most of them slivers a few pixels wide that
+    // a software rasteriser shades in whole blocks.
+    static MeshPtr roundedBox(Vec3 size, float radius, int segments = kRoundingByRadius);
+    static constexpr int kRoundingByRadius = 0;
     static MeshPtr sphere(float radius, int segments = 24);
     // `height` is the whole length, caps included.
     static MeshPtr capsule(float radius, float height, int segments = 16);
