@@ -1,12 +1,15 @@
 // quarnball-server: the room server on its own, on the calling thread.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <exception>
 
 #include "platform/net/net_types.h"
 #include "platform/net/room_server.h"
 #include "service/web_service.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int serve(int argc, char** argv) {
     CLI::App cli{"Quarnball's room server"};
     qb::net::ServerOptions o;
     o.port = -1;
@@ -55,4 +58,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return serve(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quarnball-server: %s\n", e.what());
+        return 1;
+    }
 }

@@ -34,7 +34,7 @@ Routine AdManager_RewardedVideo::ShowBannerWhenReady() {
     if (!adsFree(*this)) ads->showBanner(placements.Banner_ad);
 }
 
-void AdManager_RewardedVideo::ShowRewardedAd(std::string zone) {
+void AdManager_RewardedVideo::ShowRewardedAd(const std::string& zone) {
     Adverts* ads = service(*this);
     std::string placement = zone.empty() ? placements.RewardedVideo_ad : zone;
     Ref<AdManager_RewardedVideo> self(this);

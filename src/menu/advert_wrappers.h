@@ -36,7 +36,7 @@ public:
     void onCreate() override;
     void onFirstFrame() override;
     Routine ShowBannerWhenReady();
-    void ShowRewardedAd(std::string zone);
+    void ShowRewardedAd(const std::string& zone);
     void hideBanner();
     void AdCallbackhandler(AdResult result);
 };

@@ -51,17 +51,21 @@ void MenuController::mapPanelHighlight(std::vector<Ref<Object>>& buttons, const 
     }
 }
 
-void MenuController::UpdateTankMapPanel(std::string Count) { mapPanelHighlight(tankMapButtons, Count); }
-void MenuController::UpdateCombatMapPanel(std::string Count) { mapPanelHighlight(combatMapButtons, Count); }
+void MenuController::UpdateTankMapPanel(const std::string& Count) {
+    mapPanelHighlight(tankMapButtons, Count);
+}
+void MenuController::UpdateCombatMapPanel(const std::string& Count) {
+    mapPanelHighlight(combatMapButtons, Count);
+}
 
-void MenuController::SelectTankMap(std::string Count) {
+void MenuController::SelectTankMap(const std::string& Count) {
     std::string map = std::to_string(parseNumber(Count));
     settings().setString("tankGameMap", map);
     gameMap = map;
     UpdateTankMapPanel(map);
 }
 
-void MenuController::SelectCombatMap(std::string Count) {
+void MenuController::SelectCombatMap(const std::string& Count) {
     std::string map = std::to_string(parseNumber(Count));
     settings().setString("combatGameMap", map);
     gameMap = map;
@@ -85,8 +89,8 @@ void MenuController::buyMap(bool combat, const std::string& Map_id) {
     ButtonBuyPlay();
 }
 
-void MenuController::buyTankGameMaps(std::string Map_id) { buyMap(false, Map_id); }
-void MenuController::buyCombatGameMaps(std::string Map_id) { buyMap(true, Map_id); }
+void MenuController::buyTankGameMaps(const std::string& Map_id) { buyMap(false, Map_id); }
+void MenuController::buyCombatGameMaps(const std::string& Map_id) { buyMap(true, Map_id); }
 
 void MenuController::infoMatchSettingsPanelOpen() {
     if (infoMatchSettingsOpenFlag) return;

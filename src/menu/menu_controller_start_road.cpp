@@ -43,7 +43,7 @@ void MenuController::PlayerCountPanelClose() {
     settings().setInt("cameLocalGamePlay", 1);
 }
 
-void MenuController::SelectPlayerCount(std::string Count) {
+void MenuController::SelectPlayerCount(const std::string& Count) {
     int online = settings().getInt("isMultiplayer_");
     int n = parseCount(Count);
     if (online != 0) {
@@ -63,7 +63,7 @@ void MenuController::SelectPlayerCount(std::string Count) {
     PlayerCountPanelClose();
 }
 
-void MenuController::UpdatePlayerCount(std::string Count) {
+void MenuController::UpdatePlayerCount(const std::string& Count) {
     int n = parseCount(Count);
     for (auto& b : PlayerCountButtons) {
         if (!b) continue;

@@ -308,6 +308,7 @@ Routine GameManager::_StartGameMultiFullGOAllNum(bool restart) {
         co_await waitSeconds(0.25);
         if (!restart && network() && network()->isHosting()) {
             std::vector<net::Value> names;
+            names.reserve(kSeats);
             for (int k = 0; k < kSeats; ++k)
                 names.emplace_back(k < playerCount ? nameOfSeat(k) : std::string());
             net()->send("createHudTexts", Target::All, std::move(names));

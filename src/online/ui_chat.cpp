@@ -140,14 +140,12 @@ void UIChat::onFrame() {
         Entry& e = mChatEntries[k];
         float before = e.alpha;
         double age = now - e.time;
-        if (e.isExpired)
-            e.alpha -= dt;
-        else if (!allowChatFading || age < fadeOutStart)
+        if (!e.isExpired && (!allowChatFading || age < fadeOutStart))
             e.alpha += kGrowSpeed * dt;
-        else if (age < fadeOutStart + fadeOutDuration)
+        else if (!e.isExpired && age < fadeOutStart + fadeOutDuration)
             e.alpha -= dt / fadeOutDuration;
         else
-            e.alpha -= dt;
+            e.alpha -= dt;  // expired, or past its fade
         e.alpha = std::clamp(e.alpha, 0.0f, 1.0f);
         Object* o = e.label.get();
         if (o && e.alpha != before) {

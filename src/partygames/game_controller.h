@@ -53,7 +53,9 @@ public:
     // Seat layout: seat k's button at 2(k-1), its companion at 2(k-1)+1.
     // TankObjects (tanks, combat), SumoObjects (sumo, push-cars, reflex, racing)
     // and RunObjects (run) are the same array under the game's name.
-    std::array<Ref<Object>, 2 * kSeats> SumoObjects;
+    std::array<Ref<Object>, std::size_t{2} * kSeats> SumoObjects;
+    Ref<Object>& seatButton(int k) { return SumoObjects[static_cast<std::size_t>(k - 1) * 2]; }
+    Ref<Object>& seatCompanion(int k) { return SumoObjects[static_cast<std::size_t>(k - 1) * 2 + 1]; }
     std::array<Ref<Object>, kSeats> Tank_;  // Tank_1 .. Tank_4, placed per map
     std::array<Ref<Object>, kSeats> sumoScoreUIObects;
     std::array<Ref<Object>, kSeats> reflexScoreUIObects;

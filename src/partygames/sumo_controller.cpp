@@ -120,7 +120,7 @@ void SumoController::resetSumoPlayer() {
     GameController* gm = GM.get();
     if (gm) {
         if (gm->playerCount == 1 && tankName == "Sumo_1")
-            setButton(gm->SumoObjects[0].get(), true, 1);
+            setButton(gm->seatButton(1).get(), true, 1);
         else if (gm->playerCount >= 2 && gm->playerCount <= 4)
             setButton(tankControlButton.get(), true, 1);
     }

@@ -310,7 +310,7 @@ public:
             if (all[i].ioc == team) at = i;
         if (at == all.size()) return out;
         for (int k = 1; k <= 7; ++k) {
-            const auto& opp = all[(at + k * 7) % all.size()];
+            const auto& opp = all[(at + static_cast<size_t>(k) * 7) % all.size()];
             out.push_back(
                 {opp.ioc, team, "Day " + std::to_string(k) + " - " + std::to_string(18 + k % 4) + ":00"});
         }

@@ -25,7 +25,7 @@ bool WebService::listen(const ServiceOptions& o, std::string* error) {
     }
     server_ = std::make_unique<Server>();
     httplib::Server& h = server_->http;
-    h.set_payload_max_length(64 * 1024);
+    h.set_payload_max_length(std::size_t{64} * 1024);
     h.set_read_timeout(5, 0);
     h.set_write_timeout(5, 0);
     // One request a connection, and a short wait for it: a connection held open

@@ -50,6 +50,7 @@ MeshPtr starPlate(float radius, float depth) {
         Vec3 n{0, 0, side == 0 ? -1.0f : 1.0f};
         std::uint32_t c = vertex({0, 0, z}, n);
         std::vector<std::uint32_t> at;
+        at.reserve(ring.size());
         for (Vec2 p : ring) at.push_back(vertex({p, z}, n));
         for (size_t i = 0; i < ring.size(); ++i) {
             std::uint32_t a = at[i], b = at[(i + 1) % ring.size()];

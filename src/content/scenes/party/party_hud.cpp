@@ -85,12 +85,12 @@ void seatButtons(Scene& s, Object& ui, party::GameController& gm, const PartyHud
         kit::sprite(s, *b.root, "Hand", art::icon(art::Icon::Touch, Color(1, 1, 1)),
                     {Vec2(0, 4) * scale, Vec2(80) * scale})
             .add<kit::ShownAfterTouch>();
-        gm.SumoObjects[2 * (k - 1)] = b.root;
+        gm.seatButton(k) = b.root;
         Object* scoreLabel = nullptr;
         Object& companion = kit::scoreBox(s, panel, "Score" + std::to_string(k),
                                           corner({d.x * 140, 0}, {74, 62}), &scoreLabel);
         if (!spec.scores) companion.get<Widget>()->alpha = 0;
-        gm.SumoObjects[2 * (k - 1) + 1] = companion;
+        gm.seatCompanion(k) = companion;
         gm.sumoScoreUIObects[k - 1] = scoreLabel;
         gm.reflexScoreUIObects[k - 1] = scoreLabel;
 

@@ -118,7 +118,7 @@ void wireSeat(Scene& s, party::SeatController& seat, party::GameController& gm, 
     seat.sumoWalkSound = walk;
     seat.scoreSumoSound = sounds::startHorn();
     seat.hitHurtSound = sounds::hurt();
-    seat.tankControlButton = gm.SumoObjects[2 * (k - 1)];
+    seat.tankControlButton = gm.seatButton(k);
     seat.DummySumoObject = figureTemplate(s, figureParent, k);
     seat.deathParticleFX = deathPuff(s, o);
     seat.arrowIndicatorObj = seatMarker(s, o, art::kSeatColors[k - 1], markerHeight);

@@ -32,7 +32,7 @@ void buildShooterGame(Scene& s, const ShooterGame& game) {
 
     buildPartyHud(s, gm, game.hud);
     for (int k = 1; k <= party::kSeats; ++k) game.seat(s, gm, k);
-    for (int k = 1; k <= party::kSeats; ++k) bindSeatButton(*gm.SumoObjects[2 * (k - 1)], gm, k);
+    for (int k = 1; k <= party::kSeats; ++k) bindSeatButton(*gm.seatButton(k), gm, k);
 }
 
 }  // namespace qb::content

@@ -83,7 +83,7 @@ void shooterParts(Scene& s, party::GameController& gm, party::ShooterSeat& seat,
     seat.tankName = o.name();
     seat.m_Rigidbody = o.get<RigidBody>();
     seat.tankBarrel = barrel;
-    seat.tankControlButton = gm.SumoObjects[2 * (k - 1)];
+    seat.tankControlButton = gm.seatButton(k);
     seat.shellLocalPosition = {0, 0, -b.shellRadius * 2.5f};
     seat.flashLocalPosition = {0, 0, -b.shellRadius * 2};
     seat.tankBulletScale = Vec3(1);

@@ -169,7 +169,7 @@ void buildPushCars(Scene& s) {
     hud.marks = PartyHudSpec::Marks::Beside;
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) pusher(s, gm, k);
-    for (int k = 1; k <= party::kSeats; ++k) bindSeatButton(*gm.SumoObjects[2 * (k - 1)], gm, k);
+    for (int k = 1; k <= party::kSeats; ++k) bindSeatButton(*gm.seatButton(k), gm, k);
 }
 
 }  // namespace qb::content

@@ -134,7 +134,7 @@ void racer(Scene& s, party::GameController& gm, party::SteeringWheel& wheel, int
     gm.seats[k - 1] = r;
 
     // Held, the seat button drives the car; let go, it stops.
-    if (auto* button = gm.SumoObjects[2 * (k - 1)]->get<Button>()) {
+    if (auto* button = gm.seatButton(k)->get<Button>()) {
         Ref<party::RacingController> ref(r);
         button->onPress([ref] {
             if (!ref) return;

@@ -136,7 +136,7 @@ void figure(Scene& s, party::GameController& gm, int k) {
     r.sumoWalkSound = sounds::footstep();
     r.scoreSumoSound = sounds::startHorn();
     r.hitHurtSound = sounds::hurt();
-    r.tankControlButton = gm.SumoObjects[2 * (k - 1)];
+    r.tankControlButton = gm.seatButton(k);
     r.DummySumoObject = figureTemplate(s, seat, k);
     r.deathParticleFX = deathPuff(s, seat);
     r.arrowIndicatorObj = seatMarker(s, seat, art::kSeatColors[k - 1], 3.3f);
@@ -176,7 +176,7 @@ void buildReflex(Scene& s) {
     hud.tip = PartyHudSpec::Tip::LowStrip;
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) figure(s, gm, k);
-    for (int k = 1; k <= party::kSeats; ++k) bindSeatButton(*gm.SumoObjects[2 * (k - 1)], gm, k);
+    for (int k = 1; k <= party::kSeats; ++k) bindSeatButton(*gm.seatButton(k), gm, k);
 }
 
 }  // namespace qb::content

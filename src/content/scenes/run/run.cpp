@@ -200,7 +200,7 @@ Object& trigger(Scene& s, const char* name) {
 void runner(Scene& s, party::GameController& gm, int k) {
     auto& r = runRunner(s, "Run_" + std::to_string(k), k);
     r.GM = gm;
-    r.tankControlButton = gm.SumoObjects[2 * (k - 1)];
+    r.tankControlButton = gm.seatButton(k);
     gm.seats[k - 1] = r;
 }
 
@@ -299,7 +299,7 @@ void buildRun(Scene& s) {
     buildPartyHud(s, gm, hud);
     for (int k = 1; k <= party::kSeats; ++k) runner(s, gm, k);
     for (int k = 1; k <= party::kSeats; ++k) {
-        auto* b = gm.SumoObjects[2 * (k - 1)]->get<Button>();
+        auto* b = gm.seatButton(k)->get<Button>();
         auto* r = dynamic_cast<party::RunController*>(gm.seats[k - 1].get());
         if (b && r) b->onPress(*r, &party::RunController::moveTank_2);
     }

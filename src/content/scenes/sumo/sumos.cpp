@@ -156,10 +156,10 @@ void buildSumos(Scene& s) {
     for (int k = 1; k <= party::kSeats; ++k) {
         auto& sumo = sumoWrestler(s, "Sumo_" + std::to_string(k), k);
         sumo.GM = gm;
-        sumo.tankControlButton = gm.SumoObjects[2 * (k - 1)];
+        sumo.tankControlButton = gm.seatButton(k);
         gm.seats[k - 1] = sumo;
     }
-    for (int k = 1; k <= party::kSeats; ++k) bindSeatButton(*gm.SumoObjects[2 * (k - 1)], gm, k);
+    for (int k = 1; k <= party::kSeats; ++k) bindSeatButton(*gm.seatButton(k), gm, k);
 }
 
 }  // namespace qb::content
