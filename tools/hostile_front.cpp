@@ -122,9 +122,11 @@ std::string HostileFront::nobodyThere() {
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
     socklen_t n = sizeof a;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+    // Unbound, the port stays 0, which refuses connections as well.
+    if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+        a.sin_port = 0;
     close(fd);  // the port is closed again: connections are refused
     return "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
 }

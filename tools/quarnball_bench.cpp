@@ -171,7 +171,9 @@ void row(const char* what, double value, const char* unit, double floor, double 
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int runTool(int argc, char** argv) {
     auto start = Clock::now();
     setenv("SDL_VIDEODRIVER", getenv("SDL_VIDEODRIVER") ? getenv("SDL_VIDEODRIVER") : "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -292,4 +294,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return runTool(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quarnball-bench: %s\n", e.what());
+        return 2;
+    }
 }

@@ -1,6 +1,7 @@
 // quarnball-drive: plays the real game from a script on a simulated 60 Hz clock.
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -78,7 +79,7 @@ private:
             if (realTime_) std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
         }
     }
-    void seconds(double s) { frames(static_cast<int>(s / kFrame + 0.5)); }
+    void seconds(double s) { frames(static_cast<int>(std::lround(s / kFrame))); }
 
     // What the game played during the frame just run, on the simulated clock.
     void record() {
@@ -170,11 +171,10 @@ private:
         const std::string& k = s.words[1];
         const std::string& v = s.words[2];
         Settings& st = host_->settings();
-        if (s.quoted[2]) {
-            st.setString(k, v);
-        } else if (v.find_first_not_of("-0123456789") == std::string::npos && !v.empty()) {
+        const bool number = !s.quoted[2] && !v.empty();
+        if (number && v.find_first_not_of("-0123456789") == std::string::npos) {
             st.setInt(k, std::stoi(v));
-        } else if (v.find_first_not_of("-0123456789.") == std::string::npos && !v.empty()) {
+        } else if (number && v.find_first_not_of("-0123456789.") == std::string::npos) {
             st.setFloat(k, std::stof(v));
         } else {
             st.setString(k, v);
@@ -390,7 +390,9 @@ private:
 }  // namespace
 }  // namespace qb::drive
 
-int main(int argc, char** argv) {
+namespace {
+
+int runTool(int argc, char** argv) {
     qb::app::HostOptions options;
     std::string script;
     bool realTime = false;
@@ -442,4 +444,15 @@ int main(int argc, char** argv) {
         rc = 1;
     }
     return rc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return runTool(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quarnball-drive: %s\n", e.what());
+        return 2;
+    }
 }

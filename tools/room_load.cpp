@@ -170,6 +170,7 @@ double percentile99(std::vector<float>& v) {
 template <class Send, class Take>
 void drive(std::vector<Client>& clients, double rate, double seconds, Send&& sendOne, Take&& take) {
     std::vector<pollfd> fds;
+    fds.reserve(clients.size());
     for (Client& c : clients) fds.push_back({c.fd, POLLIN, 0});
     auto start = Clock::now();
     double interval = 1 / rate;
