@@ -98,6 +98,23 @@ std::vector<std::pair<float, float>> runSlabs(Engine& e) {
     return slabs;
 }
 
+// Each lane of the run on the canvas, from the dead line to the win line and from its
+// floor to its ceiling, as far as the window shows it; seat 1's first.
+std::vector<Box> runLanes(Engine& e, const party::GameController& gm, const Camera& cam) {
+    const std::vector<std::pair<float, float>> slabs = runSlabs(e);
+    EXPECT_EQ(slabs.size(), 2u * party::kSeats);
+    if (slabs.size() != 2u * party::kSeats) return {};
+    const float dead = gm.deadTriggerAnchor->position().x, win = gm.winTriggerAnchor->position().x;
+    const Vec2 half = e.screen().halfExtent();
+    std::vector<Box> lanes;
+    for (int k = 1; k <= party::kSeats; ++k) {
+        const float floor = slabs[2 * k - 2].second, ceiling = slabs[2 * k - 1].first;
+        Vec2 a(cam.worldToCanvas({dead, floor, 0})), b(cam.worldToCanvas({win, ceiling, 0}));
+        lanes.push_back({glm::max(glm::min(a, b), -half), glm::min(glm::max(a, b), half)});
+    }
+    return lanes;
+}
+
 TEST(ShooterView, EveryMapShowsItsWholeArenaClearOfTheButtons) {
     for (const char* map : {"1", "2", "3"})
         for (WindowSize w : kWindows) {
@@ -218,8 +235,8 @@ TEST(RunView, TheViewSpansTheTrackAndTipAndNamesLeaveTheLanesClear) {
 TEST(RunView, TheLanesStayClearOfTheSeatButtons) {
     inEveryWindow("Run", 4, [](testing::GameHost& g, party::GameController& gm, Camera& cam) {
         Engine& e = g.engine();
-        const std::vector<std::pair<float, float>> slabs = runSlabs(e);
-        ASSERT_EQ(slabs.size(), 2u * party::kSeats);
+        const std::vector<Box> lanes = runLanes(e, gm, cam);
+        ASSERT_EQ(lanes.size(), size_t{party::kSeats});
         std::vector<Box> marks;
         for (int k = 0; k < party::kSeats; ++k) {
             marks.push_back(gm.SumoObjects[2 * k]->get<Widget>()->canvasBounds());
@@ -227,17 +244,56 @@ TEST(RunView, TheLanesStayClearOfTheSeatButtons) {
             ASSERT_TRUE(arrow && arrow->active()) << "seat " << k + 1 << "'s arrow";
             marks.push_back(arrow->get<Widget>()->canvasBounds());
         }
-        const float dead = gm.deadTriggerAnchor->position().x, win = gm.winTriggerAnchor->position().x;
+        int covered = 0;
+        for (const Box& lane : lanes)
+            for (const Box& m : marks) covered += overlaps(lane, m);
+        EXPECT_EQ(covered, 0);
+    });
+}
+
+// The seat corners keep their 16:9 size, half their full one, in windows up to 16:10
+// and in wider ones. In a 4:3 window, whose bands above and below the lanes hold them
+// whole, each button stands at its full size and inset in its window corner, and it
+// and its marks (the arrow, the fail cross and word) stay clear of the lanes. The
+// corners follow the window as it changes its shape during the game.
+TEST(RunView, InA43WindowTheSeatCornersTakeTheirFullSize) {
+    struct Case {
+        WindowSize window;
+        float share;  // of the corners' full size: a button 150 across, 110 in from both edges
+    };
+    const Case cases[] = {
+        {{1280, 720}, 0.5f}, {{1024, 768}, 1}, {{1280, 800}, 0.5f}, {{2520, 1080}, 0.5f}, {{1024, 768}, 1}};
+    testing::GameHost g(3);
+    party::GameController& gm = started(g, "Run", cases[0].window, 4);
+    Engine& e = g.engine();
+    auto* cam = gm.MainCam->get<Camera>();
+    ASSERT_TRUE(cam);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(named(c.window));
+        e.screen().pixelWidth = c.window.width;
+        e.screen().pixelHeight = c.window.height;
+        g.seconds(1.0 / 60);
+        const std::vector<Box> lanes = runLanes(e, gm, *cam);
+        ASSERT_EQ(lanes.size(), size_t{party::kSeats});
         const Vec2 half = e.screen().halfExtent();
         int covered = 0;
         for (int k = 1; k <= party::kSeats; ++k) {
-            const float floor = slabs[2 * k - 2].second, ceiling = slabs[2 * k - 1].first;
-            Vec2 a(cam.worldToCanvas({dead, floor, 0})), b(cam.worldToCanvas({win, ceiling, 0}));
-            Box lane{glm::max(glm::min(a, b), -half), glm::min(glm::max(a, b), half)};
-            for (const Box& m : marks) covered += overlaps(lane, m);
+            const Box button = gm.seatButton(k)->get<Widget>()->canvasBounds();
+            const Vec2 inset = half - glm::abs(button.center());
+            EXPECT_NEAR(button.size().x, 150 * c.share, 0.01f) << "seat " << k;
+            EXPECT_NEAR(inset.x, 110 * c.share, 0.01f) << "seat " << k;
+            EXPECT_NEAR(inset.y, 110 * c.share, 0.01f) << "seat " << k;
+            std::vector<Box> marks{button};
+            for (Object* mark : {gm.tutorialArrowIcons[k - 1].get(), gm.failIndicators[k - 1].get(),
+                                 gm.failIndicators[k + 3].get()}) {
+                ASSERT_TRUE(mark && mark->active()) << "seat " << k;
+                marks.push_back(mark->get<Widget>()->canvasBounds());
+            }
+            for (const Box& lane : lanes)
+                for (const Box& m : marks) covered += overlaps(lane, m);
         }
         EXPECT_EQ(covered, 0);
-    });
+    }
 }
 
 // Below the lowest lane the run shows only its green ground, from the start on: no

@@ -63,47 +63,90 @@ Object& countdownWord(Scene& s, Object& parent, const char* name, const char* te
     return o;
 }
 
+// Scales a seat corner's group about its window corner. A corner built small, for the
+// low bands that a game's play leaves above and below it at 16:9, takes its full size
+// where the bands hold it: the play keeps its height, so in a window whose half height
+// is greater by as much as the corner's reach grows, the button keeps as far from the
+// play as at 16:9. Grown only part way, the marks beside the button would reach over
+// the gold bar and the tip strip in the middle of the window's edges; at full size they
+// pass above and below them.
+class GrowsWithBands : public ComponentOf<GrowsWithBands> {
+public:
+    float built = 1;  // the share of its full size the corner was built at
+
+    void onCreate() override { fit(); }
+    void onFrame() override { fit(); }
+
+private:
+    void fit() {
+        const float reach = kCornerInset.y + kSeatButton / 2;  // to the far edge of the button
+        const float gained = engine().screen().halfExtent().y - Screen::kCanvasHeight / 2;
+        const float grow = gained >= reach * (1 - built) ? 1 / built : 1;
+        object().setLocalScale({grow, grow, 1});
+    }
+};
+
+// A seat's window corner, where its button and marks are placed at the game's seat
+// scale: a smaller corner keeps as near its window corner as it is small.
+struct Corner {
+    Vec2 d;  // inward
+    Anchor anchor;
+    float scale;
+    bool beside;  // the marks in the button's row
+
+    Corner(int seat, const PartyHudSpec& spec)
+        : d(cornerInward(kCorners[seat - 1].anchorCorner)),
+          anchor(cornerAnchor(kCorners[seat - 1].anchorCorner)),
+          scale(spec.seatScale),
+          beside(spec.marks == PartyHudSpec::Marks::Beside) {}
+
+    Place at(Vec2 fromButton, Vec2 size) const {
+        return {(kCornerInset * d + fromButton) * scale, size * scale, anchor};
+    }
+    // The words stand aslant, or beyond the arrow in the button's row.
+    Place words(float aslantUp, Vec2 size) const {
+        return at(beside ? Vec2(d.x * 290, 0) : Vec2(d.x * 150, d.y * aslantUp), size);
+    }
+    // A group of no size at the window corner, which its widgets take for theirs.
+    Object& group(Scene& s, Object& parent, const std::string& name) const {
+        Object& o = kit::group(s, parent, name, {{0, 0}, {0, 0}, anchor});
+        o.add<GrowsWithBands>().built = scale;
+        return o;
+    }
+};
+
 void seatButtons(Scene& s, Object& ui, party::GameController& gm, const PartyHudSpec& spec) {
     Object& panel = kit::group(s, ui, "playerControlButtons", {{0, 0}, {1280, 720}});
     panel.get<Widget>()->coversWindow = true;
     panel.add<kit::FillsWindow>();
     faded(panel);
     gm.playerControlButtonsPanel = panel;
-    // Every place and size of a corner's button and marks, at the game's seat scale:
-    // a smaller corner keeps as near its window corner as it is small.
-    const float scale = spec.seatScale;
     for (int k = 1; k <= party::kSeats; ++k) {
-        const SeatCorner& c = kCorners[k - 1];
-        Vec2 d = cornerInward(c.anchorCorner);
-        const Anchor anchor = cornerAnchor(c.anchorCorner);
-        auto corner = [&](Vec2 fromButton, Vec2 size) {
-            return Place{(kCornerInset * d + fromButton) * scale, size * scale, anchor};
-        };
-        Place at = corner({0, 0}, {kSeatButton, kSeatButton});
-        auto b = kit::roundButton(s, panel, "SeatButton" + std::to_string(k), art::kSeatColors[k - 1], "", at,
-                                  c.key);
+        const Corner c(k, spec);
+        const Vec2 d = c.d;
+        const float scale = c.scale;
+        // The button and its score box fade with the panel; the marks show on their own.
+        Object& seat = c.group(s, panel, "SeatCorner" + std::to_string(k));
+        Object& marks = c.group(s, ui, "SeatMarks" + std::to_string(k));
+        auto b = kit::roundButton(s, seat, "SeatButton" + std::to_string(k), art::kSeatColors[k - 1], "",
+                                  c.at({0, 0}, {kSeatButton, kSeatButton}), kCorners[k - 1].key);
         kit::sprite(s, *b.root, "Hand", art::icon(art::Icon::Touch, Color(1, 1, 1)),
                     {Vec2(0, 4) * scale, Vec2(80) * scale})
             .add<kit::ShownAfterTouch>();
         gm.seatButton(k) = b.root;
         Object* scoreLabel = nullptr;
-        Object& companion = kit::scoreBox(s, panel, "Score" + std::to_string(k),
-                                          corner({d.x * 140, 0}, {74, 62}), &scoreLabel);
+        Object& companion =
+            kit::scoreBox(s, seat, "Score" + std::to_string(k), c.at({d.x * 140, 0}, {74, 62}), &scoreLabel);
         if (!spec.scores) companion.get<Widget>()->alpha = 0;
         gm.seatCompanion(k) = companion;
         gm.sumoScoreUIObects[k - 1] = scoreLabel;
         gm.reflexScoreUIObects[k - 1] = scoreLabel;
 
         // The arrow points at the button from the middle's side; the art points down.
-        const bool beside = spec.marks == PartyHudSpec::Marks::Beside;
-        const Vec2 fromButton = beside ? Vec2(d.x * 125, 0) : Vec2(0, d.y * 125);
-        // The words stand aslant, or beyond the arrow in the button's row.
-        auto words = [&](float aslantUp) {
-            return beside ? Vec2(d.x * 290, 0) : Vec2(d.x * 150, d.y * aslantUp);
-        };
-        Object& arrow = kit::sprite(s, ui, "TutorialArrow" + std::to_string(k),
-                                    art::tutorialArrow(art::kGold), corner(fromButton, {90, 90}));
-        if (beside)
+        const Vec2 fromButton = c.beside ? Vec2(d.x * 125, 0) : Vec2(0, d.y * 125);
+        Object& arrow = kit::sprite(s, marks, "TutorialArrow" + std::to_string(k),
+                                    art::tutorialArrow(art::kGold), c.at(fromButton, {90, 90}));
+        if (c.beside)
             arrow.setLocalEuler({0, 0, d.x * -90});
         else if (d.y < 0)
             arrow.setLocalEuler({0, 0, 180});
@@ -113,18 +156,26 @@ void seatButtons(Scene& s, Object& ui, party::GameController& gm, const PartyHud
                                    {fromButton * scale, Vec2(80) * scale});
         gm.tutorialTickIcons[k - 1] = hidden(tick);
 
-        Object& cross = kit::sprite(s, ui, "FailMark" + std::to_string(k),
-                                    art::icon(art::Icon::Close, art::kStop), corner({0, 0}, {150, 150}));
+        Object& cross = kit::sprite(s, marks, "FailMark" + std::to_string(k),
+                                    art::icon(art::Icon::Close, art::kStop), c.at({0, 0}, {150, 150}));
         cross.get<Widget>()->setEnabled(false);
         gm.failIndicators[k - 1] = cross;
-        Object& out = kit::say(s, ui, "FailLabel" + std::to_string(k), "party.out", 54 * scale,
-                               corner(words(70), {200, 70}), art::kStop);
+        Object& out = kit::say(s, marks, "FailLabel" + std::to_string(k), "party.out", 54 * scale,
+                               c.words(70, {200, 70}), art::kStop);
         out.get<Widget>()->setEnabled(false);
         gm.failIndicators[k + 3] = out;
+    }
+}
 
-        Object& go = kit::say(s, ui, "StartMark" + std::to_string(k), "party.go", 60 * scale,
-                              corner(words(80), {200, 80}), art::kSeatColors[k - 1]);
-        go.get<Label>()->outline = 6 * scale;  // the seat's colour may be the arena's too
+// The words of each seat's start, made last, in corner groups of their own: the copies
+// that show them join their group, over the countdown's veil and everything else.
+void startWords(Scene& s, Object& ui, party::GameController& gm, const PartyHudSpec& spec) {
+    for (int k = 1; k <= party::kSeats; ++k) {
+        const Corner c(k, spec);
+        Object& go =
+            kit::say(s, c.group(s, ui, "SeatStart" + std::to_string(k)), "StartMark" + std::to_string(k),
+                     "party.go", 60 * c.scale, c.words(80, {200, 80}), art::kSeatColors[k - 1]);
+        go.get<Label>()->outline = 6 * c.scale;  // the seat's colour may be the arena's too
         go.add<SelfRemoval>().seconds = 1.4f;
         gm.startIndicators[k - 1] = hidden(go);
     }
@@ -318,6 +369,7 @@ Object& buildPartyHud(Scene& s, party::GameController& gm, const PartyHudSpec& s
     pausePanel(s, ui, gm);
     if (ads) endPanel(s, ui, gm, *ads);
     goldAndCoins(s, ui, gm);
+    startWords(s, ui, gm, spec);
     return ui;
 }
 

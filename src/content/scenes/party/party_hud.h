@@ -33,7 +33,8 @@ struct PartyHudSpec {
     enum class Marks { AboveOrBelow, Beside } marks = Marks::AboveOrBelow;
     // The seat buttons and their marks at this share of their size, nearer the corners,
     // for a game whose play fills the view's height and leaves only low bands above and
-    // below it.
+    // below it at 16:9. A taller window, as a 4:3 one, whose bands hold them at their
+    // full size, shows them at it.
     float seatScale = 1;
     // The game's own controls, laid under the countdown and the pause and end panels.
     std::function<void(Object& ui)> controls;

@@ -56,6 +56,7 @@ constexpr float kBadgeDepth = 1.4f;  // along the seat's x, which points away fr
 // The lanes fill the view's height and leave a low band above and below them: the seat
 // buttons keep small in the corners of those bands, clear of the outer lanes' ends,
 // where the runners pass at the finish and fall behind at the start of the track.
+// A 4:3 window's bands are tall enough for their full size, and there they take it.
 constexpr float kSeatScale = 0.5f;
 
 constexpr float kNameAboveHead = 1.9f;
