@@ -167,8 +167,9 @@ void seatButtons(Scene& s, Object& ui, party::GameController& gm, const PartyHud
     }
 }
 
-// The words of each seat's start, made last, in corner groups of their own: the copies
-// that show them join their group, over the countdown's veil and everything else.
+// The words of each seat's start, in corner groups of their own made after the countdown:
+// the copies that show them join their group, over the countdown's veil and under the
+// pause panel.
 void startWords(Scene& s, Object& ui, party::GameController& gm, const PartyHudSpec& spec) {
     for (int k = 1; k <= party::kSeats; ++k) {
         const Corner c(k, spec);
@@ -366,10 +367,10 @@ Object& buildPartyHud(Scene& s, party::GameController& gm, const PartyHudSpec& s
     tips(s, ui, gm.gameType, spec.tip);
     banner(s, ui, gm);
     countdown(s, ui, gm);  // under the pause panel, which may open while it counts
+    startWords(s, ui, gm, spec);
     pausePanel(s, ui, gm);
     if (ads) endPanel(s, ui, gm, *ads);
     goldAndCoins(s, ui, gm);
-    startWords(s, ui, gm, spec);
     return ui;
 }
 
