@@ -457,6 +457,25 @@ TEST(MenuScene, ChangingTheLanguageShowsAtOnceAndLastsAcrossRuns) {
     EXPECT_EQ(m.st().getString("gameLanguage"), "Turkish");
 }
 
+// The effects switch shows one picture at a time: the speaker, or the speaker struck out.
+TEST(MenuScene, TheEffectsSwitchShowsOnlyItsOwnState) {
+    Menu m;
+    m.returning();
+    m.open();
+    m.tap("settingsButton");
+    m.g.seconds(0.5);
+    auto alpha = [&](const char* name) {
+        return m.e().scene().find("effectsToggle")->child(name)->get<Widget>()->alpha;
+    };
+    EXPECT_EQ(alpha("effectsToggleSprite"), 1);
+    EXPECT_EQ(alpha("Off"), 0);
+    m.tap("effectsToggle");
+    m.g.seconds(1);
+    EXPECT_EQ(m.st().getInt("effectToggleStatus"), 1);
+    EXPECT_EQ(alpha("effectsToggleSprite"), 0);
+    EXPECT_EQ(alpha("Off"), 1);
+}
+
 // The daily cycle by hours since the last claim and the day claimed then.
 TEST(MenuScene, DailyCheckFindsTheClaimableDay) {
     struct Case {

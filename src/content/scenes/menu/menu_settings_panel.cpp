@@ -3,15 +3,34 @@
 #include "content/art/palette.h"
 #include "content/scenes/menu/menu_parts.h"
 #include "menu/menu_controller.h"
+#include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/localization.h"
+#include "platform/ui/widget.h"
 
 namespace qb::content::menu_scene {
 
 using menu::MenuController;
+
+namespace {
+
+// The switch's "off" picture lies under the "on" one and shows as much as that one is
+// faded, so that no part of it peeks out around a switch that is on.
+class ShownUnder : public ComponentOf<ShownUnder> {
+public:
+    Ref<Object> over;
+
+    void onFrame() override {
+        auto* w = object().get<Widget>();
+        auto* o = over ? over->get<Widget>() : nullptr;
+        if (w && o) w->alpha = 1 - o->alpha;
+    }
+};
+
+}  // namespace
 
 void addSettingsAndQuit(MenuParts& m) {
     Scene& s = m.s;
@@ -22,9 +41,10 @@ void addSettingsAndQuit(MenuParts& m) {
     Object& box = *p.root->child("SettingsPanelBox");
     paperText(s, *p.body, "effectsLabel", "settings.effects", 34, {{-120, 100}, {380, 60}});
     auto toggle = kit::button(s, box, "effectsToggle", art::kPanel, "", {{220, 70}, {120, 90}});
-    kit::sprite(s, *toggle.root, "Off", art::icon(art::Icon::SoundOff, art::kStop), {{0, 5}, {64, 64}});
-    kit::sprite(s, *toggle.root, "effectsToggleSprite", art::icon(art::Icon::SoundOn, art::kGo),
-                {{0, 5}, {64, 64}});
+    Object& off =
+        kit::sprite(s, *toggle.root, "Off", art::icon(art::Icon::SoundOff, art::kStop), {{0, 5}, {64, 64}});
+    off.add<ShownUnder>().over = kit::sprite(s, *toggle.root, "effectsToggleSprite",
+                                             art::icon(art::Icon::SoundOn, art::kGo), {{0, 5}, {64, 64}});
     toggle.button->onClick(menu, &MenuController::effectToggleFunction);
     paperText(s, *p.body, "languageLabel", "settings.language", 34, {{0, -10}, {380, 50}});
     struct Choice {
