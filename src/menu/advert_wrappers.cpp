@@ -1,7 +1,5 @@
 #include "menu/advert_wrappers.h"
 
-#include "partygames/game_controller.h"
-#include "partygames/seat_controller.h"
 #include "platform/adverts/adverts.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -65,7 +63,7 @@ void AdManager_RewardedVideo::AdCallbackhandler(AdResult result) {
         return;
     }
     if (_3xWatched) return;
-    if (auto* frame = object().get<party::GameController>()) frame->watchVideo3xGainGold();
+    if (gameReward) gameReward();
     _3xWatched = true;
     if (Object* b = _3xButton.get()) {
         ui::setPressable(*b, false);

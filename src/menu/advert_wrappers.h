@@ -32,6 +32,8 @@ public:
     bool _3xWatched = false;
     // In the party menu: closes the gold panel and pays the video's gold.
     std::function<void()> menuReward;
+    // In a party game: pays the threefold gold of the game's end.
+    std::function<void()> gameReward;
 
     void onCreate() override;
     void onFirstFrame() override;

@@ -138,6 +138,9 @@ public:
     // screen; 8, 7 and 6: window buttons pressed on the way back.
     std::array<Ref<Object>, 9> MultiplayerConnectionButtons;
     Ref<Object> fakeShadDailyNMulti;
+    // Presses a lobby control (one of the entries above, or zuim's play button)
+    // as a person would: set by the lobby, which is built above the menu.
+    std::function<void(Object&)> pressLobbyControl;
 
     // --- maps and per-seat settings ---
     Ref<Object> clickInsuffGoldPanel;
@@ -312,6 +315,7 @@ public:
     Routine zuqStartMultiplayerStage_1Num();
     Routine backMultiplayer_1Num();
     Routine startMultiplayer_LastStageNum();
+    void pressLobby(const Ref<Object>& control) const;
 
     // --- shared by the files ---
     bool effectsOff() const;

@@ -1,9 +1,6 @@
 // The online button and the lobby start sequence: the menu drives the lobby
 // windows as if a person pressed their buttons.
 #include "menu/menu_controller.h"
-#include "online/lobby/ui_direct_connect.h"
-#include "online/lobby/ui_window_button.h"
-#include "online/lobby/zuq_ui_manager.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/widget.h"
 #include "platform/ui/widget_access.h"
@@ -11,12 +8,11 @@
 namespace qb::menu {
 namespace {
 constexpr double kStep = 0.5;
-
-void pressWindowButton(const Ref<Object>& o) {
-    if (o)
-        if (auto* b = o->get<online::UIWindowButton>()) b->onClickSimulate();
-}
 }  // namespace
+
+void MenuController::pressLobby(const Ref<Object>& control) const {
+    if (Object* o = control.get(); o && pressLobbyControl) pressLobbyControl(*o);
+}
 
 void MenuController::onlineButtonState() {
     if (testMarketMode) return;
@@ -41,12 +37,11 @@ void MenuController::zuqStartMultiplayerStage_1() {
 }
 
 Routine MenuController::zuqStartMultiplayerStage_1Num() {
-    pressWindowButton(MultiplayerConnectionButtons[0]);
+    pressLobby(MultiplayerConnectionButtons[0]);
     co_await waitSeconds(kStep);
-    pressWindowButton(MultiplayerConnectionButtons[1]);
+    pressLobby(MultiplayerConnectionButtons[1]);
     co_await waitSeconds(kStep);
-    if (Object* o = MultiplayerConnectionButtons[2].get())
-        if (auto* d = o->get<online::UIDirectConnect>()) d->onClickSimulate();
+    pressLobby(MultiplayerConnectionButtons[2]);
 }
 
 void MenuController::backMultiplayer_1() {
@@ -56,7 +51,7 @@ void MenuController::backMultiplayer_1() {
 
 Routine MenuController::backMultiplayer_1Num() {
     for (int entry : {8, 7, 6}) {
-        pressWindowButton(MultiplayerConnectionButtons[static_cast<std::size_t>(entry)]);
+        pressLobby(MultiplayerConnectionButtons[static_cast<std::size_t>(entry)]);
         co_await waitSeconds(kStep);
     }
     closeMultiUI();
@@ -69,8 +64,7 @@ void MenuController::startMultiplayer_LastStage() {
 
 Routine MenuController::startMultiplayer_LastStageNum() {
     co_await waitSeconds(kStep);
-    if (Object* o = zuim.get())
-        if (auto* m = o->get<online::ZuqUIManager_>()) online::pressButton(m->Button_Forward_6.get());
+    pressLobby(zuim);
 }
 
 }  // namespace qb::menu

@@ -26,12 +26,6 @@ constexpr Vec3 kSignScale{0.96f, 0.96f, 0.96f};
 const char* const kSeatNames[] = {"Blue", "Red", "Green", "Yellow"};
 }  // namespace
 
-int seatIndexOf(const std::string& color) {
-    for (int k = 0; k < GameManager::kSeats; ++k)
-        if (color == kSeatNames[k]) return k;
-    return -1;
-}
-
 GameManagerShared& GameManager::shared() { return Engine::current().shared<GameManagerShared>(); }
 GameManager* GameManager::instance() { return shared().mInstance; }
 

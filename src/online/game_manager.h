@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "menu/coin_fly_in.h"
+#include "partygames/online_match.h"
 #include "platform/audio/clip.h"
 #include "platform/core/component.h"
 #include "platform/net/net_types.h"
@@ -20,10 +21,6 @@ namespace net {
 class Network;
 class NetworkObject;
 }  // namespace net
-namespace party {
-class SumoController;
-class RunController;
-}  // namespace party
 }  // namespace qb
 
 namespace qb::online {
@@ -40,11 +37,12 @@ struct GameManagerShared {
     float gameTime = 0;
     std::string pendingRoomPassword;  // for the next room this device creates; never stored
     std::string lostConnection;       // why the last online game lost its connection; the menu tells it
-    float deadTriggerAnchorPos = 0;   // x of the online run's dead line
-    float winTriggerAnchorPos = 0;    // x of the online run's win line
 };
 
-class GameManager : public ComponentOf<GameManager> {
+// The round's state that the seats read (the player count, whether the game
+// has started or is over, which wrestlers may still fall, the seats
+// themselves) is its party::OnlineMatch part.
+class GameManager : public ComponentOf<GameManager, party::OnlineMatch> {
 public:
     static constexpr int kSeats = 4;
     static constexpr int kWinGold = 50;
@@ -81,12 +79,8 @@ public:
     bool canSendTaunt = true;
     bool isHosting = false;
     bool multiRematchSpamFlag = true;
-    int playerCount = 0;
     int currentConnectedPlayerCount = 0;
-    bool GAMESTARTED_ = false;
     bool thisPlayerWasClient = false;
-    bool canAnySumoDie_2 = true;
-    std::array<bool, kSeats> canAnySumoDie_3{true, true, true, true};
     bool gameReaytoStart = false, gameReaytoStartFull = false;
     std::array<bool, kSeats> readyPass{};  // the host's at 0, join index k's at k
     std::string clientLocalColor;
@@ -94,18 +88,12 @@ public:
     float mNextSync = kSyncSeconds;
     int requestedPlayerIdLocal = 0;
     bool hostSetsPlayerCountFlag = false;
-    bool sumoGameOver = false;
-    bool runGameOver = false;
-    bool runGameInstaWin = false;  // host: a runner reached the win line
-    std::string runGameInstaWinName;
     bool winFinishTextObjEnableFlag = true;
     bool handshakeSeen = false;  // the room was full and the ready handshake began
     bool paid = false;           // a match pays once, however many end calls come
     int sumoRoundCount = 1;
-    std::array<int, kSeats> sumoScore{};                    // sumo1_Score .. sumo4_Score
-    std::array<Ref<party::SumoController>, kSeats> sumos;   // Sumo_1C .. Sumo_4C
-    std::array<Ref<party::RunController>, kSeats> runners;  // Run_1C .. Run_4C
-    std::vector<int> connectedPlayer_Ids;                   // join order, index 0 the host
+    std::array<int, kSeats> sumoScore{};   // sumo1_Score .. sumo4_Score
+    std::vector<int> connectedPlayer_Ids;  // join order, index 0 the host
     std::vector<std::string> connectedPlayerNames;
     std::string lastBannerText;
 
@@ -121,19 +109,17 @@ public:
     void onFrame() override;
 
     // --- called by the seats ---
-    void registerSumo(int seat, party::SumoController& sumo);
-    void registerRunner(int seat, party::RunController& runner);
-    void clickTutorialDone(const std::string& color);
-    void failIndicatorPlayer(const std::string& color);
-    void resetFailIndicatorPlayer(const std::string& color);
-    void ShakeCam();
-    void playGameClick();
-    net::NetworkObject* net() const;
+    void registerSumo(int seat, party::SumoController& sumo) override;
+    void registerRunner(int seat, party::RunController& runner) override;
+    void clickTutorialDone(const std::string& color) override;
+    void failIndicatorPlayer(const std::string& color) override;
+    void resetFailIndicatorPlayer(const std::string& color) override;
+    void ShakeCam() override;
+    void playGameClick() override;
+    net::NetworkObject* net() const override;
     net::Network* network() const;
-    // The name at the join index of a seat colour, or "".
-    std::string nameOfSeat(int seatIndex) const;
-    // The join index of a player id, or -1.
-    int joinIndexOf(int playerId) const;
+    std::string nameOfSeat(int seatIndex) const override;
+    int joinIndexOf(int playerId) const override;
     Color seatColor(int seatIndex) const;
     // The seat buttons: they move only this device's own wrestler.
     void seatPress(int seatIndex);
@@ -205,7 +191,6 @@ private:
     bool rearmPending_ = false;  // a round was decided and its seats are not re-armed yet
 };
 
-// The seat index of a colour ("Blue" 0 .. "Yellow" 3), or -1.
-int seatIndexOf(const std::string& color);
+using party::seatIndexOf;
 
 }  // namespace qb::online

@@ -70,7 +70,7 @@ void GameManager::runAnchorStep() {
     Camera* cam = MainCam ? MainCam->get<Camera>() : nullptr;
     if (!cam) return;
     party::CameraExtensions::OrthographicBounds(*cam);
-    const GameManagerShared& sh = shared();
+    const auto& sh = engine().shared<party::OnlineRunTriggerAnchors>();
     if (deadTriggerAnchor) deadTriggerAnchor->setPosition({sh.deadTriggerAnchorPos, 0, 100});
     if (winTriggerAnchor) winTriggerAnchor->setPosition({sh.winTriggerAnchorPos, 0, 100});
     if (winFinishTextObj && winTriggerAnchor)

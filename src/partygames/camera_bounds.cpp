@@ -1,7 +1,5 @@
 #include "partygames/camera_bounds.h"
 
-#include "online/game_manager.h"
-
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/settings/settings.h"
@@ -19,10 +17,9 @@ Bounds OrthographicBounds(Camera& camera) {
     if (e.settings().getString("gameType") != "Run") return b;
     // The party frame's lines locally, the online match controller's online.
     bool online = e.settings().getInt("isMultiplayer_") == 1;
-    auto& local = e.shared<RunTriggerAnchors>();
-    auto& shared = e.shared<online::GameManagerShared>();
-    (online ? shared.deadTriggerAnchorPos : local.deadTriggerAnchorPos) = b.center.x + kDeadBehind;
-    (online ? shared.winTriggerAnchorPos : local.winTriggerAnchorPos) = b.center.x - kWinAhead;
+    RunTriggerAnchors& anchors = online ? e.shared<OnlineRunTriggerAnchors>() : e.shared<RunTriggerAnchors>();
+    anchors.deadTriggerAnchorPos = b.center.x + kDeadBehind;
+    anchors.winTriggerAnchorPos = b.center.x - kWinAhead;
     return b;
 }
 

@@ -19,6 +19,8 @@ struct RunTriggerAnchors {
     float deadTriggerAnchorPos = 0;
     float winTriggerAnchorPos = 0;
 };
+// The same for the online run, whose match controller places its own lines.
+struct OnlineRunTriggerAnchors : RunTriggerAnchors {};
 
 namespace CameraExtensions {
 Bounds OrthographicBounds(Camera& camera);

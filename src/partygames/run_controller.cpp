@@ -1,6 +1,5 @@
 #include "partygames/run_controller.h"
 
-#include "online/game_manager.h"
 #include "partygames/game_controller.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
@@ -55,7 +54,7 @@ void RunController::setForce(bool floor) {
 void RunController::moveTank_2() {
     if (!runActive) return;
     if (online()) {
-        online::GameManager* gm = GManager.get();
+        OnlineMatch* gm = GManager.get();
         if (!gm || gm->runGameOver) return;
         gm->clickTutorialDone(thisPlayerColor);
         rotateDirection = !rotateDirection;

@@ -1,14 +1,12 @@
 #pragma once
 // The run seat: a runner that runs on by itself while a gravity force holds it
 // to the floor or, after a tap, to the ceiling. Each tap flips the side.
+#include "partygames/online_match.h"
 #include "partygames/seat_controller.h"
 #include "platform/tween/tween.h"
 
 namespace qb {
 class ConstantForce;
-}
-namespace qb::online {
-class GameManager;
 }
 
 namespace qb::party {
@@ -60,7 +58,7 @@ public:
     Routine takeFasterNum();
 
     // --- online (run_controller_online.cpp) ---
-    Ref<online::GameManager> GManager;
+    Ref<OnlineMatch> GManager;
     int seatIndex() const;  // from the object's name "Run_k_Multiplayer", or -1
     // A tap of this device's own runner: flip, and tell the others where it stands.
     void onlineTap();

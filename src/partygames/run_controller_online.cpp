@@ -1,6 +1,5 @@
 // The run seat online: the owner reads its taps, flips its gravity and drives its
 // runner; only the host judges the lines and the boost pads, for both runners.
-#include "online/game_manager.h"
 #include "partygames/run_controller.h"
 #include "platform/core/engine.h"
 #include "platform/net/network.h"
@@ -22,7 +21,7 @@ bool RunController::online() const { return settings().getInt("isMultiplayer_") 
 int RunController::seatIndex() const { return onlineSeat("Run"); }
 
 void RunController::onlineFirstFrame() {
-    if (Object* game = find("Game")) GManager = game->get<online::GameManager>();
+    if (Object* game = find("Game")) GManager = game->get<OnlineMatch>();
     int k = seatIndex();
     if (k < 0) return;
     thisPlayerColor = kColors[k];
@@ -45,8 +44,8 @@ void RunController::bindOnlineCalls() {
            {ValueType::Vector, ValueType::Vector, ValueType::Vector, ValueType::Vector}, From::Host,
            [](const Call&) {});
     no->on("stopTankRFC", {ValueType::Text}, From::Host, [this](const Call& c) {
-        online::GameManager* gm = GManager.get();
-        int k = online::seatIndexOf(c.s(0));
+        OnlineMatch* gm = GManager.get();
+        int k = seatIndexOf(c.s(0));
         if (!gm || gm->playerCount != 2 || k < 0 || k > 1) return;
         RunController* r = gm->runners[static_cast<std::size_t>(k)].get();
         if (!r) return;
@@ -56,8 +55,8 @@ void RunController::bindOnlineCalls() {
         r->stillBody();
     });
     no->on("takeBoost", {ValueType::Text}, From::Host, [this](const Call& c) {
-        online::GameManager* gm = GManager.get();
-        int k = online::seatIndexOf(c.s(0));
+        OnlineMatch* gm = GManager.get();
+        int k = seatIndexOf(c.s(0));
         // The pad speeds up the runner that carried the call, on the device that drives it.
         if (gm && gm->playerCount == 2 && k == seatIndex() && k <= 1 && ownedHere()) boost();
         playEffect(boostSound);
@@ -65,7 +64,7 @@ void RunController::bindOnlineCalls() {
 }
 
 void RunController::onlineTap() {
-    online::GameManager* gm = GManager.get();
+    OnlineMatch* gm = GManager.get();
     if (!gm || !ownedHere() || !gm->GAMESTARTED_ || gm->playerCount != 2 || gm->runGameOver) return;
     RunController* blue = gm->runners[0].get();
     RunController* red = gm->runners[1].get();
@@ -82,7 +81,7 @@ void RunController::onlineTap() {
 
 // The host's judgement of a line or a pad that this runner's copy touched.
 void RunController::onlineTrigger(const std::string& name) {
-    online::GameManager* gm = GManager.get();
+    OnlineMatch* gm = GManager.get();
     net::Network* n = engine().findSystem<net::Network>();
     int me = seatIndex();
     if (!gm || !n || !n->isHosting() || !runActive || me < 0 || me > 1) return;

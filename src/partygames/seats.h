@@ -16,6 +16,11 @@ inline constexpr std::string_view kDraw = "Draw";
 // Seat number 1..4 of a colour string, compared exactly.
 std::optional<int> seatOf(std::string_view color);
 inline std::string colorOf(int seat) { return std::string(kSeatColors[seat - 1]); }
+// The seat index of a colour ("Blue" 0 .. "Yellow" 3), or -1.
+inline int seatIndexOf(std::string_view color) {
+    std::optional<int> seat = seatOf(color);
+    return seat ? *seat - 1 : -1;
+}
 
 // How many seats take part: one person plays against three bot seats.
 int seatsInPlay(int playerCount);

@@ -1,16 +1,13 @@
 #pragma once
 // The sumo seat: a wrestler that spins while its button is up and walks ahead
 // while it is held. Every press reverses the next spin.
+#include "partygames/online_match.h"
 #include "partygames/seat_controller.h"
 
 namespace qb {
 class RigidBody;
 class Collider;
 }  // namespace qb
-
-namespace qb::online {
-class GameManager;
-}
 
 namespace qb::party {
 
@@ -48,7 +45,7 @@ protected:
 
 public:
     // --- online (sumo_controller_online.cpp) ---
-    Ref<online::GameManager> GManager;
+    Ref<OnlineMatch> GManager;
     std::string lastStatementMove;  // the owner's last state: "Running" or "Idle"; "" before any
     int seatIndex() const;          // from the object's name "Sumo_k_Multiplayer", or -1
     void onlinePress();

@@ -1,6 +1,5 @@
 // The sumo seat online: the owner reads its presses and tells the others; every
 // device moves the copies from the last state heard; only the host judges falls.
-#include "online/game_manager.h"
 #include "partygames/sumo_controller.h"
 #include "platform/core/engine.h"
 #include "platform/net/body_sync.h"
@@ -28,13 +27,13 @@ constexpr int kTriples[][3] = {{0, 1, 2}, {0, 1, 3}, {1, 2, 3}};
 int SumoController::seatIndex() const { return onlineSeat("Sumo"); }
 
 SumoController* SumoController::seatOf(const std::string& color) const {
-    online::GameManager* gm = GManager.get();
-    int k = online::seatIndexOf(color);
+    OnlineMatch* gm = GManager.get();
+    int k = seatIndexOf(color);
     return gm && k >= 0 ? gm->sumos[static_cast<std::size_t>(k)].get() : nullptr;
 }
 
 void SumoController::onlineFirstFrame() {
-    if (Object* game = find("Game")) GManager = game->get<online::GameManager>();
+    if (Object* game = find("Game")) GManager = game->get<OnlineMatch>();
     int k = seatIndex();
     if (GManager && k >= 0) GManager->registerSumo(k, *this);
     thisPlayerColor = k >= 0 ? kColors[k] : thisPlayerColor;
@@ -87,7 +86,7 @@ void SumoController::onlinePhysicsStep() {
 }
 
 void SumoController::onlinePress() {
-    online::GameManager* gm = GManager.get();
+    OnlineMatch* gm = GManager.get();
     if (!gm || !gm->GAMESTARTED_ || gm->sumoGameOver || !ownedHere()) return;
     if (gm->playerCount == 2 ? !gm->canAnySumoDie_2 : !sumoActive) return;
     if (!sumoActive) return;
@@ -102,7 +101,7 @@ void SumoController::onlinePress() {
 }
 
 void SumoController::onlineRelease() {
-    online::GameManager* gm = GManager.get();
+    OnlineMatch* gm = GManager.get();
     if (!gm || !gm->GAMESTARTED_ || gm->sumoGameOver || !ownedHere()) return;
     stopTank();
     if (auto* no = object().get<net::NetworkObject>())
@@ -111,7 +110,7 @@ void SumoController::onlineRelease() {
 }
 
 void SumoController::DestroyTankRFC(const std::string& deadPlayer) {
-    online::GameManager* gm = GManager.get();
+    OnlineMatch* gm = GManager.get();
     if (!gm || gm->playerCount < 2 || gm->playerCount > 4) return;
     SumoController* s = seatOf(deadPlayer);
     if (!s) return;
@@ -138,7 +137,7 @@ void SumoController::rearmOnline() {
 
 // Only the host judges, on whichever copy left the ring.
 void SumoController::judgeFall() {
-    online::GameManager* gm = GManager.get();
+    OnlineMatch* gm = GManager.get();
     net::Network* n = engine().findSystem<net::Network>();
     if (!gm || !n || !n->isHosting() || gm->sumoGameOver) return;
     int me = seatIndex();
@@ -214,7 +213,7 @@ void SumoController::judgeFall() {
 
 Routine SumoController::resetSumoPlayerRFCNum(std::string color) {
     co_await waitSeconds(kResetDelay);
-    online::GameManager* gm = GManager.get();
+    OnlineMatch* gm = GManager.get();
     if (!gm || gm->playerCount < 2 || gm->playerCount > 4) co_return;
     if (SumoController* s = seatOf(color)) {
         if (Object* old = s->lastCreatedDummySumo.get()) old->scene().destroy(*old);

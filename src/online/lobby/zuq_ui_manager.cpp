@@ -2,6 +2,7 @@
 
 #include "menu/player_profile.h"
 #include "online/game_manager.h"
+#include "online/lobby/ui_direct_connect.h"
 #include "online/lobby/ui_window_button.h"
 #include "platform/core/engine.h"
 #include "platform/lobby/message_box.h"
@@ -15,6 +16,15 @@ namespace qb::online {
 void pressButton(Object* o) {
     if (!o) return;
     for (Button* b : o->getAll<Button>()) b->click();
+}
+
+void pressLobbyControl(Object& o) {
+    if (auto* b = o.get<UIWindowButton>())
+        b->onClickSimulate();
+    else if (auto* d = o.get<UIDirectConnect>())
+        d->onClickSimulate();
+    else if (auto* m = o.get<ZuqUIManager_>())
+        pressButton(m->Button_Forward_6.get());
 }
 
 // Back from an online game that lost its connection: the message box says why.

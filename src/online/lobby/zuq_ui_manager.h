@@ -21,6 +21,10 @@ private:
 // Performs a press on every button component of the object, as a tap does.
 void pressButton(Object* o);
 
+// Presses the lobby control on the object as a person would: a window button,
+// the direct-connect screen's button, or the lobby manager's play button.
+void pressLobbyControl(Object& o);
+
 // The play button: in "Window - New Game" a press creates the room.
 class UIPlayButton : public ComponentOf<UIPlayButton> {
 public:

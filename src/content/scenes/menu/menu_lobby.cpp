@@ -142,6 +142,7 @@ void addLobby(MenuParts& m) {
     Lobby l{s, root, m.menu};
     auto& manager = s.create("ZuqUIManager_").add<online::ZuqUIManager_>();
     m.menu.zuim = manager.object();
+    m.menu.pressLobbyControl = online::pressLobbyControl;
     auto& buttons = m.menu.MultiplayerConnectionButtons;
 
     Object& main = window(l, "Main", "lobby.title");

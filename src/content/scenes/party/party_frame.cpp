@@ -29,7 +29,11 @@ PartyFrame addPartyFrame(Scene& s, const std::string& gameType) {
     gm.gameClickSound = sounds::seatClick();
     gm.startTimerCd = sounds::countdownTick();
     gm.endGameSound = sounds::endGame();
-    o.add<menu::AdManager_RewardedVideo>();
+    auto& rewarded = o.add<menu::AdManager_RewardedVideo>();
+    Ref<party::GameController> gmRef(gm);
+    rewarded.gameReward = [gmRef] {
+        if (gmRef) gmRef->watchVideo3xGainGold();
+    };
     o.add<menu::AdManager_Video>();
     auto& dressing = o.add<menu::inGameCustomization>();
     dressing.kits = art::kitLists();
