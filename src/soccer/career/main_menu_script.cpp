@@ -226,7 +226,7 @@ void MainMenuScript::onePlayergo() {
         if (t1 == 1 && t2 == 0) s.setInt("tournamentMatchStatus", 1);
         if (t1 == 0 && t2 == 1) s.setInt("tournamentMatchStatus", 2);
     } else {
-        m->startOnlineMatch();
+        if (m->onlineHooks.startMatch) m->onlineHooks.startMatch();
     }
     releaseOneButtons();
 }

@@ -1,14 +1,11 @@
-// The soccer menu shell: options restored at start, the settings toggles, the
-// small panels, the back-key chain and the quit countdown.
+// The soccer menu shell: the gold panels, the way out of the kit screen and
+// of the match settings, the back-key chain and the quit countdown.
 #include <functional>
 
-#include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
-#include "platform/input/debug_keys.h"
 #include "platform/input/input.h"
-#include "platform/physics/physics.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
@@ -19,142 +16,14 @@
 #include "soccer/career/missions.h"
 #include "soccer/career/tournaments.h"
 #include "soccer/match/main_script.h"
-#include "soccer/match/power_ups.h"
 #include "soccer/match/soccer_names.h"
-#include "soccer/online/global_world_cup.h"
-#include "soccer/online/kelupa_ads.h"
 
 namespace qb::soccer {
 namespace {
-constexpr float kToggleSeconds = 0.1f;
-constexpr int kPartyMenuIndex = 0;
 const Vec3 kAway{1000, 1000, 1000};
-
-void enableSources(Engine& e, const char* tag, bool on) {
-    for (Object* o : e.scene().findAllWithTag(tag))
-        if (auto* src = o->get<SoundSource>()) src->setEnabled(on);
-}
 }  // namespace
 
-void MainScript::toggleMark(const char* markName, bool on) {
-    Object* mark = find(markName);
-    if (!mark) return;
-    ui::scale(*mark, on ? Vec3(1) : Vec3(2), kToggleSeconds);
-    ui::fade(*mark, on ? 1.0f : 0.0f, kToggleSeconds);
-}
-
-void MainScript::setEffectSources(bool on) {
-    enableSources(engine(), kTagEffectSource, on);
-    enableSources(engine(), kTagEffectSourceBall, on);
-}
-
-Routine MainScript::startInit() {
-    CheckCam();
-    co_await waitSeconds(0.1);
-    Settings& s = settings();
-    if (s.getInt("firstStartStatus") == 0) {
-        s.setInt("twoButtonsToggleStatus", 1);
-        s.setInt("replaysToggleStatus", 0);
-        s.setInt("firstStartStatus", 1);
-    }
-    auto hideMark = [&](const char* n) {
-        if (Object* mark = find(n)) {
-            ui::setAlpha(*mark, 0);
-            mark->setLocalScale(mark->localScale() + Vec3(1));
-        }
-    };
-    bool music = s.getInt("musicToggleStatus") == 0;
-    if (Object* src = find("musicSource"))
-        if (auto* a = src->get<SoundSource>()) a->setEnabled(music);
-    if (!music) hideMark("musicToggleSprite");
-    bool effects = s.getInt("effectToggleStatus") == 0;
-    setEffectSources(effects);
-    if (!effects) hideMark("effectsToggleSprite");
-    replayMode = s.getInt("replaysToggleStatus") == 1;
-    if (!replayMode) hideMark("replaysToggleSprite");
-    oneButtonMode = s.getInt("twoButtonsToggleStatus") != 0;
-    if (oneButtonMode) hideMark("twoButtonsToggleSprite");
-    endlessMode = s.getInt("endlessToggleStatus") != 0;
-    toggleMark("endlessToggleSprite", endlessMode);
-    if (s.getInt("REPLAYFULLCLOSE") == 1 && replayOpenButtoninSetMenu)
-        replayOpenButtoninSetMenu->setActive(false);
-    if (Object* ball = find(kSoccerBall)) u = ball->get<powerUps_>();
-    goalThreshold = endlessMode ? kEndlessThreshold : kGoalThreshold;
-    if (settingsPanel) closeLater(*settingsPanel);
-}
-
-// --- settings ---
-
-void MainScript::settingsMenuIn() {
-    settingsOpenFlag = true;
-    if (settingsPanel) {
-        settingsPanel->setActive(true);
-        ui::fade(*settingsPanel, 1, 0.1f);
-    }
-    if (Object* bar = find("levelPanel")) ui::fade(*bar, 0, 0.1f);
-}
-
-void MainScript::settingsMenuOut() {
-    settingsOpenFlag = false;
-    if (settingsPanel) {
-        ui::fade(*settingsPanel, 0, 0.1f);
-        closeLater(*settingsPanel);
-    }
-    if (Object* bar = find("levelPanel")) ui::fade(*bar, 1, 0.1f);
-}
-
-void MainScript::musicToggleFunction() {
-    int v = settings().getInt("musicToggleStatus") == 0 ? 1 : 0;
-    settings().setInt("musicToggleStatus", v);
-    if (Object* src = find("musicSource"))
-        if (auto* a = src->get<SoundSource>()) a->setEnabled(v == 0);
-    toggleMark("musicToggleSprite", v == 0);
-}
-
-void MainScript::effectToggleFunction() {
-    int v = settings().getInt("effectToggleStatus") == 0 ? 1 : 0;
-    settings().setInt("effectToggleStatus", v);
-    setEffectSources(v == 0);
-    toggleMark("effectsToggleSprite", v == 0);
-}
-
-void MainScript::replaysToggleFunction() {
-    int v = settings().getInt("replaysToggleStatus") != 1 ? 1 : 0;
-    settings().setInt("replaysToggleStatus", v);
-    replayMode = v == 1;
-    toggleMark("replaysToggleSprite", v == 1);
-}
-
-void MainScript::twoButtonsToggleFunction() {
-    int v = settings().getInt("twoButtonsToggleStatus") == 0 ? 1 : 0;
-    settings().setInt("twoButtonsToggleStatus", v);
-    oneButtonMode = v == 1;
-    toggleMark("twoButtonsToggleSprite", v == 0);
-}
-
-void MainScript::endlessToggleFunction() {
-    int v = settings().getInt("endlessToggleStatus") == 0 ? 1 : 0;
-    settings().setInt("endlessToggleStatus", v);
-    endlessMode = v == 1;
-    toggleMark("endlessToggleSprite", v == 1);
-}
-
 // --- small panels ---
-
-void MainScript::openPanel(Ref<Object>& panel, bool& flag, float seconds) {
-    flag = true;
-    if (!panel) return;
-    ++panelOpenings_[panel.get()];
-    panel->setActive(true);
-    ui::fade(*panel, 1, seconds);
-}
-
-void MainScript::closePanel(Ref<Object>& panel, bool& flag, float seconds) {
-    flag = false;
-    if (!panel) return;
-    ui::fade(*panel, 0, seconds);
-    closeLater(*panel);
-}
 
 void MainScript::moveDummies(bool away) {
     Object* main = find(kMainObj);
@@ -216,30 +85,6 @@ void MainScript::missionInGoldPanelClose() {
     closeGoldPanel();
     missionGoldOpenFlag = false;
 }
-void MainScript::youCantRestartOpen() { openPanel(youcantrestartPanel, youcantrestartFlag); }
-void MainScript::youCantRestartClose() { closePanel(youcantrestartPanel, youcantrestartFlag); }
-void MainScript::clickLevelPanelOpen() { openPanel(clickLevelPanel, clickLevelPanelFlag); }
-void MainScript::clickLevelPanelClose() { closePanel(clickLevelPanel, clickLevelPanelFlag); }
-
-void MainScript::dailyRewPanelOpen() {
-    if (Object* bar = find("levelPanel")) ui::fade(*bar, 0, 0.3f);
-    dailyRewardOpenFlag = true;
-    if (dailyRewPanelCanvas) dailyRewPanelCanvas->setActive(true);
-    openPanel(dailyRewPanel, dailyRewardOpenFlag);
-}
-
-void MainScript::dailyRewPanelClose() {
-    dailyRewardOpenFlag = false;
-    if (dailyRewPanel) {
-        ui::fade(*dailyRewPanel, 0, 0.2f);
-        closeLater(*dailyRewPanel);
-    }
-    if (dailyRewPanelCanvas) closeLater(*dailyRewPanelCanvas);
-    if (Object* bar = find("levelPanel")) ui::fade(*bar, 1, 0.3f);
-}
-
-void MainScript::closeDailyFull() { dailyRewPanelClose(); }
-
 void MainScript::leaveKitScreen() {
     Object* main = find(kMainObj);
     if (auto* kits = main ? main->get<KitScreen>() : nullptr) kits->closeCustomize();
@@ -253,9 +98,13 @@ void MainScript::leaveKitScreen() {
         settings().setInt(k, 0);
 }
 
-void MainScript::backToPartyMenu() {
-    resetAllVariablesForQuit();
-    engine().loadScene(kPartyMenuIndex);
+void MainScript::backButtonforMatchStartPanel() {
+    int mode = settings().getInt("sira_customizePanel");
+    if (mms) {
+        if (mode == 0 || mode == 1) mms->onePlayerStart();
+        if (mode == 2 || mode == 3) mms->twoPlayerStart();
+    }
+    matchSettingsEnable = false;
 }
 
 // --- quit ---
@@ -281,34 +130,6 @@ void MainScript::quitBackFunction() {
     log::debug("quit iptal edildi");
 }
 
-// --- every frame ---
-
-void MainScript::onFrame() {
-    Settings& s = settings();
-    if (debugKeyPressed(engine(), "N")) {
-        if (Object* ball = find(kSoccerBall))
-            engine().system<Physics>().teleportTree(*ball, {0.23f, 2.877275f, 8.95f}, kIdentity);
-        blueTeamScore = 4;
-        redTeamScore = 0;
-    }
-    // J mirrors N for red: the ball in the blue goal's mouth, red 4, blue 0.
-    if (debugKeyPressed(engine(), "J")) {
-        if (Object* ball = find(kSoccerBall))
-            engine().system<Physics>().teleportTree(*ball, {0.23f, 1.2f, -11.0f}, kIdentity);
-        blueTeamScore = 0;
-        redTeamScore = 4;
-    }
-    if (debugKeyPressed(engine(), "T")) s.setInt("redTeamTotalScore", s.getInt("redTeamTotalScore") + 1);
-    if (debugKeyPressed(engine(), "R")) s.setInt("redTeamTotalScore", 0);
-    if (debugKeyPressed(engine(), "L")) startRoutine("XpNum", XpNum(0.25f, 15));
-    backKeyChain();
-    if (!blueAttacking && !redttacking && replayOpenButtonMainMenu)
-        replayOpenButtonMainMenu->setActive(replayMode);
-    goalThreshold = missionGoalThreshold > 0 ? missionGoalThreshold
-                    : endlessMode            ? kEndlessThreshold
-                                             : kGoalThreshold;
-}
-
 void MainScript::backKeyChain() {
     if (!escapeButtonStatusEnabled || netProblemDetectFlag) return;
     bool esc = engine().system<Input>().backPressed();
@@ -329,7 +150,6 @@ void MainScript::backKeyChain() {
         const char* says;
     };
     const Row rows[] = {
-        {firstRegistertoMultiplayer, [&] { firstRegisterClose(); }, "firstRegistertoMultiplayer"},
         {inClickGoldOpenFlag, [&] { inGoldPanelClose(); }, "inGoldPanelClose"},
         {insufficientGoldFormOpenFlag, [&] { insuffGold_formClose(); }, "insuffGold_formClose"},
         {insufficientGoldOpenFlag, [&] { insuffGoldClose(); }, "insuffGoldClose"},
@@ -365,6 +185,7 @@ void MainScript::backKeyChain() {
         {tournamentOpenFlag && !_1player, career(tours, &Tournaments::closeTournamentModeScreen),
          "closeTournamentModeScreen"},
     };
+    if (onlineHooks.registerBackKey && onlineHooks.registerBackKey(esc)) return;
     for (const Row& row : rows) {
         if (!row.holds) continue;
         if (esc) {
@@ -393,31 +214,7 @@ void MainScript::backKeyChain() {
         return;
     }
     // The house advert, the online panels and the league.
-    Object* advertObject = find("HouseAdvert");
-    auto* ads = advertObject ? advertObject->get<kelupa_ads>() : nullptr;
-    Object* cupObject = find("WorldCup");
-    auto* cup = cupObject ? cupObject->get<globalWorldCup>() : nullptr;
-    const Row online[] = {
-        {ads && ads->advertOpenFlag, [&] { ads->reklamKapa(); }, "reklamKapa"},
-        {leaderBoardFullFlag, [&] { leaderBoardFullMenuOut(); }, "leaderBoardFullMenuOut"},
-        {multiRematchRequestFlag, [&] { RematchRequestMenuOut(); }, "RematchRequestMenuOut"},
-        {noOpponentOpenFlag, [&] { noOpponentClose(); }, "noOpponentClose"},
-        {multiplayerOpenFlag, [&] { MuliplayerMenuOut(); }, "MuliplayerMenuOut"},
-        {connectionErrorOpenFlag, [&] { connectionErrorFirstOut(); }, "connectionErrorFirstOut"},
-        {firstconnectionErrorOpenFlag, [&] { firstconnectionErrorFirstOut(); },
-         "firstconnectionErrorFirstOut"},
-        {serverErrorOccurred, [&] { serverErrorOccurredFirstOut(); }, "serverErrorOccurredFirstOut"},
-        {joinRoomFlag, [&] { openRoomsButtonOut(); }, "openRoomsButtonOut"},
-        {areyousureexitPanel, [&] { areyousureexitButtonOut(); }, "areyousureexitButtonOut"},
-        {inBigLeaderBoardFlag, [&] { openBigLeaderBoardButtonOut(); }, "openBigLeaderBoardButtonOut"},
-        {inMultiOppSearching, [] {}, "the search panel stays"},
-        {cup && cup->worldCupOpenFlag, [&] { cup->closeWorldCupPanel(); }, "closeWorldCupPanel"},
-    };
-    for (const Row& row : online) {
-        if (!row.holds) continue;
-        if (esc) row.act();
-        return;
-    }
+    if (onlineHooks.backKey && onlineHooks.backKey(esc)) return;
     if (inMatch()) {
         if (!esc) return;
         if (!stoppedFlag && !gameEndFlag && !goalWidgetEnable)

@@ -9,15 +9,12 @@
 #include "platform/ui/widget.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
-#include "soccer/career/level.h"
-#include "soccer/career/main_menu_script.h"
 #include "soccer/match/ball_start.h"
 #include "soccer/match/goal_script.h"
 #include "soccer/match/player_ai.h"
 #include "soccer/match/player_button_controls.h"
 #include "soccer/match/power_ups.h"
 #include "soccer/match/soccer_names.h"
-#include "soccer/online/api_class.h"
 
 namespace qb::soccer {
 namespace {
@@ -48,8 +45,6 @@ void MainScript::onFirstFrame() {
         s.setInt("totalGoalIcinBirKezCalisanPref", 1);
     }
     if (Object* ball = find(kSoccerBall)) gs = ball->get<goalScript>();
-    if (Object* menu = find(kMainMenuPanel)) mms = menu->get<MainMenuScript>();
-    if (Object* depot = find(kPluginDeposu)) l = depot->get<Level>();
     engine().device().keepScreenAwake(true);
     for (const char* k : kMatchFlags) s.setInt(k, 0);
     canGoal = true;
@@ -137,11 +132,7 @@ void MainScript::resetAllVariablesForQuit() {
     paintScores();
     for (const char* n : {"playerinfo_Blue", "playerinfo_Red"})
         if (Object* o = find(n)) ui::setText(*o, "");
-    // The last search's opponents are forgotten with the match.
-    if (ApiClass_* api = apiOf(*this))
-        for (auto* list : {&api->opponentName, &api->opponentId, &api->opponentScores})
-            for (int i = 0; i < ApiClass_::kCandidateSlots && i < static_cast<int>(list->size()); ++i)
-                (*list)[i].clear();
+    if (onlineHooks.forgetOpponents) onlineHooks.forgetOpponents();
     if (OnlinePanel) OnlinePanel->setActive(true);
     if (u) {
         u->fullReset();
@@ -214,15 +205,6 @@ void MainScript::matchSettingsInitialize() {
         if (rainObj) rainObj->setActive(w == 1);
         if (snowObj) snowObj->setActive(w == 2);
     }
-}
-
-void MainScript::backButtonforMatchStartPanel() {
-    int mode = settings().getInt("sira_customizePanel");
-    if (mms) {
-        if (mode == 0 || mode == 1) mms->onePlayerStart();
-        if (mode == 2 || mode == 3) mms->twoPlayerStart();
-    }
-    matchSettingsEnable = false;
 }
 
 void MainScript::showLayout(int index, bool on) {

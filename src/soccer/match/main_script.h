@@ -13,6 +13,10 @@
 #include "platform/render/image.h"
 #include "platform/tween/tween.h"
 
+namespace qb {
+class Settings;
+}
+
 namespace qb::soccer {
 
 class goalScript;
@@ -277,6 +281,33 @@ public:
     void runAdvertCheck();
     // A plain one-player match's result, for the world-cup league.
     void postLeagueResult();
+
+    // --- the layers above the match ---
+    // The career and the online play answer the match through these, set by
+    // attachCareer and attachOnline when the scene is built; one left unset
+    // does nothing.
+    struct CareerHooks {
+        std::function<void()> backKey;      // each frame: the back-key chain of the menu and the career
+        std::function<void(float)> showXp;  // a gain on the level bar
+        // A gain stored without being shown; kept by value, so that it outlives the script.
+        std::function<void(Settings&, float)> storeXp;
+        std::function<void()> missionHint;                          // the pause of a mission shows its task
+        std::function<void()> tournamentSureQuit, missionSureQuit;  // the questions out of their matches
+        std::function<void()> missionRestart;
+        std::function<void(bool blueWon)> tournamentMatchEnd;
+    } careerHooks;
+    struct OnlineHooks {
+        std::function<void(int winnerTeam)> matchEnd;  // MultiEnds_InFunction
+        std::function<void()> leaveQuestion;           // areyousureexitButtonIn
+        std::function<void()> leagueResult;            // postLeagueResult
+        std::function<void()> advertCheck;             // runAdvertCheck
+        std::function<void()> startMatch;              // startOnlineMatch
+        std::function<void()> forgetOpponents;         // the last search's, with the match
+        // The back key over the online panels: the registration's, first in the
+        // chain, and the others, after the menu's own. Each answers whether one
+        // of its panels held the key, and closes it on `esc`.
+        std::function<bool(bool esc)> registerBackKey, backKey;
+    } onlineHooks;
 
 private:
     Routine kickLock(bool MainScript::*flag);

@@ -10,11 +10,6 @@
 #include "platform/ui/widget.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
-#include "soccer/career/career_screens.h"
-#include "soccer/career/level.h"
-#include "soccer/career/main_menu_script.h"
-#include "soccer/career/missions.h"
-#include "soccer/career/tournaments.h"
 #include "soccer/match/main_script.h"
 #include "soccer/match/player_button_controls.h"
 #include "soccer/match/soccer_names.h"
@@ -66,7 +61,7 @@ void MainScript::oneButtonRelease() {
 void MainScript::stopFunction() {
     if (ingamePanel) ingamePanel->setActive(true);
     bool offline = settings().getInt("isMultiplayer_") == 0;
-    if (!offline && canGoal && !gameEndFlag) areyousureexitButtonIn();
+    if (!offline && canGoal && !gameEndFlag && onlineHooks.leaveQuestion) onlineHooks.leaveQuestion();
     if (!offline || !canClickBack) return;
     if (auto* fx = menu::effectController::find(engine())) fx->PlayClick();
     time().timeScale = 0;
@@ -79,8 +74,7 @@ void MainScript::stopFunction() {
     slide(*this, "resumeButton", {0, 97, 0}, 0.4f);
     slide(*this, "rematchButton", {0, 0, 0}, 0.4f);
     slide(*this, "menuButton", {0, -100, 0}, 0.4f);
-    if (settings().getInt("isThisMissionMode") == 1)
-        if (CareerScreens* shell = careerScreensOf(*this)) shell->missionHint();
+    if (settings().getInt("isThisMissionMode") == 1 && careerHooks.missionHint) careerHooks.missionHint();
     fadeNamed(*this, "playerinfo_Blue", 0, 0.2f);
     fadeNamed(*this, "playerinfo_Red", 0, 0.2f);
 }
@@ -120,15 +114,15 @@ void MainScript::returnMenuinGame() {
          mission = settings().getInt("isThisMissionMode") == 1;
     // Their own questions lead out of those matches.
     if (tournament && !mission) {
-        if (Tournaments* t = tournamentsOf(*this)) t->tournamentSureQuitOpen();
+        if (careerHooks.tournamentSureQuit) careerHooks.tournamentSureQuit();
         return;
     }
     if (mission && !tournament) {
-        if (CareerScreens* shell = careerScreensOf(*this)) shell->missionSureQuitOpen();
+        if (careerHooks.missionSureQuit) careerHooks.missionSureQuit();
         return;
     }
     if (tournament || mission) return;
-    if (settings().getInt("isMultiplayer_") == 0) runAdvertCheck();
+    if (settings().getInt("isMultiplayer_") == 0 && onlineHooks.advertCheck) onlineHooks.advertCheck();
     if (MainMenuButtonsPanel_) MainMenuButtonsPanel_->setActive(true);
     if (ingamePanel) closeLater(*ingamePanel);
     if (Object* depot = find(kPluginDeposu))
@@ -180,8 +174,7 @@ void MainScript::rematchButtonFunction_InGame() {
     contiuneFunction();
     newRound();
     bool mission = settings().getInt("isThisMissionMode") == 1;
-    if (mission)
-        if (Missions* mis = missionsOf(*this)) mis->goreviYenidenBaslat();
+    if (mission && careerHooks.missionRestart) careerHooks.missionRestart();
     labelSides(mission);
     if (!mission && MainMenuButtonsPanel_) MainMenuButtonsPanel_->setActive(true);
 }
@@ -278,17 +271,15 @@ Routine MainScript::XpNum(float xpMiktari, int sprites) {
     struct Pending {
         Settings* s;
         float amount;
+        std::function<void(Settings&, float)> store;
         bool paid = false;
         ~Pending() {
-            if (!paid) Level::storeGain(*s, amount);
+            if (!paid && store) store(*s, amount);
         }
-    } pending{&settings(), xpMiktari};
+    } pending{&settings(), xpMiktari, careerHooks.storeXp};
     co_await waitSeconds(kXpLead);
     pending.paid = true;
-    if (l)
-        l->xpHandler(xpMiktari);
-    else
-        Level::storeGain(settings(), xpMiktari);
+    if (careerHooks.showXp) careerHooks.showXp(xpMiktari);
     Object* tmpl = xpPrefab1.get();
     Object* root = find("UI Root");
     if (!tmpl || !root) co_return;

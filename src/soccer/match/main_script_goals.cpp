@@ -9,7 +9,6 @@
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget_access.h"
 #include "platform/ui/widget_tweens.h"
-#include "soccer/career/tournaments.h"
 #include "soccer/match/ball_start.h"
 #include "soccer/match/crowd_control.h"
 #include "soccer/match/effect_controller_ball.h"
@@ -163,14 +162,13 @@ Routine MainScript::goalRoutine(bool blue) {
         gameEndFlag = true;
         // The kick buttons go with the match, not to peek past the panels that follow.
         hideAllLayouts();
-        if (!offline) MultiEnds_InFunction(blue ? 1 : 0);
+        if (!offline && onlineHooks.matchEnd) onlineHooks.matchEnd(blue ? 1 : 0);
         if (offline && !tournament && !mission) {
             blue ? blueWins_InFunction() : redWins_InFunction();
             if (blue) s.setInt("blueTeamTotalMatchCounter", s.getInt("blueTeamTotalMatchCounter") + 1);
             if (u) u->stoppowerUpSpawn();
         } else if (offline && tournament && !mission) {
-            if (Tournaments* t = tournamentsOf(*this))
-                blue ? t->redWinsTournament_InFunction() : t->blueWinsTournament_InFunction();
+            if (careerHooks.tournamentMatchEnd) careerHooks.tournamentMatchEnd(blue);
             if (blue) s.setInt("blueTeamTotalMatchCounter", s.getInt("blueTeamTotalMatchCounter") + 1);
             if (u) u->stoppowerUpSpawn();
         } else if (offline && mission) {
@@ -187,7 +185,7 @@ Routine MainScript::goalRoutine(bool blue) {
             }
             if (golTextEndGame) ui::setText(*golTextEndGame, blue ? "50" : "0");
             if (xpTextEndGame) ui::setText(*xpTextEndGame, blue ? "25" : "0");
-            postLeagueResult();
+            if (onlineHooks.leagueResult) onlineHooks.leagueResult();
         }
     }
     goalWidgetEnable = false;

@@ -23,6 +23,7 @@
 #include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget.h"
+#include "soccer/career/career_hooks.h"
 #include "soccer/career/kit_screen.h"
 #include "soccer/career/level.h"
 #include "soccer/career/main_menu_script.h"
@@ -32,6 +33,7 @@
 #include "soccer/match/main_script.h"
 #include "soccer/match/player_ai.h"
 #include "soccer/match/soccer_names.h"
+#include "soccer/online/online_hooks.h"
 
 namespace qb::content {
 namespace {
@@ -142,6 +144,8 @@ void buildSoccer(Scene& s) {
     Object& mainObj = s.create(soccer::kMainObj);
     w.main = &mainObj.add<soccer::MainScript>();
     w.main->_timeScale = t.timeScale;
+    soccer::attachCareer(*w.main);
+    soccer::attachOnline(*w.main);
     w.kits = &mainObj.add<soccer::KitScreen>();
     w.kits->formalar = [](int list, int kit) { return art::kitTexture(list, kit); };
     Object& depot = s.create(soccer::kPluginDeposu);
@@ -150,6 +154,7 @@ void buildSoccer(Scene& s) {
     w.level = &depot.add<soccer::Level>();
     w.bags = &depot.add<soccer::openBox>();
     w.level->openBox_ = w.bags;
+    w.main->l = w.level;
     depot.add<menu::adsManager>();
     sounds(s);
 

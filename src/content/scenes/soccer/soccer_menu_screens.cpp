@@ -90,6 +90,7 @@ void mainButtons(Scene& s, Object& ui, Wiring& w) {
     auto& menu = panel.add<MainMenuScript>();
     w.menu = &menu;
     menu.m = m;
+    m.mms = menu;
     menu.kits = w.kits;
     m.MainMenuButtonsPanel_ = panel;
     Object& title = kit::say(s, panel, "SoccerTitle", "soccer.title", 84, {{0, -95}, {900, 110}, Anchor::Top},
