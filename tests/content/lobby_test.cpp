@@ -299,7 +299,8 @@ TEST_F(Lobby, ARematchIsAcceptedDeclinedOrLeftUnansweredAndTheMenuButtonLeadsBot
         Player& guest = add("Bob", "127.0.0.1");
         meet(host, guest);
         playOneRound(host, guest);
-        int goldBefore = host.settings().getInt("currentGold_");
+        const int hostBefore = host.settings().getInt("currentGold_");
+        const int guestBefore = guest.settings().getInt("currentGold_");
         host.press(*host.scene().find("rematchButtonEndGame"));
         Object* asked = guest.scene().find("MultiRematchRequestPanelMain");
         ASSERT_TRUE(run([&] { return asked->active(); }, 3)) << "the request reached the guest";
@@ -315,8 +316,11 @@ TEST_F(Lobby, ARematchIsAcceptedDeclinedOrLeftUnansweredAndTheMenuButtonLeadsBot
             ASSERT_TRUE(run([&] { return host.match()->GAMESTARTED_ && guest.match()->GAMESTARTED_; }, 10))
                 << "the countdown runs again";
             playOneRound(host, guest);
-            EXPECT_EQ(host.settings().getInt("currentGold_") - goldBefore, online::GameManager::kWinGold)
-                << "the rematch pays its winner";
+            // Who leaves the ring first rests on the loopback's timing: the winner is paid, once.
+            const int hostGain = host.settings().getInt("currentGold_") - hostBefore;
+            const int guestGain = guest.settings().getInt("currentGold_") - guestBefore;
+            EXPECT_EQ(hostGain + guestGain, online::GameManager::kWinGold) << "the rematch pays its winner";
+            EXPECT_TRUE(hostGain == 0 || guestGain == 0) << "and only the winner";
         } else if (answer == Answer::Decline) {
             guest.press(*guest.scene().find("rematchDeclineButton"));
             ASSERT_TRUE(run([&] { return ui::textOf(result) == "Bob declined."; }, 3));

@@ -5,8 +5,7 @@
 set -euo pipefail
 cd "${1:?usage: layers.sh SRC_DIR}"
 # Lowest first. A folder left out of the list is not checked.
-# soccer/match, soccer/career and soccer/online go between online and prototypes.
-order=(platform menu partygames online prototypes service content app)
+order=(platform menu partygames online soccer/match soccer/career soccer/online prototypes service content app)
 
 grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' --include='*.h' --include='*.cpp' . |
     awk -v order="${order[*]}" '
