@@ -82,7 +82,7 @@ private:
         const float reach = kCornerInset.y + kSeatButton / 2;  // to the far edge of the button
         const float gained = engine().screen().halfExtent().y - Screen::kCanvasHeight / 2;
         const float grow = gained >= reach * (1 - built) ? 1 / built : 1;
-        object().setLocalScale({grow, grow, 1});
+        if (object().localScale().x != grow) object().setLocalScale({grow, grow, 1});
     }
 };
 
@@ -110,7 +110,7 @@ struct Corner {
     // A group of no size at the window corner, which its widgets take for theirs.
     Object& group(Scene& s, Object& parent, const std::string& name) const {
         Object& o = kit::group(s, parent, name, {{0, 0}, {0, 0}, anchor});
-        o.add<GrowsWithBands>().built = scale;
+        if (scale < 1) o.add<GrowsWithBands>().built = scale;  // a full-size corner has no room to grow
         return o;
     }
 };
